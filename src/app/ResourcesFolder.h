@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace veltrona {
+
+// The "Resources" child of the parent of the folder that holds the
+// executable. Computed afresh on every call; empty when the executable's
+// location is unknown.
+QString ResourcesFolder();
+
+// Test seam: when not empty, ResourcesFolder() answers this folder instead.
+void SetResourcesFolderOverride(const QString &folder);
+
+}  // namespace veltrona
