@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace veltrona {
+
+class ProcedureHost;
+
+// One distinct observation of a Frequencies run.
+struct FrequencyRow
+{
+    double value = 0.0;  // number mode
+    QString text;        // text mode
+    int count = 0;
+};
+
+// The distinct observations in ascending order with their counts.
+struct FrequencyTable
+{
+    bool numeric = false;
+    std::vector<FrequencyRow> rows;
+    int total = 0;  // N, the sum of the counts
+};
+
+// The text that names a category in the chart and the ranking cells: the
+// number in the general format, or the text itself.
+QString CategoryText(const FrequencyRow &row, bool numeric);
+
+// The Pareto chart block (heading, rule, one line per category from the
+// largest count down). Writes the ranking into grid rows 12 on, columns 3
+// and 4, as far as the grid reaches; the report always lists every category.
+QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host);
+
+struct GoodnessOfFit
+{
+    QString block;           // the report lines
+    QString chiSquareText;   // "0.000" form, for result cell (6, 4)
+    QString pText;           // "0.0000" form, floored at 0.0001, for (7, 4)
+};
+
+// One-sample chi-square test of the hypothesis that every category is
+// equally frequent (expected count N / k, k - 1 degrees of freedom).
+GoodnessOfFit FrequencyGoodnessOfFit(const FrequencyTable &table);
+
+}  // namespace veltrona
