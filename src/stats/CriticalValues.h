@@ -37,9 +37,10 @@ void LoadTCritTable();
 
 // Fills the table from a text in the resource's layout: rows follow each
 // "X" (the text before the first is not read), values within a row follow
-// each "," (the text before the first is not read); an empty value reads as
-// 0. Cells the text does not reach (a missing or short text, or a value that
-// is not a number) are computed by the search that TCritical uses above 200.
+// each "," (the text before the first is not read); rows after the 200th and
+// values after a row's 20th are not read. A cell the text leaves out or
+// leaves without a number (a missing, short or damaged text, an empty value)
+// is computed by the search that TCritical uses above 200, never left 0.
 void LoadTCritTable(const QString &text);
 
 // Cell (df, column) of the table; 0 outside rows 1..200 and columns 1..20.

@@ -74,7 +74,7 @@ std::string Rounded(const Real &v, int decimals)
 }
 
 // Values for these df have long been in use and are kept digit for digit;
-// each lies below the exact quantile by less than 1e-9.
+// each lies below the exact quantile by less than 1e-7.
 const std::map<int, std::string> kKeptValues = {
     {1, "12.706204733987"},     {2, "4.30265272954454"},   {3, "3.18244630488688"},
     {10, "2.22813884242587"},   {30, "2.04227244936679"},  {100, "1.98397146629437"},
