@@ -3,6 +3,8 @@
 #include "app/FileTypes.h"
 #include "app/ResourceTexts.h"
 #include "app/SharedState.h"
+#include "output/ReportFormat.h"
+#include "stats/StatsState.h"
 
 namespace veltrona {
 
@@ -16,6 +18,10 @@ void CreateModuleState()
     ResetResourceTextCaches();
     // Program-wide flags and counters shared by the subsystems.
     ResetSharedState();
+    // Output log and reports: the formatting switches and value labels.
+    CreateReportFormatState();
+    // Statistical function library: the critical t table and the 2x2 results.
+    CreateStatsState();
     // File types: no members until CreateFileTypes1/CreateFileTypes2 run.
     ResetFileTypes();
 }
