@@ -3,6 +3,9 @@
 #include "app/FileTypes.h"
 #include "app/ResourceTexts.h"
 #include "app/SharedState.h"
+#include "output/OptionsState.h"
+#include "output/OutputLog.h"
+#include "output/ProcedureState.h"
 #include "output/ReportFormat.h"
 #include "stats/StatsState.h"
 
@@ -18,7 +21,12 @@ void CreateModuleState()
     ResetResourceTextCaches();
     // Program-wide flags and counters shared by the subsystems.
     ResetSharedState();
-    // Output log and reports: the formatting switches and value labels.
+    // Shared procedure state: the last report, the result-box text, the error flag.
+    CreateProcedureState();
+    // Output log and reports: the log, the choice dialog's flags, the
+    // formatting switches and value labels.
+    CreateOutputLogState();
+    CreateOptionsState();
     CreateReportFormatState();
     // Statistical function library: the critical t table and the 2x2 results.
     CreateStatsState();
