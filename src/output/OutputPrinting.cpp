@@ -1,7 +1,8 @@
 #include "output/OutputPrinting.h"
 
+#include "output/ReportFormat.h"
+
 #include <QFont>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,19 +23,9 @@ PrinterDialog *&CurrentDialog()
     return current;
 }
 
-bool FamilyInstalled(const QString &family)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString &f : families) {
-        if (f.compare(family, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 QFont PrintFont()
 {
-    QFont font(FamilyInstalled(QStringLiteral("Courier")) ? QStringLiteral("Courier") : QStringLiteral("Courier New"));
+    QFont font(FontAvailable(QStringLiteral("Courier")) ? QStringLiteral("Courier") : QStringLiteral("Courier New"));
     // Where neither face is installed the fallback must still be monospaced.
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);

@@ -1,5 +1,7 @@
 #include "output/OutputViewer.h"
 
+#include "app/FileTypes.h"
+
 #include "app/Prompts.h"
 #include "app/ResourcePictures.h"
 #include "app/SharedState.h"
@@ -33,12 +35,15 @@ OutputViewer *g_active = nullptr;
 
 // The plain-text file type: the filter of the log's file dialogs and the only
 // files that may be dropped on Output.
-const QString PlainTextFilter = QStringLiteral("Text files (*.txt *.tab *.dat)");
+QString PlainTextFilter()
+{
+    const FileType *type = TextPlain();
+    return type ? FileDialogFilter(*type) : QString();
+}
 
 bool IsPlainTextFile(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("txt") || suffix == QLatin1String("tab") || suffix == QLatin1String("dat");
+    return FileTypeNameForFile(path) == TextPlainTypeName;
 }
 
 // The first local file of a drag, or an empty text when the drag carries no
@@ -369,7 +374,7 @@ void OutputViewer::SaveOutputLog(bool selectedOnly)
         return;
     }
     const QString path = UserPrompts().SaveFileName(QStringLiteral("Save Output"), QStringLiteral("Out1.txt"),
-                                                    PlainTextFilter, DialogParent());
+                                                    PlainTextFilter(), DialogParent());
     if (path.isEmpty() || OutputLogCount == 0)
         return;
 
@@ -388,7 +393,7 @@ void OutputViewer::SaveOutputLog(bool selectedOnly)
 void OutputViewer::OpenOutputLog()
 {
     const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Veltrona output file"), QString(),
-                                                    PlainTextFilter, DialogParent());
+                                                    PlainTextFilter(), DialogParent());
     if (!path.isEmpty() && ReadSavedLogFile(path, RowPicture::Report))
         OutputChanged = false;
     if (hooks_.updateToolbarState)

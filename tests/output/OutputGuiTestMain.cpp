@@ -1,3 +1,5 @@
+#include "app/FileTypes.h"
+
 #include <QApplication>
 
 int RunOutputViewerTests(int argc, char **argv);
@@ -5,6 +7,9 @@ int RunOptions1Tests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
+    // The file types exist before any window, as at start-up.
+    veltrona::CreateFileTypes1();
+    veltrona::CreateFileTypes2();
     QApplication app(argc, argv);
     int failed = RunOutputViewerTests(argc, argv);
     failed |= RunOptions1Tests(argc, argv);
