@@ -1,0 +1,248 @@
+#include "output/ReportFormat.h"
+
+#include "output/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace veltrona {
+
+int SmallValues = 0;
+bool LogisticMode = false;
+QString ValueLabels[ValueLabelRows][ValueLabelColumns];
+
+void CreateReportFormatState()
+{
+    SmallValues = 0;
+    LogisticMode = false;
+    for (auto &row : ValueLabels) {
+        for (QString &cell : row)
+            cell.clear();
+    }
+}
+
+namespace {
+
+// Masks of FormatColumn by the number of decimals: a digit always before the
+// point.
+constexpr std::array<const char16_t *, 10> ColumnMaskTexts = {
+    u"-0",          u"-0.0",         u"-0.00",         u"-0.000",         u"-0.0000",
+    u"-0.00000",    u"-0.000000",    u"-0.0000000",    u"-0.00000000",    u"-0.000000000",
+};
+
+// Masks of FormatColumnBare: no digit before the point when the integer part
+// is 0.
+constexpr std::array<const char16_t *, 9> BareMaskTexts = {
+    u"-############",
+    u"-############.0",
+    u"-############.00",
+    u"-############.000",
+    u"-############.0000",
+    u"-############.00000",
+    u"-############.000000",
+    u"-############.0000000",
+    u"-############.00000000",
+};
+
+// Longest fixed form each column function prints before it turns to the
+// general number format.
+constexpr qsizetype ColumnFixedLimit = 15;
+constexpr qsizetype BareFixedLimit = 19;
+
+template <size_t N>
+std::array<NumberMask, N> ParseMasks(const std::array<const char16_t *, N> &texts)
+{
+    std::array<NumberMask, N> masks;
+    for (size_t i = 0; i < N; ++i)
+        masks[i] = NumberMask::Parse(QStringView(texts[i]));
+    return masks;
+}
+
+const std::array<NumberMask, 10> &ColumnMasks()
+{
+    static const auto masks = ParseMasks(ColumnMaskTexts);
+    return masks;
+}
+
+const std::array<NumberMask, 9> &BareMasks()
+{
+    static const auto masks = ParseMasks(BareMaskTexts);
+    return masks;
+}
+
+// The decimals a column shows for a request of decimals, with the extra ones
+// for small values. Requests for no decimals are never changed.
+long long EffectiveDecimals(int decimals)
+{
+    long long d = decimals;
+    if (SmallValues == 1 && decimals > 0)
+        d += LogisticMode ? 2 : 3;
+    return d;
+}
+
+QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
+{
+    const qsizetype blanks = length > width ? 2 : width - length;
+    QString result(blanks + length, Qt::Uninitialized);
+    QChar *out = result.data();
+    std::fill(out, out + blanks, QChar(u' '));
+    std::copy(text, text + length, reinterpret_cast<char16_t *>(out + blanks));
+    return result;
+}
+
+// value by the mask for d decimals from masks, or in the general format when d
+// is outside the table or the fixed form is longer than limit; then right-
+// aligned in width, or set off by two blanks when it does not fit.
+template <size_t N>
+QString FormatInColumn(double value, int width, long long d, const std::array<NumberMask, N> &masks,
+                       qsizetype limit)
+{
+    NumberTextBuffer text;
+    if (d >= 0 && d < (long long)N) {
+        AppendMasked(text, value, masks[size_t(d)]);
+        if (text.size() > limit) {
+            text.clear();
+            AppendGeneral(text, value);
+        }
+    } else {
+        AppendGeneral(text, value);
+    }
+    return PadLeft(text.constData(), text.size(), width);
+}
+
+// The first width - 1 characters of text and one blank: exactly width
+// characters, so a long name does not push the columns after it out of line.
+// A character outside the basic plane is not split in two.
+QString CutToColumn(const QString &text, int width)
+{
+    qsizetype keep = std::max(width - 1, 0);
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    QString result;
+    result.reserve(keep + 1);
+    result.append(QStringView(text).left(keep));
+    result.append(u' ');
+    return result;
+}
+
+FontListProvider &InstalledFonts()
+{
+    static FontListProvider provider;
+    return provider;
+}
+
+}  // namespace
+
+QString FormatColumn(double value, int width, int decimals)
+{
+    return FormatInColumn(value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+}
+
+QString FormatColumnBare(double value, int width, int decimals)
+{
+    return FormatInColumn(value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
+}
+
+QString FormatTrimmed(double value, int decimals)
+{
+    static const NumberMask wholeMask = NumberMask::Parse(u"-######");
+    static const NumberMask fractionMask = NumberMask::Parse(u"-######.");
+
+    // Whole means a whole number from 0 up to below 2^64; the range and the
+    // sign are checked before anything is made an integer. Every other value
+    // (negative whole numbers included) takes the "#" decimal places, which
+    // print no trailing zeros and no point when no decimal digit shows.
+    const bool whole = value >= 0.0 && value < 18446744073709551616.0 && std::trunc(value) == value;
+    if (whole)
+        return FormatMask(value, wholeMask);
+    NumberMask mask = fractionMask;
+    mask.decimalPlaces = std::clamp(decimals, 0, 100);
+    return FormatMask(value, mask);
+}
+
+QString ColumnLeft(const QString &text, int width)
+{
+    width = std::max(width, 0);
+    if (width < text.size())
+        return CutToColumn(text, width);
+    QString result;
+    result.reserve(width);
+    result.append(text);
+    result.append(QString(width - text.size(), u' '));
+    return result;
+}
+
+QString ColumnRight(const QString &text, int width)
+{
+    width = std::max(width, 0);
+    if (width < text.size())
+        return CutToColumn(text, width);
+    QString result;
+    result.reserve(width);
+    result.append(QString(width - text.size(), u' '));
+    result.append(text);
+    return result;
+}
+
+QString Spaces(int count)
+{
+    if (count < 1)
+        return QString();
+    return QString(count, u' ');
+}
+
+QString RepeatText(int count, const QString &text)
+{
+    if (count < 1)
+        return QString();
+    return text.repeated(count);
+}
+
+QString NotesFooter()
+{
+    return QStringLiteral("\nNotes\n______________________________\n\n");
+}
+
+QString LookupValueLabel(const QString &value)
+{
+    for (int row = 1; row < ValueLabelRows; ++row) {
+        if (ValueLabels[row][1].compare(value, Qt::CaseInsensitive) == 0)
+            return ValueLabels[row][2];
+    }
+    return value;
+}
+
+std::int32_t ToInteger(double value)
+{
+    // Converting a Double outside the target range is undefined in C++, so
+    // the bounds are settled first; inside them the conversion truncates.
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+bool FontAvailable(const QString &name)
+{
+    const FontListProvider &provider = InstalledFonts();
+    if (!provider)
+        return false;
+    const QStringList fonts = provider();
+    for (const QString &font : fonts) {
+        if (font.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void SetFontListProvider(FontListProvider provider)
+{
+    InstalledFonts() = std::move(provider);
+}
+
+}  // namespace veltrona

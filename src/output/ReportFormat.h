@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+// The pieces of the fixed-pitch report texts: numbers right-aligned in
+// columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
+// the closing "Notes" block and the value-label look-up, with the switches
+// that give small values more decimals.
+
+namespace veltrona {
+
+// 1 while reports show small values: every request for one or more decimals
+// from FormatColumn and FormatColumnBare gets three more (two more while
+// LogisticMode is true). Descriptive Statistics sets it when its mean is
+// below 1; One-Way ANOVA sets or clears it by its within-groups mean square.
+extern int SmallValues;
+
+// True from the start of a logistic regression run, false from the start of
+// an OLS regression run.
+extern bool LogisticMode;
+
+// Value labels of the frequency tables: rows 0 to 8, columns 0 to 2; rows 1
+// to 8 hold a value in column 1 and its label in column 2.
+inline constexpr int ValueLabelRows = 9;
+inline constexpr int ValueLabelColumns = 3;
+extern QString ValueLabels[ValueLabelRows][ValueLabelColumns];
+
+// The start-up values: SmallValues 0, LogisticMode false, ValueLabels empty.
+void CreateReportFormatState();
+
+// value with a fixed number of decimals (and a zero before the point),
+// right-aligned in width; a text longer than width is set off by two blanks
+// instead of being cut. Fixed forms longer than 15 characters, and decimals
+// outside 0 to 9 (after the SmallValues increase), use the general format.
+QString FormatColumn(double value, int width, int decimals);
+
+// As FormatColumn without a zero before the point (.500), for decimals 0 to
+// 8; fixed forms longer than 19 characters use the general format.
+QString FormatColumnBare(double value, int width, int decimals);
+
+// value without a point when it is a whole number of 0 or more, otherwise with
+// at most decimals decimals and no trailing zeros; not padded.
+QString FormatTrimmed(double value, int decimals);
+
+// text followed by blanks up to width; a longer text is cut to its first
+// width - 1 characters followed by one blank, so the column keeps its width.
+// A width below 0 counts as 0.
+QString ColumnLeft(const QString &text, int width);
+
+// Blanks up to width followed by text; a longer text is cut as by ColumnLeft.
+QString ColumnRight(const QString &text, int width);
+
+// count blanks; empty for a count below 1.
+QString Spaces(int count);
+
+// count copies of text one after the other; empty for a count below 1.
+QString RepeatText(int count, const QString &text);
+
+// The closing block of a procedure report: a line feed, "Notes", a rule of
+// 30 "_" and an empty line.
+QString NotesFooter();
+
+// The label of value from ValueLabels (case-insensitive), else value itself.
+QString LookupValueLabel(const QString &value);
+
+// value without its fraction (toward zero), held to the 32-bit range;
+// not-a-number gives 0.
+std::int32_t ToInteger(double value);
+
+// True when a font of that name (ignoring case) is installed. The list of
+// installed fonts comes from the provider set by the windowing layer; with
+// none set no font counts as installed.
+bool FontAvailable(const QString &name);
+
+using FontListProvider = std::function<QStringList()>;
+void SetFontListProvider(FontListProvider provider);
+
+}  // namespace veltrona

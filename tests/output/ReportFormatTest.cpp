@@ -1,0 +1,256 @@
+#include "output/ReportFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace veltrona {
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+QString Blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+class ReportFormat : public testing::Test {
+protected:
+    void SetUp() override { CreateReportFormatState(); }
+    void TearDown() override
+    {
+        CreateReportFormatState();
+        SetFontListProvider(nullptr);
+    }
+};
+
+struct ColumnCase {
+    int smallValues;
+    bool logisticMode;
+    double value;
+    int width;
+    int decimals;
+    const char *expected;  // without the leading blanks
+    int blanks;
+};
+
+TEST_F(ReportFormat, FormatColumnAlignsFixedDecimals)
+{
+    const ColumnCase cases[] = {
+        {0, false, 3.14159, 10, 2, "3.14", 6},
+        {0, false, -0.25, 8, 3, "-0.250", 2},
+        {0, false, 42.0, 6, 0, "42", 4},
+        {1, false, 42.0, 6, 0, "42", 4},  // a request for no decimals never grows
+        {1, true, 42.0, 6, 0, "42", 4},
+        {1, false, 3.14159, 10, 2, "3.14159", 3},
+        {1, true, 3.14159, 10, 2, "3.1416", 4},
+        {0, true, 3.14159, 10, 2, "3.14", 6},  // LogisticMode alone changes nothing
+        {0, false, 123456.789, 8, 3, "123456.789", 2},  // never cut
+        {0, false, 0.5, 4, 2, "0.50", 0},
+        {0, false, 12345.6789, 16, 9, "12345.678900000", 1},  // 15 characters: still fixed
+        {0, false, 123456.789, 12, 9, "123456.789", 2},  // 16 would be too many: general
+        {0, false, 1e16, 20, 0, "1e+16", 15},
+        {1, true, 0.5, 12, 7, "0.500000000", 1},  // 9 decimals, the last of the table
+        {1, false, 0.5, 12, 7, "0.5", 9},  // 10 decimals: beyond the table, general format
+        {0, false, 0.5, 6, -1, "0.5", 3},
+        {0, false, 0.5, 6, 10, "0.5", 3},
+        {0, false, -0.001, 6, 2, "0.00", 2},
+        {0, false, 2.5, 4, 0, "3", 3},
+        {0, false, NaN, 8, 2, "NaN", 5},
+        {0, false, Inf, 8, 2, "Inf", 5},
+        {0, false, -Inf, 8, 2, "-Inf", 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals
+                                        << " SmallValues " << c.smallValues << " LogisticMode " << c.logisticMode);
+        SmallValues = c.smallValues;
+        LogisticMode = c.logisticMode;
+        EXPECT_EQ(FormatColumn(c.value, c.width, c.decimals), Blanks(c.blanks) + QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(ReportFormat, FormatColumnBarePrintsNoZeroBeforeThePoint)
+{
+    const ColumnCase cases[] = {
+        {0, false, 0.5, 8, 3, ".500", 4},
+        {0, false, -0.5, 8, 3, "-.500", 3},
+        {0, false, -12.3456, 9, 2, "-12.35", 3},
+        {0, false, 0.0, 5, 0, "0", 4},  // nothing significant still prints a digit
+        {0, false, 0.0, 5, 2, ".00", 2},
+        {1, false, 0.25, 8, 1, ".2500", 3},
+        {1, true, 0.25, 8, 1, ".250", 4},
+        {0, false, 1234567890.5, 20, 8, "1234567890.50000000", 1},  // 19 characters: still fixed
+        {0, false, 12345678901.5, 20, 8, "12345678901.5", 7},  // 20 would be too many: general
+        {0, false, 0.125, 8, 9, "0.125", 3},  // the table stops at 8 decimals
+        {1, false, 0.125, 8, 6, "0.125", 3},
+        {0, false, 123.0, 2, 1, "123.0", 2},
+        {0, false, NaN, 6, 3, "NaN", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals
+                                        << " SmallValues " << c.smallValues << " LogisticMode " << c.logisticMode);
+        SmallValues = c.smallValues;
+        LogisticMode = c.logisticMode;
+        EXPECT_EQ(FormatColumnBare(c.value, c.width, c.decimals),
+                  Blanks(c.blanks) + QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(ReportFormat, FormatTrimmedShowsOnlyTheDecimalsItNeeds)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char *expected;
+    } cases[] = {
+        {3.0, 7, "3"},
+        {2.5, 7, "2.5"},
+        {0.1256, 2, ".13"},
+        {-2.5, 7, "-2.5"},
+        {-2.0, 7, "-2"},
+        {-0.75, 7, "-.75"},
+        {0.0, 7, "0"},
+        {-0.0, 7, "0"},
+        {1e-8, 7, "0"},
+        {-1e-8, 7, "0"},
+        {1.25, 0, "1"},
+        {1.25, -3, "1"},
+        {1234567.0, 7, "1234567"},
+        {1e19, 7, "10000000000000000000"},
+        {18446744073709551616.0, 7, "18446744073709551616"},  // 2^64: past the whole-number test
+        {NaN, 7, "NaN"},
+        {Inf, 7, "Inf"},
+        {-Inf, 7, "-Inf"},
+    };
+    SmallValues = 1;  // read only by the column functions
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " decimals " << c.decimals);
+        EXPECT_EQ(FormatTrimmed(c.value, c.decimals), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(ReportFormat, ColumnLeftAndRightPadOrCutToTheWidth)
+{
+    const struct {
+        const char *text;
+        int width;
+        const char *left;
+        const char *right;
+    } cases[] = {
+        {"Mean", 8, "Mean    ", "    Mean"},
+        {"Mean", 4, "Mean", "Mean"},
+        {"", 3, "   ", "   "},
+        {"Standard Deviation", 8, "Standar ", "Standar "},
+        {"Mean", 3, "Me ", "Me "},
+        {"Mean", 1, " ", " "},
+        {"Mean", 0, " ", " "},
+        {"", 0, "", ""},
+        {"", -2, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" width " << c.width);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(ColumnLeft(text, c.width), QString::fromLatin1(c.left));
+        EXPECT_EQ(ColumnRight(text, c.width), QString::fromLatin1(c.right));
+    }
+}
+
+TEST_F(ReportFormat, CutKeepsCharactersOutsideTheBasicPlaneWhole)
+{
+    const QString text = QStringLiteral("ab\U0001F600cd");  // the emoji is two UTF-16 units
+    EXPECT_EQ(ColumnLeft(text, 4), QStringLiteral("ab "));
+    EXPECT_EQ(ColumnLeft(text, 5), QStringLiteral("ab\U0001F600 "));
+}
+
+TEST_F(ReportFormat, SpacesAndRepeatText)
+{
+    EXPECT_EQ(Spaces(5), Blanks(5));
+    EXPECT_EQ(Spaces(0), QString());
+    EXPECT_EQ(Spaces(-3), QString());
+    EXPECT_EQ(RepeatText(3, QStringLiteral("-+")), QStringLiteral("-+-+-+"));
+    EXPECT_EQ(RepeatText(81, QStringLiteral("_")).size(), 81);
+    EXPECT_EQ(RepeatText(0, QStringLiteral("-+")), QString());
+    EXPECT_EQ(RepeatText(-1, QStringLiteral("-+")), QString());
+}
+
+TEST_F(ReportFormat, NotesFooterClosesAReport)
+{
+    const QString footer = NotesFooter();
+    EXPECT_EQ(footer.size(), 39);
+    EXPECT_EQ(footer, QStringLiteral("\nNotes\n") + QString(30, u'_') + QStringLiteral("\n\n"));
+}
+
+TEST_F(ReportFormat, LookupValueLabelFindsTheFirstMatchingRowIgnoringCase)
+{
+    EXPECT_EQ(LookupValueLabel(QStringLiteral("Male")), QStringLiteral("Male"));
+    EXPECT_EQ(LookupValueLabel(QString()), QString());
+
+    ValueLabels[0][1] = QStringLiteral("1");  // row 0 is not a label row
+    ValueLabels[0][2] = QStringLiteral("Header");
+    ValueLabels[1][1] = QStringLiteral("x");
+    ValueLabels[1][2] = QStringLiteral("Ex");
+    ValueLabels[3][1] = QStringLiteral("1");
+    ValueLabels[3][2] = QStringLiteral("Male");
+    ValueLabels[8][1] = QStringLiteral("F");
+    ValueLabels[8][2] = QStringLiteral("Female");
+    ValueLabels[5][1] = QStringLiteral("1");
+    ValueLabels[5][2] = QStringLiteral("Later");
+    EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("Male"));
+    EXPECT_EQ(LookupValueLabel(QStringLiteral("f")), QStringLiteral("Female"));
+    EXPECT_EQ(LookupValueLabel(QStringLiteral("2")), QStringLiteral("2"));
+
+    CreateReportFormatState();
+    EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("1"));
+}
+
+TEST_F(ReportFormat, ToIntegerDropsTheFractionAndSaturates)
+{
+    const struct {
+        double value;
+        std::int32_t expected;
+    } cases[] = {
+        {1.7, 1},
+        {-1.7, -1},
+        {2.0, 2},
+        {0.5, 0},
+        {-0.5, 0},
+        {0.7 * 60, 42},
+        {2147483647.9, 2147483647},
+        {2147483648.0, 2147483647},
+        {1e300, 2147483647},
+        {Inf, 2147483647},
+        {-2147483648.9, -2147483647 - 1},
+        {-1e300, -2147483647 - 1},
+        {-Inf, -2147483647 - 1},
+        {NaN, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ToInteger(c.value), c.expected);
+    }
+}
+
+TEST_F(ReportFormat, FontAvailableComparesInstalledNamesIgnoringCase)
+{
+    EXPECT_FALSE(FontAvailable(QStringLiteral("Courier")));  // no font list: nothing installed
+
+    SetFontListProvider([] { return QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("Courier")}; });
+    EXPECT_TRUE(FontAvailable(QStringLiteral("courier")));
+    EXPECT_TRUE(FontAvailable(QStringLiteral("LIBERATION MONO")));
+    EXPECT_FALSE(FontAvailable(QStringLiteral("Courier New")));
+    EXPECT_FALSE(FontAvailable(QString()));
+}
+
+TEST_F(ReportFormat, StateStartsWithoutExtraDecimals)
+{
+    SmallValues = 1;
+    LogisticMode = true;
+    CreateReportFormatState();
+    EXPECT_EQ(SmallValues, 0);
+    EXPECT_FALSE(LogisticMode);
+    EXPECT_EQ(FormatColumn(3.14159, 10, 2), Blanks(6) + QStringLiteral("3.14"));
+}
+
+}  // namespace
+}  // namespace veltrona
