@@ -66,7 +66,7 @@ public:
     void EnableToolbarItem(int, bool) override {}
     void ClearCancelYes() override {}
 
-    void SetColumn(std::initializer_list<const char *> cases, const QString &name = QStringLiteral("Var X"))
+    void SetColumn(const std::vector<const char *> &cases, const QString &name = QStringLiteral("Var X"))
     {
         Set(0, 1, name);
         int row = 1;
@@ -193,7 +193,7 @@ TEST_F(FrequenciesTest, Red_green_blue_report_and_cells_match_exactly)
 struct TableCase
 {
     const char *name;
-    std::initializer_list<const char *> cases;
+    std::vector<const char *> cases;
     std::vector<const char *> rows;
     const char *chiSquare;
     const char *df;
@@ -299,7 +299,7 @@ TEST_F(FrequenciesTest, A_label_longer_than_20_characters_is_cut_as_the_column_h
 
 TEST_F(FrequenciesTest, Fewer_than_two_observations_add_the_error_entry_and_change_nothing)
 {
-    const std::vector<std::pair<const char *, std::initializer_list<const char *>>> columns = {
+    const std::vector<std::pair<const char *, std::vector<const char *>>> columns = {
         {"empty column", {}},
         {"one case", {"7"}},
         {"one text case", {"red"}},
