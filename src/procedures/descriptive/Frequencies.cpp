@@ -7,6 +7,7 @@
 #include "procedures/descriptive/ProcedureState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrona {
 
@@ -181,7 +182,7 @@ void RunFrequencies(ProcedureHost &host)
     report += LineEnd;
     report += NotesFooter();
     report += LineEnd;
-    OutputText = report;
+    OutputText = std::move(report);
     host.ShowOutput(OutputText);
     host.AddLogEntry(ProcedureName);
 
