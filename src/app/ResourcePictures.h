@@ -2,9 +2,11 @@
 
 // The pictures of the application bundle, one accessor each. A picture is
 // loaded on first use from the Resources folder and kept; a missing one is
-// looked for again at the next call. nullptr means "no picture".
+// looked for again at the next call. nullptr means "no picture". Every
+// caller of an accessor gets the same picture object.
 
 class QPixmap;
+class QString;
 
 namespace veltrona {
 
@@ -75,5 +77,14 @@ const QPixmap *DM1Picture();  // "DM1.png"
 const QPixmap *DM2Picture();  // "DM2.png"
 const QPixmap *DM3Picture();  // "DM3.png"
 const QPixmap *DM4Picture();  // "DM4.png"
+
+// The loading routine behind every accessor above. Returns the cached
+// picture; otherwise looks for the file in ResourcesFolder() and, when it
+// decodes, keeps it in the cache for the rest of the process. A transparent
+// picture gets its white pixels made see-through once, at its load.
+struct PictureCache {
+    QPixmap *picture = nullptr;
+};
+const QPixmap *LoadResourcePicture(PictureCache &cache, const QString &fileName, bool transparent);
 
 }  // namespace veltrona

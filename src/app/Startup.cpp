@@ -1,0 +1,50 @@
+#include "app/Startup.h"
+
+#include "app/FileTypes.h"
+#include "app/MenuBarHook.h"
+#include "app/ModuleState.h"
+#include "app/Prompts.h"
+#include "app/Veltrona.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <exception>
+
+namespace veltrona {
+
+void PrepareShell()
+{
+    CreateModuleState();
+    CreateFileTypes1();
+    CreateFileTypes2();
+}
+
+void OpenDefaultWindow()
+{
+    MainWindowInstance()->show();
+}
+
+void OpenApplication(Veltrona &app)
+{
+    InstallMenuBar(app);
+    OpenDefaultWindow();
+    app.Event_Open();
+}
+
+int RunVeltrona(int &argc, char **argv)
+{
+    // Nothing is read from the command line or the environment by the
+    // program itself, and nothing is written at shut-down: module state is
+    // released with the process.
+    PrepareShell();
+    Veltrona app(argc, argv);
+    try {
+        OpenApplication(app);
+    } catch (const std::exception &error) {
+        UserPrompts().Message(QStringLiteral("Start-up Error\n\nVeltrona could not open its main window: ")
+                              + QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    return app.exec();
+}
+
+}  // namespace veltrona

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace veltrona {
+
+class Veltrona;
+
+// The life of the process, split so that tests can run the same start-up.
+
+// Before the application object: module state, then the two file-type sets.
+void PrepareShell();
+
+// With the application object made: its menu bar and About handler, the main
+// window as the first window, then the application's open event.
+void OpenApplication(Veltrona &app);
+
+// Creates and shows the main window, the program's first window.
+void OpenDefaultWindow();
+
+// Start-up, the event loop and shut-down; returns the exit status.
+int RunVeltrona(int &argc, char **argv);
+
+}  // namespace veltrona

@@ -1,0 +1,91 @@
+#include "app/Veltrona.h"
+
+#include "app/Prompts.h"
+#include "app/SharedState.h"
+#include "app/Version.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <QLayout>
+#include <QTimer>
+#include <QtDebug>
+
+#include <exception>
+
+namespace veltrona {
+
+namespace {
+constexpr int kMainWindowWidth = 745;
+constexpr int kMainWindowHeight = 500;
+}  // namespace
+
+void SizeContentArea(QMainWindow &window, QSize content)
+{
+    QWidget *area = window.centralWidget();
+    if (!area) {
+        window.setMinimumSize(content);
+        window.resize(content);
+        return;
+    }
+    area->setMinimumSize(content);
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    const QSize extra = window.size() - area->size();
+    window.resize(content + QSize(qMax(0, extra.width()), qMax(0, extra.height())));
+    if (QLayout *layout = window.layout())
+        layout->activate();
+}
+
+Veltrona::Veltrona(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Veltrona"));
+    setApplicationVersion(ShortVersionText());
+}
+
+void Veltrona::Event_Open()
+{
+    LogNameMode = 1;
+    OutputChanged = false;
+    DataEntered = false;
+    // MainWindowInstance creates the window and runs its own open handling
+    // when it is not open yet, so this size always comes after that.
+    SizeContentArea(*MainWindowInstance(), QSize(kMainWindowWidth, kMainWindowHeight));
+    setQuitOnLastWindowClosed(true);
+}
+
+bool Veltrona::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ReportEscapedError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ReportEscapedError(QString());
+    }
+    return false;
+}
+
+void Veltrona::ReportEscapedError(const QString &what)
+{
+    qWarning("Veltrona: an error escaped an event handler: %s", qUtf8Printable(what));
+    // The report is shown once the failed event has unwound, and one at a
+    // time: an error that repeats while the message is up (in painting, say)
+    // must not stack message boxes.
+    if (reportPending_)
+        return;
+    reportPending_ = true;
+    QString text = QStringLiteral("Unexpected Error\n\nThe last action was stopped by an error");
+    text += what.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + what;
+    text += QStringLiteral("\n\nVeltrona goes on; check the last result before you rely on it.");
+    QTimer::singleShot(0, this, [this, text] {
+        UserPrompts().Message(text);
+        reportPending_ = false;
+    });
+}
+
+Veltrona *App()
+{
+    return qobject_cast<Veltrona *>(QCoreApplication::instance());
+}
+
+}  // namespace veltrona

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QSize>
+#include <QString>
+
+class QMainWindow;
+
+namespace veltrona {
+
+// The application object. Start-up makes the one instance; it holds no data
+// of its own beyond the bookkeeping of the error trap.
+class Veltrona : public QApplication
+{
+    Q_OBJECT
+public:
+    Veltrona(int &argc, char **argv);
+
+    // The application's open event: start-up flags, the main window's
+    // content size (745 x 500, also the minimum) and quit when the last
+    // window closes. Start-up calls it once, after the main window's own
+    // open handling has run.
+    void Event_Open();
+
+    // Error trap: an exception that escapes an event handler is reported in
+    // a message and the event loop goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void ReportEscapedError(const QString &what);
+
+    bool reportPending_ = false;
+};
+
+// Sizes a window's content area (its central widget, below the menu bar and
+// the toolbar) and makes that size its minimum; the frame grows around it.
+// A window without a central widget is sized as a whole.
+void SizeContentArea(QMainWindow &window, QSize content);
+
+// The running application object; nullptr before start-up has made it.
+Veltrona *App();
+
+}  // namespace veltrona

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The data-exchange operations that the choice dialog's Continue button starts
+// on the Statistical Tools page. The data subsystem implements them and
+// registers its implementation at start-up.
+
+namespace veltrona {
+
+class DataExchangeActions
+{
+public:
+    virtual ~DataExchangeActions() = default;
+    virtual void ExportTabDelimited() = 0;
+    virtual void ExportCommaDelimited() = 0;
+    // kind is "tab" or "csv".
+    virtual void ImportTextDataFile(const QString &kind) = 0;
+    virtual void OpenSystemDataFile() = 0;
+};
+
+// The implementation in use, or nullptr (the exports and imports then do
+// nothing). The caller keeps ownership.
+void SetDataExchangeActions(DataExchangeActions *actions);
+DataExchangeActions *CurrentDataExchangeActions();
+
+}  // namespace veltrona

@@ -1,0 +1,236 @@
+#include "output/Options1.h"
+
+#include "app/SharedState.h"
+#include "output/DataExchangeActions.h"
+#include "output/OptionsState.h"
+#include "output/OutputViewer.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace veltrona {
+
+namespace {
+
+Options1 *g_open = nullptr;
+DataExchangeActions *g_dataExchange = nullptr;
+
+constexpr int DialogWidth = 282;
+constexpr int DesignHeight = 98;
+
+enum class Keep { Unchanged, Off, On };
+
+// One caller's set-up; nullptr, 0, -1 and Keep::Unchanged leave a setting as
+// the dialog has it.
+struct SetUpRow
+{
+    OptionsSetUp setUp;
+    const char *title;
+    const char *firstCaption;
+    const char *secondCaption;
+    Keep thirdShown;
+    int height;
+    int mode;
+    Keep print;
+    bool allOutput;    // sets OptionsAllOutput
+    bool selectFirst;  // the first choice selected, the other two cleared
+};
+
+const std::array<SetUpRow, 8> SetUps{{
+    {OptionsSetUp::ExportData, "Save Options", "Tab Delimited", "Comma Delimited", Keep::Off, 70,
+     OptionsForSaveData, Keep::Off, false, false},
+    {OptionsSetUp::SaveOutput, "Save Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+     Keep::Off, false, false},
+    {OptionsSetUp::LoadData, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On, 98, OptionsForLoadData,
+     Keep::Off, false, false},
+    {OptionsSetUp::LoadDataFromManager, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On, 98,
+     OptionsForLoadData, Keep::Off, false, true},
+    // Printing acts on OptionsAllOutput, which these set: "All" is marked.
+    {OptionsSetUp::PrintOutput, "Print Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+     Keep::On, true, true},
+    {OptionsSetUp::PrintOutputMenu, "Print Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+     Keep::On, true, true},
+    {OptionsSetUp::SaveOutputMenu, "Save Output", "All", "Selected Output", Keep::Unchanged, 0, OptionsForOutputLog,
+     Keep::Off, false, false},
+    {OptionsSetUp::SaveOutputOnClose, "Save Options", "All", "Selected Output", Keep::Off, 0, OptionsForOutputLog,
+     Keep::Off, false, false},
+}};
+
+}  // namespace
+
+void SetDataExchangeActions(DataExchangeActions *actions)
+{
+    g_dataExchange = actions;
+}
+
+DataExchangeActions *CurrentDataExchangeActions()
+{
+    return g_dataExchange;
+}
+
+Options1::Options1(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Print Options"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    SetDialogHeight(DesignHeight);
+
+    // In the design's tab order.
+    pushButton1_ = new QPushButton(QStringLiteral("Continue"), this);
+    pushButton1_->setGeometry(162, 8, 100, 22);
+    printOp1_ = new QRadioButton(QStringLiteral("All"), this);
+    printOp1_->setGeometry(18, 8, 132, 23);
+    printOp1_->setChecked(true);
+    printOp2_ = new QRadioButton(QStringLiteral("Selected Output"), this);
+    printOp2_->setGeometry(18, 36, 143, 21);
+    pushButton2_ = new QPushButton(QStringLiteral("Cancel"), this);
+    pushButton2_->setGeometry(162, 38, 100, 22);
+    printOp3_ = new QRadioButton(QStringLiteral("Pellora Data File"), this);
+    printOp3_->setGeometry(18, 63, 135, 20);
+    for (QPushButton *button : {pushButton1_, pushButton2_}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    connect(pushButton1_, &QPushButton::clicked, this, &Options1::PushButton1_Action);
+    connect(printOp1_, &QRadioButton::clicked, this, &Options1::PrintOp1_Action);
+    connect(printOp2_, &QRadioButton::clicked, this, &Options1::PrintOp2_Action);
+    connect(pushButton2_, &QPushButton::clicked, this, &Options1::PushButton2_Action);
+
+    g_open = this;
+}
+
+Options1::~Options1()
+{
+    if (g_open == this)
+        g_open = nullptr;
+}
+
+void Options1::SetDialogHeight(int height)
+{
+    setFixedSize(DialogWidth, height);
+}
+
+void Options1::done(int result)
+{
+    QDialog::done(result);
+    if (g_open == this)
+        g_open = nullptr;
+    deleteLater();
+}
+
+void Options1::PrintOp1_Action()
+{
+    OptionsAllOutput = true;
+}
+
+void Options1::PrintOp2_Action()
+{
+    OptionsAllOutput = false;
+}
+
+void Options1::PushButton2_Action()
+{
+    close();
+}
+
+void Options1::PushButton1_Action()
+{
+    OutputViewer *viewer = OutputViewer::Active();
+    if (!viewer)
+        return;
+    DataExchangeActions *data = g_dataExchange;
+    switch (viewer->CurrentPage()) {
+    case PageStatisticalTools:
+        if (OptionsMode == OptionsForSaveData) {
+            if (data && printOp1_->isChecked())
+                data->ExportTabDelimited();
+            else if (data && printOp2_->isChecked())
+                data->ExportCommaDelimited();
+            close();
+        } else if (OptionsMode == OptionsForLoadData && data) {
+            // Each of these closes the dialog once the user has picked a
+            // file; after a cancelled file dialog it stays for another try.
+            if (printOp1_->isChecked())
+                data->ImportTextDataFile(QStringLiteral("tab"));
+            else if (printOp2_->isChecked())
+                data->ImportTextDataFile(QStringLiteral("csv"));
+            else if (printOp3_->isChecked())
+                data->OpenSystemDataFile();
+        }
+        break;
+    case PageOutputViewer:
+        if (OptionsMode != OptionsForOutputLog)
+            break;
+        if (OptionsPrint) {
+            viewer->PrintOutputLog();  // closes the dialog when it prints
+        } else {
+            viewer->SaveOutputLog(printOp2_->isChecked());
+            close();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+Options1 *Options1Instance()
+{
+    if (g_open)
+        return g_open;
+    // Kept above the main window, which stays usable while it is open.
+    OutputViewer *viewer = OutputViewer::Active();
+    return new Options1(viewer ? viewer->DialogParent() : nullptr);
+}
+
+bool IsOptions1Open()
+{
+    return g_open != nullptr;
+}
+
+void CloseOptions1()
+{
+    if (g_open)
+        g_open->close();
+}
+
+Options1 *ShowOptions1(OptionsSetUp setUp)
+{
+    Options1 *dialog = Options1Instance();
+    for (const SetUpRow &row : SetUps) {
+        if (row.setUp != setUp)
+            continue;
+        dialog->setWindowTitle(QString::fromLatin1(row.title));
+        if (row.firstCaption)
+            dialog->PrintOp1()->setText(QString::fromLatin1(row.firstCaption));
+        if (row.secondCaption)
+            dialog->PrintOp2()->setText(QString::fromLatin1(row.secondCaption));
+        if (row.thirdShown != Keep::Unchanged)
+            dialog->PrintOp3()->setVisible(row.thirdShown == Keep::On);
+        if (row.height > 0)
+            dialog->SetDialogHeight(row.height);
+        if (row.mode >= 0)
+            OptionsMode = row.mode;
+        if (row.print != Keep::Unchanged)
+            OptionsPrint = row.print == Keep::On;
+        if (row.allOutput)
+            OptionsAllOutput = true;
+        if (row.selectFirst)
+            dialog->PrintOp1()->setChecked(true);
+    }
+    // A third choice that is hidden, or that means nothing for the output
+    // log, must not stay selected out of sight: the first takes its place.
+    if (dialog->PrintOp3()->isChecked()
+        && (dialog->PrintOp3()->isHidden() || OptionsMode == OptionsForOutputLog))
+        dialog->PrintOp1()->setChecked(true);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+}  // namespace veltrona

@@ -1,0 +1,67 @@
+#include "output/SavedOutputLog.h"
+
+namespace veltrona {
+
+namespace {
+const QString TitleMarker = QStringLiteral("Output Log: ");
+const QString PageBreakMarker = QStringLiteral("<Page Break>");
+}  // namespace
+
+QString PlatformLineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+QString OutputLogBlocks(const QList<LogEntry> &entries, const QString &lineEnd)
+{
+    QString text;
+    for (const LogEntry &entry : entries) {
+        text += TitleMarker + entry.title + lineEnd;
+        text += entry.text + lineEnd + lineEnd;
+        text += PageBreakMarker + lineEnd;
+    }
+    return text;
+}
+
+QByteArray WriteSavedOutputLog(const QList<LogEntry> &entries)
+{
+    return (OutputLogBlocks(entries, QStringLiteral("\n")) + PlatformLineEnd()).toUtf8();
+}
+
+QList<LogEntry> ReadSavedOutputLog(const QByteArray &bytes)
+{
+    const QString all = QString::fromUtf8(bytes);
+    QStringList lines = all.split(QLatin1Char('\n'));
+    // A final line feed ends the last line; it does not begin another.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    QList<LogEntry> entries;
+    QString pendingText;
+    QString pendingTitle;
+    int blockNumber = 0;
+    for (const QString &line : std::as_const(lines)) {
+        if (line.contains(TitleMarker, Qt::CaseInsensitive)) {
+            pendingTitle = line.mid(TitleMarker.size() - 1);
+        } else if (line.contains(PageBreakMarker, Qt::CaseInsensitive)) {
+            ++blockNumber;
+            if (pendingTitle.isEmpty())
+                pendingTitle = QStringLiteral("Out ") + QString::number(blockNumber);
+            // The writer ends every text with a line feed and an empty line.
+            for (int k = 0; k < 2 && pendingText.endsWith(QLatin1Char('\n')); ++k)
+                pendingText.chop(1);
+            entries.append({pendingTitle.trimmed(), pendingText});
+            pendingText.clear();
+            pendingTitle.clear();
+        } else {
+            pendingText += line + QLatin1Char('\n');
+        }
+    }
+    return entries;
+}
+
+}  // namespace veltrona

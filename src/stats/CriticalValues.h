@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// Critical values: the two-tailed critical t and z for a significance level
+// alpha (confidence level 1 − alpha), and the critical t table read from the
+// resource text "TcvTable.txt".
+
+namespace veltrona {
+
+// The two-tailed 5% critical t from built-in constants: whole df 1 to 1000
+// have their own value, df from 1001 on share a value per band; 0 for df
+// below 1 and for a df with a fraction below 1001. Each value lies at or
+// just below the exact quantile.
+double TCritical95(double df);
+
+// The two-tailed critical t for alpha .20, .19, ..., .01: the table column
+// nearest to 21 − 100 × alpha, the row of the whole part of df up to 200,
+// and above 200 the first t on a 0.00001 grid whose two-tailed p is at most
+// alpha. 0 for df below 1; NaN for a NaN df or an alpha off the table.
+double TCritical(double alpha, double df);
+
+// The two-tailed critical z: the first z from a start below the sought value,
+// in steps of 0.000003, whose two-tailed p is at most alpha (stops above 3).
+double ZCritical(double alpha);
+
+// The critical t table: rows 1..200 for df, columns 1..20 for alpha
+// (21 − column) / 100. All cells 0 until loaded.
+inline constexpr int TCritTableRows = 200;
+inline constexpr int TCritTableColumns = 20;
+
+// Start-up state of the table: every cell 0.
+void InitTCritTable();
+
+// Fills the table from "TcvTable.txt" (TcvTableText()).
+void LoadTCritTable();
+
+// Fills the table from a text in the resource's layout: rows follow each
+// "X" (the text before the first is not read), values within a row follow
+// each "," (the text before the first is not read); rows after the 200th and
+// values after a row's 20th are not read. A cell the text leaves out or
+// leaves without a number (a missing, short or damaged text, an empty value)
+// is computed by the search that TCritical uses above 200, never left 0.
+void LoadTCritTable(const QString &text);
+
+// Cell (df, column) of the table; 0 outside rows 1..200 and columns 1..20.
+double TCritTableCell(int df, int column);
+
+}  // namespace veltrona

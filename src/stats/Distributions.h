@@ -1,0 +1,40 @@
+#pragma once
+
+// Probability functions of the normal, t, F and chi-square distributions and
+// the two special functions behind the F tail. Pure functions of doubles:
+// they show no message and keep no state. An argument outside a function's
+// domain gives the infinity or not-a-number noted below, never a hang.
+
+namespace veltrona {
+
+// ln Γ(x) for x > 0 (six-term Lanczos series).
+double LogGamma(double x);
+
+// The continued fraction of the incomplete beta function at x, by the
+// modified Lentz method (at most 100 iterations, tolerance 3e-8).
+double BetaContinuedFraction(double a, double b, double x);
+
+// The regularized incomplete beta function I_x(a, b); a, b > 0, x in [0, 1].
+// x = 0 gives exactly 0 and x = 1 exactly 1; x outside [0, 1] gives NaN.
+double IncompleteBeta(double a, double b, double x);
+
+// P(F(df1, df2) >= f). f = 0 gives exactly 1; a negative f gives NaN.
+double FUpperTailP(double df1, double df2, double f);
+
+// P(chi-square(df) >= x). x = 0 gives exactly 1 for every df, +inf gives 0,
+// NaN gives NaN; a negative x, or df below 1 with a positive x, gives NaN.
+// Accurate to about 1e-7 absolute.
+double ChiSquareUpperTailP(int df, double x);
+
+// P(|Z| >= |z|) for a standard normal Z. Exactly 1 at 0, exactly 0 beyond
+// |z| = 12.7.
+double NormalTwoTailedP(double z);
+
+// P(|T| >= |t|) for Student's T with df degrees of freedom (df first).
+// Whole df up to 1e6 use the finite series in θ, other df up to 1e9 the
+// incomplete beta function, larger df (and +inf) the normal tail.
+// t = 0 gives exactly 1, an infinite t gives 0; df <= 0 or a NaN argument
+// gives NaN.
+double TTwoTailedP(double df, double t);
+
+}  // namespace veltrona

@@ -1,0 +1,220 @@
+// Runs the program's own start-up in this process, then checks the state it
+// leaves, the error trap and the end of the event loop.
+
+#include "app/FileTypes.h"
+#include "app/Prompts.h"
+#include "app/SharedState.h"
+#include "app/Startup.h"
+#include "app/Veltrona.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace veltrona;
+
+namespace {
+
+class RecordingPrompts : public Prompts
+{
+public:
+    void Message(const QString &text, QWidget *) override { messages.append(text); }
+    QStringList messages;
+};
+
+const QEvent::Type kThrowEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+const QEvent::Type kCountEvent = static_cast<QEvent::Type>(QEvent::User + 2);
+
+// An object whose handler fails for one kind of event.
+class FailingHandler : public QObject
+{
+public:
+    int counted = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == kThrowEvent)
+            throw std::runtime_error("handler failed on purpose");
+        if (event->type() == kCountEvent) {
+            ++counted;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+// The content area: the central widget when the window has one.
+QWidget *ContentArea(MainWindow *window)
+{
+    return window->centralWidget() ? window->centralWidget() : window;
+}
+
+}  // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SetUserPrompts(&prompts_); prompts_.messages.clear(); }
+    void cleanup() { SetUserPrompts(nullptr); }
+
+    void startUpLeavesTheInitialState();
+    void mainWindowContentIs745By500AndCannotShrink();
+    void contentAreaExcludesMenuBarToolbarAndStatusLine_data();
+    void contentAreaExcludesMenuBarToolbarAndStatusLine();
+    void errorInAHandlerIsReportedAndTheLoopGoesOn();
+    void errorInAClickedButtonIsReportedOnce();
+    void closingTheMainWindowEndsTheLoopWithStatus0();
+
+private:
+    RecordingPrompts prompts_;
+};
+
+void StartupTest::startUpLeavesTheInitialState()
+{
+    QVERIFY(App() != nullptr);
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("6.1.0"));
+    QCOMPARE(LogNameMode, 1);
+    QVERIFY(!DataEntered);
+    QVERIFY(!OutputChanged);
+    QVERIFY(!CalculationBusy);
+    QVERIFY(App()->quitOnLastWindowClosed());
+
+    QCOMPARE(RegisteredFileTypes().size(), size_t(18));
+    QVERIFY(TextPlain() && TextCsv() && SystemDataFileType());
+    QCOMPARE(FileTypeNameForFile(QStringLiteral("x.dcs")), SystemDataTypeName);
+
+    // The main window is the first and only window.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first(), static_cast<QWidget *>(MainWindowInstance()));
+    QVERIFY(MainWindowInstance()->isVisible());
+}
+
+void StartupTest::mainWindowContentIs745By500AndCannotShrink()
+{
+    MainWindow *window = MainWindowInstance();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget *content = ContentArea(window);
+    QCOMPARE(content->size(), QSize(745, 500));
+    QCOMPARE(content->minimumSize(), QSize(745, 500));
+
+    const QSize started = window->size();
+    window->resize(300, 200);
+    QCoreApplication::processEvents();
+    QVERIFY(content->width() >= 745);
+    QVERIFY(content->height() >= 500);
+    window->resize(started);
+    QCoreApplication::processEvents();
+    QCOMPARE(content->size(), QSize(745, 500));
+}
+
+void StartupTest::contentAreaExcludesMenuBarToolbarAndStatusLine_data()
+{
+    QTest::addColumn<bool>("sizedBeforeShow");
+    QTest::newRow("sized before it is shown") << true;
+    QTest::newRow("sized after it is shown") << false;
+}
+
+void StartupTest::contentAreaExcludesMenuBarToolbarAndStatusLine()
+{
+    QFETCH(bool, sizedBeforeShow);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Calculate"));
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    auto *content = new QWidget;
+    window.setCentralWidget(content);
+    if (sizedBeforeShow)
+        SizeContentArea(window, QSize(745, 500));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!sizedBeforeShow)
+        SizeContentArea(window, QSize(745, 500));
+    QTRY_COMPARE(content->size(), QSize(745, 500));
+    QVERIFY(window.height() > 500);
+
+    window.resize(400, 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(content->size(), QSize(745, 500));
+}
+
+void StartupTest::errorInAHandlerIsReportedAndTheLoopGoesOn()
+{
+    FailingHandler handler;
+    QCoreApplication::postEvent(&handler, new QEvent(kThrowEvent));
+    QCoreApplication::postEvent(&handler, new QEvent(kCountEvent));
+    QTRY_COMPARE(prompts_.messages.size(), 1);
+    QCOMPARE(handler.counted, 1);
+    QVERIFY(prompts_.messages.first().startsWith(QStringLiteral("Unexpected Error\n\n")));
+    QVERIFY(prompts_.messages.first().contains(QStringLiteral("handler failed on purpose")));
+
+    // A later failure is reported again.
+    QCoreApplication::postEvent(&handler, new QEvent(kThrowEvent));
+    QTRY_COMPARE(prompts_.messages.size(), 2);
+    QVERIFY(MainWindowInstance()->isVisible());
+}
+
+void StartupTest::errorInAClickedButtonIsReportedOnce()
+{
+    QPushButton button(QStringLiteral("Calculate"));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
+        ++clicks;
+        throw std::runtime_error("calculation failed");
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_COMPARE(prompts_.messages.size(), 1);
+    QVERIFY(prompts_.messages.first().contains(QStringLiteral("calculation failed")));
+    // The button still works afterwards.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_COMPARE(clicks, 2);
+    QTRY_COMPARE(prompts_.messages.size(), 2);
+}
+
+void StartupTest::closingTheMainWindowEndsTheLoopWithStatus0()
+{
+    QPointer<MainWindow> window = MainWindowInstance();
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QTimer watchdog;
+    bool timedOut = false;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(3);
+    });
+    watchdog.start(10000);
+    const int status = App()->exec();
+    QVERIFY(!timedOut);
+    QCOMPARE(status, 0);
+    QVERIFY(!window || !window->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    // State left over from an earlier use must not survive start-up.
+    DataEntered = true;
+    OutputChanged = true;
+    LogNameMode = 7;
+
+    PrepareShell();
+    Veltrona app(argc, argv);
+    OpenApplication(app);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "StartupTest.moc"

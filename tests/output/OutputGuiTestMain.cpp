@@ -1,0 +1,17 @@
+#include "app/FileTypes.h"
+
+#include <QApplication>
+
+int RunOutputViewerTests(int argc, char **argv);
+int RunOptions1Tests(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    // The file types exist before any window, as at start-up.
+    veltrona::CreateFileTypes1();
+    veltrona::CreateFileTypes2();
+    QApplication app(argc, argv);
+    int failed = RunOutputViewerTests(argc, argv);
+    failed |= RunOptions1Tests(argc, argv);
+    return failed;
+}

@@ -1,0 +1,173 @@
+#include "stats/Distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace veltrona {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kFourDecimals = 0.00005;
+
+// Seconds a call takes; the guarded inputs must come back at once.
+double SecondsFor(const std::function<void()> &call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(LogGamma, matches_known_values_to_four_decimals)
+{
+    const struct { double x, expected; } cases[] = {
+        {0.5, 0.5724}, {1, 0.0}, {2, 0.0}, {5, 3.1781}, {10, 12.8018}, {50, 144.5657},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(LogGamma(c.x), c.expected, kFourDecimals) << "x " << c.x;
+}
+
+TEST(IncompleteBeta, matches_known_values_and_is_exact_at_the_ends)
+{
+    const struct { double a, b, x, expected; } cases[] = {
+        {2, 3, 0.4, 0.5248}, {1, 1, 0.3, 0.3000}, {10, 2, 0.9, 0.6974},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x), c.expected, kFourDecimals) << c.a << ", " << c.b << ", " << c.x;
+    EXPECT_EQ(IncompleteBeta(5, 5, 0), 0.0);
+    EXPECT_EQ(IncompleteBeta(5, 5, 1), 1.0);
+    EXPECT_TRUE(std::isnan(IncompleteBeta(5, 5, 1.5)));
+}
+
+TEST(FUpperTailP, matches_tabled_critical_values)
+{
+    const struct { double df1, df2, f, expected; } cases[] = {
+        {1, 10, 4.965, 0.0500}, {2, 10, 4.103, 0.0500}, {3, 20, 3.098, 0.0500},
+        {5, 5, 1, 0.5000},      {4, 30, 1.5, 0.2272},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(FUpperTailP(c.df1, c.df2, c.f), c.expected, kFourDecimals) << c.df1 << ", " << c.df2 << ", " << c.f;
+    EXPECT_EQ(FUpperTailP(2, 10, 0), 1.0);
+    EXPECT_EQ(FUpperTailP(2, 10, kInf), 0.0);
+    EXPECT_TRUE(std::isnan(FUpperTailP(2, 10, -1)));
+}
+
+TEST(ChiSquareUpperTailP, matches_tabled_values)
+{
+    const struct { int df; double x, expected; } cases[] = {
+        {1, 3.841, 0.0500}, {2, 5.991, 0.0500}, {10, 18.307, 0.0500},
+        {2, 2, 0.3679},     {4, 1, 0.9098},     {1, 0.5, 0.4795},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(ChiSquareUpperTailP(c.df, c.x), c.expected, kFourDecimals) << c.df << ", " << c.x;
+    // The series stops at a relative term of 1e-7, which bounds tiny tails.
+    EXPECT_NEAR(ChiSquareUpperTailP(1, 100), 9.13e-08, 0.01e-08);
+    EXPECT_EQ(ChiSquareUpperTailP(1, 1500), 0.0);
+}
+
+TEST(ChiSquareUpperTailP, gives_exactly_one_for_a_statistic_of_zero_at_every_df)
+{
+    for (int df : {-3, 0, 1, 5, 1000})
+        EXPECT_EQ(ChiSquareUpperTailP(df, 0), 1.0) << "df " << df;
+}
+
+TEST(ChiSquareUpperTailP, returns_at_once_where_the_series_would_overflow)
+{
+    // Between the series overflowing (x near 1,424 at df 1) and the leading
+    // factor underflowing (near 1,497) the series never met its stopping rule.
+    double worst = 0.0;
+    const double seconds = SecondsFor([&] {
+        for (double x = 1400; x <= 1510; x += 0.5)
+            worst = std::max(worst, std::fabs(ChiSquareUpperTailP(1, x)));
+        worst = std::max(worst, std::fabs(ChiSquareUpperTailP(10, 1500)));
+    });
+    EXPECT_LT(worst, 1e-6);  // the stopping rule's accuracy, far below the 4 decimals shown
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(ChiSquareUpperTailP(1, 1450), 0.0);
+}
+
+TEST(ChiSquareUpperTailP, defines_results_outside_the_domain)
+{
+    EXPECT_EQ(ChiSquareUpperTailP(1, kInf), 0.0);
+    EXPECT_EQ(ChiSquareUpperTailP(30, kInf), 0.0);
+    EXPECT_TRUE(std::isnan(ChiSquareUpperTailP(1, kNaN)));
+    EXPECT_TRUE(std::isnan(ChiSquareUpperTailP(1, -2)));
+    EXPECT_TRUE(std::isnan(ChiSquareUpperTailP(0, 3)));
+    EXPECT_TRUE(std::isnan(ChiSquareUpperTailP(-2, 3)));  // a zero denominator in the series
+}
+
+TEST(ChiSquareUpperTailP, is_one_when_x_lies_far_below_a_large_df)
+{
+    // The leading factor underflows here although the tail is all but 1.
+    EXPECT_EQ(ChiSquareUpperTailP(5000, 10), 1.0);
+    EXPECT_NEAR(ChiSquareUpperTailP(5000, 5000), 0.4973, 0.0001);
+}
+
+TEST(NormalTwoTailedP, matches_the_normal_table_on_both_formulas)
+{
+    const struct { double z, expected; } cases[] = {
+        {1, 0.3173},     {1.28, 0.2005},   {1.2800001, 0.2005}, {1.645, 0.1000},
+        {1.96, 0.0500},  {-1.96, 0.0500},  {2.576, 0.0100},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(NormalTwoTailedP(c.z), c.expected, kFourDecimals) << "z " << c.z;
+    EXPECT_EQ(NormalTwoTailedP(0), 1.0);
+    EXPECT_NEAR(NormalTwoTailedP(12.7), 5.9e-37, 0.1e-37);
+    EXPECT_EQ(NormalTwoTailedP(12.71), 0.0);
+    EXPECT_EQ(NormalTwoTailedP(-kInf), 0.0);
+    EXPECT_TRUE(std::isnan(NormalTwoTailedP(kNaN)));
+}
+
+TEST(TTwoTailedP, matches_the_t_table_for_odd_and_even_df)
+{
+    const struct { double df, t, expected; } cases[] = {
+        {1, 1, 0.5000},     {2, 2, 0.1835},       {3, 1.5, 0.2306},     {7, 1, 0.3506},
+        {10, 2.228, 0.0500}, {10, -2.228, 0.0500}, {1, 12.706, 0.0500}, {100, 1.984, 0.0500},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(TTwoTailedP(c.df, c.t), c.expected, kFourDecimals) << c.df << ", " << c.t;
+    EXPECT_EQ(TTwoTailedP(6, 0), 1.0);
+}
+
+TEST(TTwoTailedP, uses_the_incomplete_beta_form_for_fractional_df)
+{
+    // Exact two-tailed values of Student's t with df 1.5 and 10.5.
+    EXPECT_NEAR(TTwoTailedP(1.5, 2), 0.2241883304, 1e-8);
+    EXPECT_NEAR(TTwoTailedP(10.5, 2), 0.0720338002, 1e-8);
+    EXPECT_NEAR(TTwoTailedP(10.5, -2), 0.0720338002, 1e-8);
+    // It lies between its whole neighbours.
+    EXPECT_GT(TTwoTailedP(10.5, 2), TTwoTailedP(11, 2));
+    EXPECT_LT(TTwoTailedP(10.5, 2), TTwoTailedP(10, 2));
+}
+
+TEST(TTwoTailedP, stays_cheap_and_accurate_at_huge_df)
+{
+    double p = 0.0;
+    const double seconds = SecondsFor([&] { p = TTwoTailedP(1e12, 2); });
+    EXPECT_LT(seconds, 0.1);
+    EXPECT_NEAR(p, NormalTwoTailedP(2), 5e-7);
+    // Exact two-tailed values, and the forms agree where one takes over.
+    const struct { double df, t, expected; } cases[] = {
+        {1e6, 2, 0.0455005338513}, {1e6 + 0.5, 2, 0.0455005338513}, {1e6 + 1, 3, 0.0026998625414},
+        {1e9, 2, 0.0455002641663}, {1e9 + 1, 2, 0.0455002641663},   {1e14, 3, 0.0026997960633},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(TTwoTailedP(c.df, c.t), c.expected, 2e-9) << c.df << ", " << c.t;
+}
+
+TEST(TTwoTailedP, defines_results_for_infinite_and_missing_arguments)
+{
+    EXPECT_EQ(TTwoTailedP(5, kInf), 0.0);
+    EXPECT_EQ(TTwoTailedP(5.5, -kInf), 0.0);
+    EXPECT_EQ(TTwoTailedP(kInf, 1.96), NormalTwoTailedP(1.96));
+    for (double df : {kNaN, 0.0, -1.0, -kInf})
+        EXPECT_TRUE(std::isnan(TTwoTailedP(df, 2))) << "df " << df;
+    EXPECT_TRUE(std::isnan(TTwoTailedP(5, kNaN)));
+}
+
+}  // namespace
+}  // namespace veltrona
