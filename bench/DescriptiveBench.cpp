@@ -71,6 +71,7 @@ void PrepareRun()
     ResetSharedState();
     RowLimit = Cases + 2;
     CreateProcedureState();
+    CreateDescriptiveState();
     CreateReportFormatState();
 }
 

@@ -6,9 +6,6 @@
 
 namespace veltrona {
 
-QString OutputText;
-QString SummaryText;
-bool ProcError = false;
 bool DispatchRun = false;
 QString LogEntryNote;
 
@@ -20,11 +17,8 @@ int TotalCases = 0;
 double DescTTestP = 0.0;
 bool FreqNumeric = false;
 
-void CreateProcedureState()
+void CreateDescriptiveState()
 {
-    OutputText.clear();
-    SummaryText.clear();
-    ProcError = false;
     DispatchRun = false;
     LogEntryNote.clear();
     VarName.clear();

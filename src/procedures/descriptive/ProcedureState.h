@@ -1,29 +1,18 @@
 #pragma once
 
+#include "output/ProcedureState.h"
+
 #include <QString>
 
-// The state shared by the procedure runs and the output log: the report of
-// the last calculation, the result text of the form procedures, the two run
-// flags of the procedures that read observation columns, and the working
-// values of Descriptive Statistics and Frequencies. Everything runs on the
-// user-interface thread, so the variables are plain and read directly.
+// The run flags and working values of the procedures that read observation
+// columns. The report channel they share with the output log (OutputText,
+// SummaryText, ProcError) is declared in output/ProcedureState.h and comes
+// in with this header. Everything runs on the user-interface thread, so the
+// variables are plain and read directly.
 
 namespace veltrona {
 
 class ProcedureHost;
-
-// The full report of the last calculation, lines ended by a line feed. A run
-// that ends without a report (an abort or a refused input) leaves it as it
-// was; nothing clears it.
-extern QString OutputText;
-
-// The short result text of the form procedures and Weighted Mean; the log
-// shows it in the result box and on the status line, then empties it.
-extern QString SummaryText;
-
-// Set when a procedure on observation columns stops on its input; the error
-// log entry is added only while it is set.
-extern bool ProcError;
 
 // Set by the runner around the runs of Descriptive Statistics, Pearson
 // Correlation and OLS regression.
@@ -41,8 +30,9 @@ extern int TotalCases;       // never given another value than 0
 extern double DescTTestP;    // p of the one-sample t-test, 0.0001 or more
 extern bool FreqNumeric;     // Frequencies counted the column as numbers
 
-// The start-up values of the state above.
-void CreateProcedureState();
+// The start-up values of the state above (CreateProcedureState sets those
+// of the shared report channel).
+void CreateDescriptiveState();
 
 // The abort of a run on its input: sets ProcError and adds the error entry
 // "<title> - Error" framing the message. The host's error entry takes its

@@ -49,6 +49,7 @@ protected:
         ResetSharedState();
         RowLimit = DefaultRowLimit;
         CreateProcedureState();
+        CreateDescriptiveState();
         CreateReportFormatState();
         host.SetGridCell(0, 1, QStringLiteral("Var Y"));
         host.SetGridCell(0, 2, QStringLiteral("Var X"));

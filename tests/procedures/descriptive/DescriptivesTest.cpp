@@ -22,6 +22,7 @@ protected:
         ResetSharedState();
         RowLimit = DefaultRowLimit;
         CreateProcedureState();
+        CreateDescriptiveState();
         CreateReportFormatState();
         host.SetGridCell(0, 1, QStringLiteral("Var 1"));
         host.written.clear();

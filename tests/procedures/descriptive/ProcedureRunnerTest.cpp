@@ -24,6 +24,7 @@ protected:
         ResetSharedState();
         RowLimit = DefaultRowLimit;
         CreateProcedureState();
+        CreateDescriptiveState();
         CreateReportFormatState();
     }
 
@@ -38,6 +39,7 @@ TEST_F(ProcedureRunnerTest, Start_up_state_is_empty_and_clear)
     DescTTestP = 0.5;
     VarName = SummaryText = QStringLiteral("y");
     CreateProcedureState();
+    CreateDescriptiveState();
     EXPECT_TRUE(OutputText.isEmpty());
     EXPECT_TRUE(SummaryText.isEmpty());
     EXPECT_TRUE(VarName.isEmpty());
