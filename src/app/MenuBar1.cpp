@@ -22,7 +22,7 @@ namespace {
 
 enum class ItemKind { Ordinary, Separator, Quit, ApplicationMenu };
 
-struct ItemSpec
+struct ItemRow
 {
     const char *name;
     const char *caption;
@@ -36,7 +36,7 @@ constexpr ItemKind Ord = ItemKind::Ordinary;
 constexpr ItemKind Sep = ItemKind::Separator;
 
 // The File menu.
-const ItemSpec FileItems[] = {
+const ItemRow FileItems[] = {
     {"FileNew", "New", Ord, "Ctrl+N", New16Picture, false},
     {"UntitledSeparator1", "-", Sep, nullptr, nullptr, true},
     {"FileOpenOut", "Open Output File", Ord, nullptr, nullptr, false},
@@ -55,7 +55,7 @@ const ItemSpec FileItems[] = {
     {"FileQuit", "Quit", ItemKind::Quit, "Ctrl+Q", Cancel3Picture, true},
 };
 
-const ItemSpec EditItems[] = {
+const ItemRow EditItems[] = {
     {"EditCut", "Cut", Ord, "Ctrl+X", Cut16Picture, false},
     {"EditCopy", "Copy", Ord, "Ctrl+C", Copy16Picture, false},
     {"EditPaste", "Paste", Ord, "Ctrl+V", Paste16Picture, true},
@@ -64,29 +64,29 @@ const ItemSpec EditItems[] = {
     {"EditSelectAll", "Select All", Ord, "Ctrl+A", nullptr, false},
 };
 
-const ItemSpec ViewItems[] = {
+const ItemRow ViewItems[] = {
     {"ViewStatisticalTools", "Statistical Tools", Ord, nullptr, nullptr, true},
     {"ViewDecisionToolsTab", "Decision Tools", Ord, nullptr, nullptr, true},
     {"ViewOutputViewer", "Output Viewer", Ord, nullptr, nullptr, true},
 };
 
-const ItemSpec DataItems[] = {
+const ItemRow DataItems[] = {
     {"DataMgr", "Data Manager", Ord, nullptr, nullptr, true},
     {"UntitledItem01", "-", Sep, nullptr, nullptr, true},
     {"HelpExample", "Example Data", Ord, nullptr, nullptr, true},
     {"DataWeb", "Pellora Data Files", Ord, nullptr, nullptr, true},
 };
 
-const ItemSpec RunItems[] = {
+const ItemRow RunItems[] = {
     {"RunMenuProc", "Run Procedure", Ord, nullptr, nullptr, true},
 };
 
-const ItemSpec DocumentationItems[] = {
+const ItemRow DocumentationItems[] = {
     {"DocumentationUserManual", "User Manual (pdf)", Ord, nullptr, nullptr, true},
     {"DocumentationSt", "Student Workbook (pdf)", Ord, nullptr, nullptr, true},
 };
 
-const ItemSpec HelpItems[] = {
+const ItemRow HelpItems[] = {
     {"HelpHelp", "Help", Ord, "Ctrl+H", nullptr, true},
     {"GlossaryMenuOpen", "Statistics Glossary", Ord, nullptr, nullptr, true},
     {"HelpStatOutputInterpretationGuide", "Statistics Interpretation Guide", Ord, nullptr, nullptr, true},
@@ -101,12 +101,12 @@ const ItemSpec HelpItems[] = {
 
 struct MenuTable
 {
-    const ItemSpec *items;
+    const ItemRow *items;
     int count;
 };
 
 template <int N>
-constexpr MenuTable Table(const ItemSpec (&items)[N])
+constexpr MenuTable Table(const ItemRow (&items)[N])
 {
     return {items, N};
 }
@@ -167,26 +167,26 @@ void MenuBar1::BuildMenu(const char *menuName, const char *caption, int tableInd
 
     const MenuTable &table = Menus[tableIndex];
     for (int i = 0; i < table.count; ++i) {
-        const ItemSpec &spec = table.items[i];
-        auto *item = new QAction(QString::fromUtf8(spec.caption), menu);
-        const QString name = QString::fromLatin1(spec.name);
+        const ItemRow &row = table.items[i];
+        auto *item = new QAction(QString::fromUtf8(row.caption), menu);
+        const QString name = QString::fromLatin1(row.name);
         item->setObjectName(name);
-        item->setProperty(AutoEnableProperty, spec.autoEnable);
-        item->setEnabled(spec.autoEnable);
+        item->setProperty(AutoEnableProperty, row.autoEnable);
+        item->setEnabled(row.autoEnable);
         item->setVisible(true);
-        if (spec.kind == ItemKind::Separator) {
+        if (row.kind == ItemKind::Separator) {
             item->setSeparator(true);
         } else {
-            item->setShortcut(spec.shortcut ? QKeySequence(QString::fromLatin1(spec.shortcut))
+            item->setShortcut(row.shortcut ? QKeySequence(QString::fromLatin1(row.shortcut))
                                             : QKeySequence());
-            if (spec.kind == ItemKind::Quit)
+            if (row.kind == ItemKind::Quit)
                 item->setMenuRole(QAction::QuitRole);
-            else if (spec.kind == ItemKind::ApplicationMenu)
+            else if (row.kind == ItemKind::ApplicationMenu)
                 item->setMenuRole(QAction::AboutRole);
             else
                 item->setMenuRole(QAction::NoRole);
-            if (spec.icon) {
-                if (const QPixmap *picture = spec.icon())
+            if (row.icon) {
+                if (const QPixmap *picture = row.icon())
                     item->setIcon(QIcon(*picture));
             }
             connect(item, &QAction::triggered, this, [this, name] { RunMenuCommand(name); });

@@ -13,7 +13,7 @@ namespace {
 
 enum class ToolKind { Button, Separator, FlexibleSpace };
 
-struct ToolSpec
+struct ToolRow
 {
     QAction *Toolbar2::*member;
     const char *name;
@@ -27,7 +27,7 @@ struct ToolSpec
 constexpr ToolKind Button = ToolKind::Button;
 constexpr ToolKind Separator = ToolKind::Separator;
 
-const ToolSpec ToolItems[Toolbar2::ItemCount] = {
+const ToolRow ToolItems[Toolbar2::ItemCount] = {
     {&Toolbar2::NewButton, "NewButton", Button, "New", "", Clear32Picture, true},
     {&Toolbar2::OpenButton, "OpenButton", Button, "Open", "", Open32Picture, true},
     {&Toolbar2::SaveButton, "SaveButton", Button, "Save", "", Save32Picture, true},
@@ -61,9 +61,9 @@ Toolbar2::Toolbar2(QWidget *parent)
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    for (const ToolSpec &spec : ToolItems) {
+    for (const ToolRow &row : ToolItems) {
         QAction *item = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ToolKind::Separator:
             item = addSeparator();
             break;
@@ -79,18 +79,18 @@ Toolbar2::Toolbar2(QWidget *parent)
             item = addAction(QString());
             break;
         }
-        this->*spec.member = item;
-        item->setObjectName(QString::fromLatin1(spec.name));
-        item->setEnabled(spec.enabled);
-        item->setText(QString::fromUtf8(spec.caption));
-        item->setProperty(HelpTagProperty, QString::fromUtf8(spec.helpTag));
-        if (spec.kind == ToolKind::Button) {
+        this->*row.member = item;
+        item->setObjectName(QString::fromLatin1(row.name));
+        item->setEnabled(row.enabled);
+        item->setText(QString::fromUtf8(row.caption));
+        item->setProperty(HelpTagProperty, QString::fromUtf8(row.helpTag));
+        if (row.kind == ToolKind::Button) {
             // An action without its own tip shows its caption; only items
             // with a help tag get a tip of their own.
-            if (*spec.helpTag)
-                item->setToolTip(QString::fromUtf8(spec.helpTag));
-            if (spec.icon) {
-                if (const QPixmap *picture = spec.icon())
+            if (*row.helpTag)
+                item->setToolTip(QString::fromUtf8(row.helpTag));
+            if (row.icon) {
+                if (const QPixmap *picture = row.icon())
                     item->setIcon(QIcon(*picture));
             }
         }

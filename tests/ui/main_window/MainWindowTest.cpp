@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -600,7 +601,8 @@ void MainWindowTest::the_menu_rule_reads_the_window()
     window->TabView()->setCurrentIndex(2);
     window->Output()->setPlainText(QStringLiteral("Output Log Is Empty"));
     window->Output()->selectAll();
-    EnableMenuItems();
+    // The rule runs as a menu is about to open.
+    Q_EMIT MenuBar1Instance()->Menu("EditMenu")->aboutToShow();
     QVERIFY(window->MenuItem("EditCut")->isEnabled());
     QVERIFY(window->MenuItem("EditCopy")->isEnabled());
     QVERIFY(!window->MenuItem("EditSelectAll")->isEnabled());
