@@ -26,7 +26,6 @@ SumGridController::SumGridController(QTableView *view, GridCells &cells)
     view_->setItemDelegate(delegate_);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setTabKeyNavigation(true);
     // The cells draw their own borders; the grid shows no lines of its own.
     view_->setShowGrid(false);
     view_->setWordWrap(false);

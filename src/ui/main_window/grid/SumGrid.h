@@ -1,6 +1,5 @@
 #pragma once
 
-#include "procedures/catalogue/EntryRules.h"
 #include "procedures/catalogue/GridCells.h"
 
 #include <QObject>
