@@ -4,7 +4,6 @@
 
 namespace veltrona {
 
-QString SummaryText;
 
 namespace {
 

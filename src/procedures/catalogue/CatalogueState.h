@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/ProcedureState.h"  // SummaryText
+
 #include "procedures/catalogue/CellBuffer.h"
 #include "procedures/catalogue/GridCells.h"
 #include "procedures/catalogue/ProcedureSetupView.h"
@@ -20,10 +22,6 @@ namespace veltrona {
 GridCells &SumGridCells();
 SavedGrids &SavedGridStore();
 CellBuffer &ProcedureCellBuffer();
-
-// The short result of the last form procedure (and Weighted Mean) run, shown
-// in the result box and on the status line, then emptied.
-extern QString SummaryText;
 
 // The view that set-up and the grid rules drive; nullptr until the main
 // window registers itself (everything else still works without it).
