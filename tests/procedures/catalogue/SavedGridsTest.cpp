@@ -54,7 +54,7 @@ TEST_F(SwitchingProcedures, typed_cells_and_the_result_box_come_back)
 
     Choose(ProcZScore);
     EXPECT_TRUE(grid.Text(1, 1).isEmpty());
-    EXPECT_EQ(view.resultBoxText, QString());  // never visited: its empty form
+    EXPECT_TRUE(view.resultBoxText.startsWith(QStringLiteral("Z Score Results\n")));  // never visited: its bare form
 
     Choose(ProcDescriptives);
     EXPECT_EQ(grid.Text(0, 1), QStringLiteral("Height"));

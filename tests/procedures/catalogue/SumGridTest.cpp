@@ -252,7 +252,8 @@ private slots:
         Click(1, 1);
         QTest::keyClicks(Editor(), QStringLiteral("21"));
         Choose(ProcZScore);
-        QCOMPARE(controller->Model()->rowCount(), 0);
+        QCOMPARE(controller->Model()->rowCount(), 17);  // the Z-Score form's rows
+        QVERIFY(controller->Model()->data(controller->Model()->index(1, 1)).toString().isEmpty());
         Choose(ProcDescriptives);
         QCOMPARE(controller->Model()->data(controller->Model()->index(1, 1)).toString(), QStringLiteral("21"));
     }
