@@ -46,11 +46,7 @@ class CorrelationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        RowLimit = DefaultRowLimit;
-        CreateProcedureState();
-        CreateDescriptiveState();
-        CreateReportFormatState();
+        testing::ResetRunState();
         host.SetGridCell(0, 1, QStringLiteral("Var Y"));
         host.SetGridCell(0, 2, QStringLiteral("Var X"));
         host.written.clear();

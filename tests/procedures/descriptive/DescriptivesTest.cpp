@@ -19,11 +19,7 @@ class DescriptivesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        RowLimit = DefaultRowLimit;
-        CreateProcedureState();
-        CreateDescriptiveState();
-        CreateReportFormatState();
+        testing::ResetRunState();
         host.SetGridCell(0, 1, QStringLiteral("Var 1"));
         host.written.clear();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SharedState.h"
+#include "output/ReportFormat.h"
 #include "procedures/ProcedureHost.h"
 #include "procedures/descriptive/ProcedureState.h"
 
@@ -11,6 +13,17 @@
 #include <vector>
 
 namespace veltrona::testing {
+
+// The start-up state of everything a run reads or writes, with the data
+// limit at its default.
+inline void ResetRunState()
+{
+    ResetSharedState();
+    RowLimit = DefaultRowLimit;
+    CreateProcedureState();
+    CreateDescriptiveState();
+    CreateReportFormatState();
+}
 
 // An in-memory window for procedure runs: a grid of text cells and a record
 // of what the run showed, logged and set. Its log entries are built like the

@@ -21,11 +21,7 @@ class ProcedureRunnerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        RowLimit = DefaultRowLimit;
-        CreateProcedureState();
-        CreateDescriptiveState();
-        CreateReportFormatState();
+        testing::ResetRunState();
     }
 
     FakeProcedureHost host;
