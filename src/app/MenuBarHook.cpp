@@ -1,10 +1,19 @@
 #include "app/MenuBarHook.h"
 
+#include "app/MenuBar1.h"
+#include "app/Prompts.h"
+#include "app/Version.h"
+
 namespace veltrona {
 
-// No menu bar yet: the application starts without one.
+// Builds the one menu bar and gives the application its only menu handler,
+// About. Until the About box exists the version is shown in a message.
 void InstallMenuBar(Veltrona &)
 {
+    MenuBar1Instance()->AddMenuHandler(nullptr, QStringLiteral("AppleAboutPellora"), [] {
+        UserPrompts().Message(QStringLiteral("Veltrona\n\nVersion ") + ShortVersionText());
+        return true;
+    });
 }
 
 }  // namespace veltrona

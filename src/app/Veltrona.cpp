@@ -5,7 +5,6 @@
 #include "app/Version.h"
 #include "ui/main_window/MainWindow.h"
 
-#include <QLayout>
 #include <QTimer>
 #include <QtDebug>
 
@@ -17,23 +16,6 @@ namespace {
 constexpr int kMainWindowWidth = 745;
 constexpr int kMainWindowHeight = 500;
 }  // namespace
-
-void SizeContentArea(QMainWindow &window, QSize content)
-{
-    QWidget *area = window.centralWidget();
-    if (!area) {
-        window.setMinimumSize(content);
-        window.resize(content);
-        return;
-    }
-    area->setMinimumSize(content);
-    if (QLayout *layout = window.layout())
-        layout->activate();
-    const QSize extra = window.size() - area->size();
-    window.resize(content + QSize(qMax(0, extra.width()), qMax(0, extra.height())));
-    if (QLayout *layout = window.layout())
-        layout->activate();
-}
 
 Veltrona::Veltrona(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -49,7 +31,9 @@ void Veltrona::Event_Open()
     DataEntered = false;
     // MainWindowInstance creates the window and runs its own open handling
     // when it is not open yet, so this size always comes after that.
-    SizeContentArea(*MainWindowInstance(), QSize(kMainWindowWidth, kMainWindowHeight));
+    MainWindow *window = MainWindowInstance();
+    window->SetContentSize(kMainWindowWidth, kMainWindowHeight);
+    window->SetContentMinimumSize(kMainWindowWidth, kMainWindowHeight);
     setQuitOnLastWindowClosed(true);
 }
 

@@ -32,10 +32,6 @@ private:
     bool reportPending_ = false;
 };
 
-// Sizes a window's content area (its central widget, below the menu bar and
-// the toolbar) and makes that size its minimum; the frame grows around it.
-// A window without a central widget is sized as a whole.
-void SizeContentArea(QMainWindow &window, QSize content);
 
 // The running application object; nullptr before start-up has made it.
 Veltrona *App();

@@ -1,0 +1,43 @@
+#pragma once
+
+// Laying out the Statistical Tools tab for a procedure, bringing back the
+// cells the user left in it, the status-line instruction text, and the change
+// of procedure in the procedure list. They work on the module state of
+// CatalogueState.h and reach the window through the registered
+// ProcedureSetupView.
+
+namespace veltrona {
+
+// Lays out the tab for CurrentProcedure: the common reset, the procedure's
+// layout and the common epilogue (scroll bars, result box, drop target,
+// toolbar state, restore of the saved cells, RestoreSavedGrid set, progress
+// wheel hidden, confidence-level panel).
+void SetupProcedure();
+
+// Puts the saved cells and result-box text of CurrentProcedure back, while
+// RestoreSavedGrid is set and the saved slice holds data.
+void RestoreProcedureGrid();
+
+// Puts the instruction text of CurrentProcedure on the status line.
+void ShowProcedureHint();
+
+// The procedure list's selection changed to `listRow`: saves the grid of the
+// procedure being left, makes the row's procedure current, lays it out and
+// shows its hint. Returns false, changing nothing, when `listRow` names no
+// procedure (no row selected); the list should then select
+// ListRowOfProcedure(CurrentProcedure) again.
+bool SumStatListChange(int listRow);
+
+// Drops saved rows beyond the current data limit (RowLimit - 1 rows). Called
+// by set-up itself whenever RowLimit has changed since the last set-up.
+void ResizeSavedGrids();
+// Makes the next set-up treat RowLimit as new (start-up).
+void ForgetSetupRowLimit();
+
+// The module-state forms of the border and lock rules of EntryRules.h.
+void DrawEntryBorders(int row, int columns, int rows);
+void UnderlineRow(int row, int lastColumn);
+void UnderlineCells(int row, int firstColumn, int lastColumn);
+bool IsLockedCell(int column, int row);
+
+}  // namespace veltrona

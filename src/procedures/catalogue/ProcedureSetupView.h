@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+// What the procedure set-up and the grid rules change outside the grid's
+// cells: the title, the result box, the procedure list's row markers, the
+// drop target, the confidence-level panel, the progress wheel, the grid's
+// scroll bars, the status line and the toolbar. The main window implements
+// it; tests record the calls.
+
+namespace veltrona {
+
+// The backdrop of the data-file drop target.
+enum class DropTargetPicture {
+    StoreEmpty,     // "Upload064.png": observations layout, Data Manager empty
+    StoreHasData,   // "Upload364.png": observations layout, Data Manager holds data
+    NotAvailable,   // "Upload164.png": form layout
+};
+
+// Toolbar items addressed by position.
+enum ToolbarPosition : int {
+    ToolbarNew = 0,
+    ToolbarOpen = 1,
+    ToolbarSave = 2,
+    ToolbarCopy = 4,
+    ToolbarRun = 17,
+};
+
+class ProcedureSetupView
+{
+public:
+    virtual ~ProcedureSetupView() = default;
+
+    virtual void SetTitle(const QString &title) = 0;
+
+    // The result box laid over the grid.
+    virtual QString ResultBoxText() const = 0;
+    virtual void SetResultBoxText(const QString &text) = 0;
+    virtual void SetResultBoxLeft(int left) = 0;
+    virtual void SetResultBoxTop(int top) = 0;
+    virtual void SetResultBoxVisible(bool visible) = 0;
+
+    // The marker picture of one procedure-list row: the current procedure's
+    // row marker when `current`, the blank marker otherwise.
+    virtual void SetListRowMarker(int listRow, bool current) = 0;
+
+    // The data-file drop target: backdrop, help tag and enabled state.
+    virtual void SetDropTarget(DropTargetPicture picture, const QString &helpTag, bool enabled) = 0;
+
+    // The confidence-level panel: shown and repainted in full, or hidden.
+    virtual void SetConfidencePanelVisible(bool visible) = 0;
+
+    virtual void SetProgressWheelVisible(bool visible) = 0;
+
+    virtual void SetGridEnabled(bool enabled) = 0;
+    virtual void SetGridVerticalScrollBarVisible(bool visible) = 0;
+    virtual void SetGridHorizontalScrollBarVisible(bool visible) = 0;
+
+    virtual void SetStatusText(const QString &text) = 0;
+
+    // One toolbar item's enabled state, by position.
+    virtual void SetToolbarItemEnabled(int position, bool enabled) = 0;
+    // Recomputes every toolbar item's state by the toolbar rule.
+    virtual void UpdateToolbarState() = 0;
+};
+
+}  // namespace veltrona

@@ -1,0 +1,75 @@
+#include "ui/main_window/grid/SumGrid.h"
+
+#include "app/SharedState.h"
+#include "ui/main_window/grid/SumGridDelegate.h"
+#include "ui/main_window/grid/SumGridModel.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace veltrona {
+
+namespace {
+
+constexpr int DefaultRowHeight = 20;
+
+}  // namespace
+
+SumGridController::SumGridController(QTableView *view, GridCells &cells)
+    : QObject(view)
+    , view_(view)
+    , cells_(cells)
+    , model_(new SumGridModel(cells, this))
+    , delegate_(new SumGridDelegate(cells, *this, this))
+{
+    view_->setModel(model_);
+    view_->setItemDelegate(delegate_);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The cells draw their own borders; the grid shows no lines of its own.
+    view_->setShowGrid(false);
+    view_->setWordWrap(false);
+    view_->horizontalHeader()->hide();
+    view_->verticalHeader()->hide();
+    // Uniform rows keep a grid of 100,001 rows cheap to lay out and scroll.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(GridRowHeight > 0 ? GridRowHeight : DefaultRowHeight);
+    view_->horizontalHeader()->setDefaultSectionSize(60);
+    connect(view_, &QAbstractItemView::clicked, this, &SumGridController::CellClicked);
+    connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ApplyColumnWidths);
+    ApplyColumnWidths();
+}
+
+void SumGridController::StartEditing(int row, int column)
+{
+    const QModelIndex index = model_->index(row, column);
+    if (!index.isValid())
+        return;
+    view_->setCurrentIndex(index);
+    view_->scrollTo(index);
+    view_->edit(index);
+}
+
+void SumGridController::CellClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    if (OpenCellByClick(cells_, index.row(), index.column()))
+        StartEditing(index.row(), index.column());
+}
+
+void SumGridController::ApplyColumnWidths()
+{
+    QHeaderView *header = view_->horizontalHeader();
+    for (int c = 0; c < cells_.ColumnCount(); ++c) {
+        const int width = cells_.ColumnWidth(c);
+        view_->setColumnWidth(c, width >= 0 ? width : header->defaultSectionSize());
+    }
+}
+
+SumGridController *AttachSumGrid(QTableView *view, GridCells &cells)
+{
+    return new SumGridController(view, cells);
+}
+
+}  // namespace veltrona

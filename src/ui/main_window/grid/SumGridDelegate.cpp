@@ -1,0 +1,189 @@
+#include "ui/main_window/grid/SumGridDelegate.h"
+
+#include "ui/main_window/grid/SumGrid.h"
+#include "ui/main_window/grid/SumGridModel.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace veltrona {
+
+namespace {
+
+const char *const RowProperty = "veltronaRow";
+const char *const ColumnProperty = "veltronaColumn";
+const char *const OriginalProperty = "veltronaOriginalText";
+const char *const FilledProperty = "veltronaFilled";
+
+QPen BorderPen(BorderStyle style)
+{
+    QPen pen(QColor(0, 0, 0));
+    pen.setWidth(0);  // a cosmetic one-pixel line
+    pen.setStyle(style == BorderStyle::ThinDotted ? Qt::DotLine : Qt::SolidLine);
+    return pen;
+}
+
+std::optional<GridKey> NavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return GridKey::Left;
+    case Qt::Key_Right:
+        return GridKey::Right;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return GridKey::Down;
+    case Qt::Key_Up:
+        return GridKey::Up;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SumGridDelegate::SumGridDelegate(GridCells &cells, SumGridController &controller, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , cells_(cells)
+    , controller_(controller)
+{
+}
+
+void SumGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int row = index.row();
+    const int column = index.column();
+    const QRect rect = option.rect;
+
+    QColor fill(255, 255, 255);
+    switch (CellBackground(row, column)) {
+    case CellFill::Grey:
+        fill = QColor(128, 128, 128);
+        break;
+    case CellFill::WindowFill:
+        fill = option.palette.color(QPalette::Window);
+        break;
+    case CellFill::White:
+        break;
+    }
+    painter->save();
+    painter->fillRect(rect, fill);
+
+    const QString &text = cells_.Text(row, column);
+    if (!text.isEmpty()) {
+        painter->setPen(CellTextIsWhite(row) ? QColor(255, 255, 255) : QColor(0, 0, 0));
+        painter->setFont(option.font);
+        const Qt::Alignment horizontal =
+            cells_.Alignment(column) == ColumnAlignment::Left ? Qt::AlignLeft : Qt::AlignRight;
+        painter->setClipRect(rect);
+        painter->drawText(rect.adjusted(2, 0, -2, 0), static_cast<int>(horizontal | Qt::AlignVCenter), text);
+        painter->setClipping(false);
+    }
+
+    const BorderStyle top = cells_.Border(row, column, CellSide::Top);
+    const BorderStyle bottom = cells_.Border(row, column, CellSide::Bottom);
+    const BorderStyle left = cells_.Border(row, column, CellSide::Left);
+    const BorderStyle right = cells_.Border(row, column, CellSide::Right);
+    if (top != BorderStyle::None) {
+        painter->setPen(BorderPen(top));
+        painter->drawLine(rect.topLeft(), rect.topRight());
+    }
+    if (bottom != BorderStyle::None) {
+        painter->setPen(BorderPen(bottom));
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    if (left != BorderStyle::None) {
+        painter->setPen(BorderPen(left));
+        painter->drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+    if (right != BorderStyle::None) {
+        painter->setPen(BorderPen(right));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+    }
+    painter->restore();
+}
+
+QWidget *SumGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setAlignment(cells_.Alignment(index.column()) == ColumnAlignment::Left ? Qt::AlignLeft : Qt::AlignRight);
+    editor->setProperty(RowProperty, index.row());
+    editor->setProperty(ColumnProperty, index.column());
+    editor->setProperty(OriginalProperty, cells_.Text(index.row(), index.column()));
+    // The cell follows the editor keystroke by keystroke, as the user's
+    // typing; textEdited is not emitted for texts set by code.
+    SumGridModel *model = controller_.Model();
+    const int row = index.row();
+    const int column = index.column();
+    connect(editor, &QLineEdit::textEdited, model,
+            [model, row, column](const QString &text) { model->ApplyTyping(row, column, text); });
+    return editor;
+}
+
+void SumGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        return;
+    // The cell changes under an open editor as the user types; leave the
+    // editor (and its cursor) alone unless the cell now says something else.
+    const QString &text = cells_.Text(index.row(), index.column());
+    if (!line->property(FilledProperty).toBool()) {
+        // A cell opens with its text selected, so that typing replaces it.
+        line->setProperty(FilledProperty, true);
+        line->setText(text);
+        line->selectAll();
+    } else if (line->text() != text) {
+        line->setText(text);
+    }
+}
+
+void SumGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QLineEdit *>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int row = editor->property(RowProperty).toInt();
+        const int column = editor->property(ColumnProperty).toInt();
+        if (const auto key = NavigationKey(keyEvent->key())) {
+            if (const auto move = MoveEditingByKey(cells_, row, column, *key)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                controller_.StartEditing(move->row, move->column);
+                return true;
+            }
+            // No move: the key keeps its effect inside the editor and goes
+            // no further (the table must not move its current cell).
+            const bool select = keyEvent->modifiers() & Qt::ShiftModifier;
+            const bool word = keyEvent->modifiers() & Qt::ControlModifier;
+            if (keyEvent->key() == Qt::Key_Left && word)
+                editor->cursorWordBackward(select);
+            else if (keyEvent->key() == Qt::Key_Left)
+                editor->cursorBackward(select);
+            else if (keyEvent->key() == Qt::Key_Right && word)
+                editor->cursorWordForward(select);
+            else if (keyEvent->key() == Qt::Key_Right)
+                editor->cursorForward(select);
+            return true;
+        }
+        if (keyEvent->key() == Qt::Key_Escape) {
+            // Escape gives up the edit: the cell gets back the text it had
+            // when the editor opened (written by code, not typed).
+            const QString original = editor->property(OriginalProperty).toString();
+            cells_.SetText(row, column, original);
+            editor->setText(original);
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace veltrona

@@ -1,0 +1,285 @@
+#include "FakeSetupView.h"
+
+#include "app/SharedState.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
+#include "procedures/catalogue/ProcedureSetup.h"
+#include "ui/main_window/grid/ProcedureList.h"
+#include "ui/main_window/grid/SumGrid.h"
+#include "ui/main_window/grid/SumGridModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace veltrona;
+using veltrona::testing::FakeSetupView;
+
+class SumGridTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeSetupView setupView;
+    std::unique_ptr<QTableView> view;
+    SumGridController *controller = nullptr;
+
+    GridCells &Cells() { return SumGridCells(); }
+
+    void Choose(int procedure) { QVERIFY(SumStatListChange(ListRowOfProcedure(procedure))); }
+
+    QRect CellRect(int row, int column)
+    {
+        const QModelIndex index = controller->Model()->index(row, column);
+        view->scrollTo(index);
+        return view->visualRect(index);
+    }
+
+    void Click(int row, int column)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(row, column).center());
+    }
+
+    QLineEdit *Editor()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        auto *editor = qobject_cast<QLineEdit *>(focus);
+        return editor && editor->parentWidget() == view->viewport() ? editor : nullptr;
+    }
+
+    // The cell being edited, or (-1, -1).
+    QPair<int, int> Editing()
+    {
+        QLineEdit *editor = Editor();
+        if (!editor || !editor->isVisible())
+            return {-1, -1};
+        const QModelIndex at = view->indexAt(editor->geometry().center());
+        if (at != view->currentIndex())
+            return {-2, -2};
+        return {at.row(), at.column()};
+    }
+
+    void Press(int key)
+    {
+        QLineEdit *editor = Editor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, static_cast<Qt::Key>(key));
+    }
+
+private slots:
+    void init()
+    {
+        ResetSharedState();
+        CreateCatalogueState();
+        SetProcedureSetupView(&setupView);
+        setupView.toolbar.clear();
+        RowLimit = DefaultRowLimit;
+        view = std::make_unique<QTableView>();
+        controller = AttachSumGrid(view.get(), SumGridCells());
+        view->resize(900, 500);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->activateWindow();
+        Choose(ProcDescriptives);
+        DataEntered = false;
+    }
+
+    void cleanup()
+    {
+        view.reset();
+        SetProcedureSetupView(nullptr);
+        CreateCatalogueState();
+    }
+
+    void the_grid_has_no_headings_no_lines_and_the_layouts_widths()
+    {
+        QCOMPARE(controller->Model()->rowCount(), 2001);
+        QCOMPARE(controller->Model()->columnCount(), 12);
+        QVERIFY(!view->showGrid());
+        QVERIFY(view->horizontalHeader()->isHidden());
+        QVERIFY(view->verticalHeader()->isHidden());
+        QCOMPARE(view->columnWidth(0), 54);
+        QCOMPARE(view->columnWidth(3), 162);
+        QCOMPARE(controller->Model()->data(controller->Model()->index(2000, 0)).toString(), QStringLiteral("2000"));
+    }
+
+    void a_set_up_resets_the_view_once()
+    {
+        QSignalSpy resets(controller->Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(controller->Model(), &QAbstractItemModel::dataChanged);
+        Choose(ProcOlsRegression);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(view->columnWidth(11), 70);
+    }
+
+    void a_click_opens_only_entry_cells()
+    {
+        Click(0, 1);
+        QCOMPARE(Editing(), qMakePair(0, 1));
+        QVERIFY(Cells().IsEditable(0, 1));
+        Click(5, 2);
+        QVERIFY(!Cells().IsEditable(5, 2));
+        QVERIFY(Editing() != qMakePair(5, 2));
+        Click(7, 0);
+        QVERIFY(!Cells().IsEditable(7, 0));
+    }
+
+    void typing_a_number_sets_data_entered_and_the_toolbar()
+    {
+        Click(3, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("12"));
+        QCOMPARE(Cells().Text(3, 1), QStringLiteral("12"));
+        QVERIFY(DataEntered);
+        QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarOpen), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarSave), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarCopy), 1);
+    }
+
+    void typing_letters_first_leaves_data_entered_unset()
+    {
+        Click(3, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("abc"));
+        QCOMPARE(Cells().Text(3, 1), QStringLiteral("abc"));
+        QVERIFY(!DataEntered);
+        QCOMPARE(setupView.Toolbar(ToolbarRun), -1);
+        QCOMPARE(setupView.Toolbar(ToolbarOpen), 0);
+        QCOMPARE(setupView.Toolbar(ToolbarSave), 0);
+        QCOMPARE(setupView.Toolbar(ToolbarCopy), -1);
+    }
+
+    void in_frequencies_a_word_is_counted()
+    {
+        Choose(ProcFrequencies);
+        Click(2, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("red"));
+        QVERIFY(DataEntered);
+        QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
+    }
+
+    void cells_written_by_code_are_not_typing()
+    {
+        QSignalSpy changes(controller->Model(), &QAbstractItemModel::dataChanged);
+        Cells().SetText(5, 1, QStringLiteral("7"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(controller->Model()->data(controller->Model()->index(5, 1)).toString(), QStringLiteral("7"));
+        QVERIFY(!DataEntered);
+        QVERIFY(setupView.toolbar.empty());
+    }
+
+    void keys_move_the_editing_inside_the_region()
+    {
+        Click(1, 1);
+        Press(Qt::Key_Up);
+        QCOMPARE(Editing(), qMakePair(0, 1));
+        QTest::keyClicks(Editor(), QStringLiteral("Height"));  // replaces the selected "Var X"
+        Press(Qt::Key_Up);
+        QCOMPARE(Editing(), qMakePair(0, 1));
+        Press(Qt::Key_Right);
+        QCOMPARE(Editing(), qMakePair(0, 1));
+        Press(Qt::Key_Return);
+        QCOMPARE(Editing(), qMakePair(1, 1));
+        QCOMPARE(Cells().Text(0, 1), QStringLiteral("Height"));
+        QTest::keyClicks(Editor(), QStringLiteral("4"));
+        Press(Qt::Key_Enter);
+        QCOMPARE(Editing(), qMakePair(2, 1));
+        Press(Qt::Key_Down);
+        QCOMPARE(Editing(), qMakePair(3, 1));
+        QCOMPARE(Cells().Text(1, 1), QStringLiteral("4"));
+
+        Click(2000, 1);
+        Press(Qt::Key_Down);
+        QCOMPARE(Editing(), qMakePair(2000, 1));
+    }
+
+    void the_left_arrow_moves_the_text_cursor_when_the_editing_cannot_move()
+    {
+        Click(4, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("15"));
+        Press(Qt::Key_Left);
+        QCOMPARE(Editing(), qMakePair(4, 1));
+        QTest::keyClicks(Editor(), QStringLiteral("."));
+        QCOMPARE(Cells().Text(4, 1), QStringLiteral("1.5"));
+    }
+
+    void escape_gives_the_cell_its_text_back()
+    {
+        Cells().SetText(6, 1, QStringLiteral("8"));
+        Click(6, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("9"));
+        QCOMPARE(Cells().Text(6, 1), QStringLiteral("9"));
+        Press(Qt::Key_Escape);
+        QCOMPARE(Cells().Text(6, 1), QStringLiteral("8"));
+    }
+
+    void cells_paint_their_fills_and_borders()
+    {
+        Choose(ProcDescriptives);
+        QApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect name = CellRect(0, 2);  // row 0, empty
+        QCOMPARE(QColor(image.pixel(name.center())), QColor(128, 128, 128));
+        const QRect caseNumber = CellRect(3, 0);
+        const QColor window = view->palette().color(QPalette::Window);
+        QCOMPARE(QColor(image.pixel(caseNumber.left() + 2, caseNumber.top() + 2)), window);
+        const QRect plain = CellRect(5, 2);
+        QCOMPARE(QColor(image.pixel(plain.center())), QColor(255, 255, 255));
+        // The dotted bottom border of an entry cell: some dark pixels, not all.
+        const QRect entry = CellRect(3, 1);
+        int dark = 0;
+        for (int x = entry.left(); x <= entry.right(); ++x)
+            dark += qGray(image.pixel(x, entry.bottom())) < 100 ? 1 : 0;
+        QVERIFY(dark > 0);
+        QVERIFY(dark < entry.width());
+        // The solid line under the result heading is unbroken.
+        const QRect heading = CellRect(2, 4);
+        int solid = 0;
+        for (int x = heading.left(); x <= heading.right(); ++x)
+            solid += qGray(image.pixel(x, heading.bottom())) < 100 ? 1 : 0;
+        QCOMPARE(solid, heading.width());
+    }
+
+    void typed_cells_survive_a_switch_through_the_view()
+    {
+        Click(1, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("21"));
+        Choose(ProcZScore);
+        QCOMPARE(controller->Model()->rowCount(), 17);  // the Z-Score form's rows
+        QVERIFY(controller->Model()->data(controller->Model()->index(1, 1)).toString().isEmpty());
+        Choose(ProcDescriptives);
+        QCOMPARE(controller->Model()->data(controller->Model()->index(1, 1)).toString(), QStringLiteral("21"));
+    }
+
+    void the_procedure_list_selects_procedures_by_row()
+    {
+        QTableWidget list(ProcedureListRows, 1);
+        for (int row = 0; row < ProcedureListRows; ++row)
+            list.setItem(row, 0, new QTableWidgetItem(FindProcedure(ProcedureOfListRow(row))->listText.toString()));
+        list.setSelectionMode(QAbstractItemView::SingleSelection);
+        AttachProcedureList(&list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.selectRow(0);
+        QCOMPARE(CurrentProcedure, static_cast<int>(ProcFrequencies));
+        QCOMPARE(setupView.title, QStringLiteral("Frequencies"));
+        list.selectRow(20);
+        QCOMPARE(CurrentProcedure, static_cast<int>(ProcChiSquareDistribution));
+        list.selectRow(3);
+        QCOMPARE(CurrentProcedure, static_cast<int>(ProcZScore));
+        list.clearSelection();
+        QCOMPARE(CurrentProcedure, static_cast<int>(ProcZScore));
+        QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list.selectionModel()->selectedIndexes().first().row(), 3);
+    }
+};
+
+QTEST_MAIN(SumGridTest)
+#include "SumGridTest.moc"

@@ -1,0 +1,649 @@
+#include "app/MenuBar1.h"
+#include "app/SharedState.h"
+#include "app/Toolbar2.h"
+#include "ui/main_window/AnchorLayout.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
+#include "ui/main_window/ToolControls.h"
+#include "ui/main_window/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace veltrona;
+
+// A window of its own class that asks its accessor while it is being built.
+class ProbeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ProbeWindow()
+    {
+        RegisterOpenWindow(this, QStringLiteral("ProbeWindow.ProbeWindow"));
+        foundWhileBuilding = SingleWindowInstance<ProbeWindow>(QStringLiteral("ProbeWindow.ProbeWindow"));
+    }
+    ProbeWindow *foundWhileBuilding = nullptr;
+};
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void building_runs_no_handler();
+    void lists_start_as_built();
+    void control_arrays_hold_eight_indexed_members();
+    void array_members_hand_their_events_to_the_window();
+    void design_size_places_controls_as_drawn();
+    void resizing_follows_the_edge_locks_data();
+    void resizing_follows_the_edge_locks();
+    void shown_window_puts_controls_where_the_layout_says();
+    void a_control_moved_by_code_keeps_its_new_place();
+    void page_change_shows_its_own_controls_data();
+    void page_change_shows_its_own_controls();
+    void decision_tools_are_laid_out_on_the_first_visit_only();
+    void later_visit_with_an_empty_field_keeps_the_tool();
+    void slider_caption_follows_the_level();
+    void every_menu_item_reaches_its_handler_data();
+    void every_menu_item_reaches_its_handler();
+    void new_on_the_output_viewer_empties_the_log_view();
+    void run_on_decision_tools_shows_the_output_viewer();
+    void toolbar_clicks_are_dispatched_by_name();
+    void a_disabled_command_does_not_run_from_its_shortcut();
+    void a_shortcut_enabled_by_the_rule_runs();
+    void the_menu_rule_reads_the_window();
+    void instance_is_found_while_open_and_made_anew_after_close();
+    void accessor_called_while_building_finds_the_window_being_built();
+
+private:
+    QPointer<MainWindow> window;
+    QStringList calls;
+    void CountingHooks();
+};
+
+void MainWindowTest::init()
+{
+    ResetSharedState();
+    ResetWindowHooks();
+    calls.clear();
+    QGuiApplication::clipboard()->clear();
+    window = MainWindowInstance();
+}
+
+void MainWindowTest::cleanup()
+{
+    ResetWindowHooks();
+    delete window;
+}
+
+void MainWindowTest::CountingHooks()
+{
+    MainWindowHooks &h = WindowHooks();
+    auto note = [this](const char *name) { return [this, name] { calls << QString::fromLatin1(name); }; };
+    h.OpenOutputLog = note("OpenOutputLog");
+    h.EmptyOutputLog = note("EmptyOutputLog");
+    h.ShowSaveOutputOptions = note("ShowSaveOutputOptions");
+    h.ShowPrintOptions = note("ShowPrintOptions");
+    h.UpdateToolbarState = note("UpdateToolbarState");
+    h.CopyGrid = note("CopyGrid");
+    h.QuitApplication = note("QuitApplication");
+    h.SetupProcedure = note("SetupProcedure");
+    h.ShowProcedureHint = note("ShowProcedureHint");
+    h.RunProcedure = note("RunProcedure");
+    h.LoadExample = [this](int p) { calls << QStringLiteral("LoadExample %1").arg(p); };
+    h.LayoutDecisionTool = note("LayoutDecisionTool");
+    h.RunDecisionTool = [this](int t) { calls << QStringLiteral("RunDecisionTool %1").arg(t); };
+    h.LoadDecisionToolExample = [this](int t) { calls << QStringLiteral("LoadDecisionToolExample %1").arg(t); };
+    h.OpenSystemDataFile = note("OpenSystemDataFile");
+    h.ImportTextDataFile = [this](const QString &kind) { calls << "ImportTextDataFile " + kind; };
+    h.ExportTabDelimited = note("ExportTabDelimited");
+    h.ExportCommaDelimited = note("ExportCommaDelimited");
+    h.PasteGridData = note("PasteGridData");
+    h.OpenDataManager = note("OpenDataManager");
+    h.ShowHelpTopics = note("ShowHelpTopics");
+    h.ShowGlossary = note("ShowGlossary");
+    h.ShowStatGuide = note("ShowStatGuide");
+    h.ShowUpdateWindow = note("ShowUpdateWindow");
+    h.OpenMakerPage = [this](const QString &path) { calls << "OpenMakerPage " + path; };
+}
+
+void MainWindowTest::building_runs_no_handler()
+{
+    delete window;
+    CountingHooks();
+    WindowHooks().ToolTxt1_TextChange = [this](ToolTxt1Element *) { calls << "ToolTxt1_TextChange"; };
+    window = MainWindowInstance();
+
+    QVERIFY2(calls.isEmpty(), qPrintable(calls.join(", ")));
+    QVERIFY(!OutputChanged);
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Test"));
+    QCOMPARE(window->Slider1()->value(), 95);
+    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("95% Confidence Level"));
+    QCOMPARE(window->ToolProc()->currentText(), QStringLiteral("Decision Table"));
+    QCOMPARE(window->ToolProc()->count(), 4);
+    QCOMPARE(window->TabView()->currentIndex(), 0);
+    QCOMPARE(window->TabView()->count(), 3);
+    QCOMPARE(window->TabView()->tabText(2), QStringLiteral("Output Viewer"));
+    QCOMPARE(window->Status1()->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->SumOut2()->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->SumTitle()->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Veltrona"));
+    QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MenuBar1Instance()));
+    QVERIFY(!window->DropDelay);
+    QVERIFY(!window->CancelYes);
+    QVERIFY(window->Canvas5()->isHidden());
+    QVERIFY(window->ProgressWheel1()->isHidden());
+    QVERIFY(window->TextArea1()->isHidden());
+    QVERIFY(window->ToolOut1()->isHidden());
+    QVERIFY(window->ToolGrid1()->isHidden());
+    QVERIFY(window->Command1()->isHidden());
+    QVERIFY(!window->Canvas4()->isHidden());
+    QCOMPARE(window->Canvas4()->toolTip(), QStringLiteral("Click to manage data"));
+}
+
+void MainWindowTest::lists_start_as_built()
+{
+    QTableWidget *list = window->SumStatList();
+    QCOMPARE(list->rowCount(), 21);
+    QCOMPARE(list->columnCount(), 1);
+    QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("Procedures"));
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Frequencies"));
+    QCOMPARE(list->item(3, 0)->text(), QStringLiteral("Z-Score"));
+    QCOMPARE(list->item(20, 0)->text(), QStringLiteral("Chi-Sq Distribution"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+
+    QTableWidget *log = window->LogList();
+    QCOMPARE(log->columnCount(), 1);
+    QCOMPARE(log->horizontalHeaderItem(0)->text(), QStringLiteral("Output Log"));
+    QCOMPARE(log->rowCount(), 0);
+    QCOMPARE(log->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    QCOMPARE(window->SumGrid()->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(window->ToolGrid1()->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(window->ToolGrid1()->rowCount(), 0);
+    QCOMPARE(window->ToolGrid1()->columnCount(), 4);
+}
+
+void MainWindowTest::control_arrays_hold_eight_indexed_members()
+{
+    QSet<QWidget *> members;
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(window->ToolTxt1(i));
+        QVERIFY(window->ToolLab1(i));
+        QCOMPARE(window->ToolTxt1(i)->Index(), i);
+        QCOMPARE(window->ToolLab1(i)->Index(), i);
+        QCOMPARE(window->ToolTxt1(i)->isHidden(), true);
+        QCOMPARE(window->ToolLab1(i)->isHidden(), i != 0);
+        QCOMPARE(window->ToolTxt1(i)->font().pointSize(), 13);
+        members << window->ToolTxt1(i) << window->ToolLab1(i);
+    }
+    QCOMPARE(members.size(), 16);
+    QVERIFY(!window->ToolTxt1(8));
+    QVERIFY(!window->ToolLab1(-1));
+    QCOMPARE(window->ToolLab1(0)->text(), QStringLiteral("Decision Tools"));
+    QCOMPARE(window->ToolLab1(7)->text(), QStringLiteral("Decision Table"));
+
+    // The Tab key goes through the fields in index order, past the button.
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(window->ToolTxt1(i)->nextInFocusChain(), static_cast<QWidget *>(window->ToolTxt1(i + 1)));
+    QCOMPARE(window->Command1()->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(window->ToolProc()->focusPolicy(), Qt::ClickFocus);
+}
+
+void MainWindowTest::array_members_hand_their_events_to_the_window()
+{
+    ToolTxt1Element *changed = nullptr;
+    WindowHooks().ToolTxt1_TextChange = [&](ToolTxt1Element *field) { changed = field; };
+    window->ToolTxt1(3)->setText(QStringLiteral("12"));
+    QCOMPARE(changed, window->ToolTxt1(3));
+    QCOMPARE(changed->Index(), 3);
+
+    QString released;
+    WindowHooks().ToolTxt1_KeyUp = [&](ToolTxt1Element *field, const QString &key) {
+        released = QString::number(field->Index()) + key;
+    };
+    QTest::keyRelease(window->ToolTxt1(5), Qt::Key_Return);
+    QCOMPARE(released, QStringLiteral("5\r"));
+
+    // A press on a label reports to the platform what the handler answered.
+    for (bool answer : {true, false}) {
+        int pressedIndex = -1;
+        WindowHooks().ToolLab1_MouseDown = [&](ToolLab1Element *label, int, int) {
+            pressedIndex = label->Index();
+            return answer;
+        };
+        QTest::mousePress(window->ToolLab1(6), Qt::LeftButton, {}, QPoint(3, 4));
+        QCOMPARE(pressedIndex, 6);
+        QCOMPARE(window->ToolLab1(6)->LastPressHandled(), answer);
+    }
+}
+
+void MainWindowTest::design_size_places_controls_as_drawn()
+{
+    AnchorLayout *a = window->Anchors();
+    QCOMPARE(window->ContentSize(), QSize(700, 442));
+    QCOMPARE(a->ContentRect(window->TabView()), QRect(0, 0, 700, 352));
+    QCOMPARE(a->ContentRect(window->SumGrid()), QRect(187, 66, 513, 286));
+    QCOMPARE(a->ContentRect(window->SumOut2()), QRect(207, 154, 471, 186));
+    QCOMPARE(a->ContentRect(window->Canvas5()), QRect(528, 90, 192, 87));
+    QCOMPARE(a->ContentRect(window->ToolLab1(0)), QRect(170, 34, 512, 24));
+    QCOMPARE(a->ContentRect(window->ToolTxt1(7)), QRect(187, 303, 98, 26));
+}
+
+void MainWindowTest::resizing_follows_the_edge_locks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("TabView") << "TabView" << QRect(0, 0, 745, 410);
+    QTest::newRow("SumGrid") << "SumGrid" << QRect(187, 66, 558, 344);
+    QTest::newRow("SumOut2") << "SumOut2" << QRect(207, 154, 516, 244);
+    QTest::newRow("SumStatList") << "SumStatList" << QRect(0, 66, 188, 344);
+    QTest::newRow("Rectangle1") << "Rectangle1" << QRect(0, 31, 745, 376);
+    QTest::newRow("Output") << "Output" << QRect(14, 47, 725, 359);
+    QTest::newRow("Canvas2") << "Canvas2" << QRect(0, 30, 745, 34);
+    QTest::newRow("Canvas3") << "Canvas3" << QRect(0, 30, 745, 42);
+    QTest::newRow("SumTitle") << "SumTitle" << QRect(11, 37, 716, 22);
+    QTest::newRow("ToolLab1(0)") << "ToolLab1(0)" << QRect(170, 34, 557, 24);
+    QTest::newRow("Canvas1") << "Canvas1" << QRect(0, 408, 746, 92);
+    QTest::newRow("Separator1") << "Separator1" << QRect(1, 408, 745, 2);
+    QTest::newRow("LogList") << "LogList" << QRect(0, 408, 188, 92);
+    QTest::newRow("Status1") << "Status1" << QRect(209, 425, 432, 65);
+    QTest::newRow("Canvas4") << "Canvas4" << QRect(661, 425, 71, 68);
+    QTest::newRow("Canvas5") << "Canvas5" << QRect(528, 90, 192, 87);
+    QTest::newRow("Slider1") << "Slider1" << QRect(548, 133, 152, 23);
+    QTest::newRow("SliderLabel1") << "SliderLabel1" << QRect(548, 101, 152, 20);
+    QTest::newRow("ToolTxt1(4)") << "ToolTxt1(4)" << QRect(186, 176, 98, 26);
+    QTest::newRow("Command1") << "Command1" << QRect(468, 165, 113, 22);
+}
+
+static QWidget *ControlNamed(MainWindow *w, const QString &name)
+{
+    if (name.startsWith("ToolTxt1("))
+        return w->ToolTxt1(name.mid(9, 1).toInt());
+    if (name.startsWith("ToolLab1("))
+        return w->ToolLab1(name.mid(9, 1).toInt());
+    return w->findChild<QWidget *>(name);
+}
+
+void MainWindowTest::resizing_follows_the_edge_locks()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+    window->SetContentSize(745, 500);
+    QCOMPARE(window->ContentSize(), QSize(745, 500));
+    QWidget *w = ControlNamed(window, control);
+    QVERIFY(w);
+    QCOMPARE(window->Anchors()->ContentRect(w), expected);
+}
+
+void MainWindowTest::shown_window_puts_controls_where_the_layout_says()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->SetContentSize(745, 500);
+    QCoreApplication::processEvents();
+    QWidget *content = window->centralWidget();
+    window->TabView()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(window->SumGrid()), static_cast<QWidget *>(window->SumOut2()),
+                       static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->Status1()),
+                       static_cast<QWidget *>(window->Canvas4()), static_cast<QWidget *>(window->Slider1())}) {
+        const QRect actual(w->mapTo(content, QPoint(0, 0)), w->size());
+        QCOMPARE(actual, window->Anchors()->ContentRect(w));
+    }
+}
+
+void MainWindowTest::a_control_moved_by_code_keeps_its_new_place()
+{
+    // Code places a result box elsewhere; a later resize acts from there.
+    AnchorLayout *a = window->Anchors();
+    a->SetContentRect(window->SumOut2(), QRect(300, 100, 200, 100));
+    window->SetContentSize(745, 500);
+    QCOMPARE(a->ContentRect(window->SumOut2()), QRect(300, 100, 245, 158));
+
+    // The same through the widget itself, in its parent's coordinates.
+    const QRect before = a->ContentRect(window->Canvas4());
+    window->Canvas4()->move(window->Canvas4()->pos() - QPoint(10, 0));
+    window->SetContentSize(700, 442);
+    QCOMPARE(a->ContentRect(window->Canvas4()), QRect(before.x() - 10 - 45, before.y() - 58, 71, 68));
+}
+
+void MainWindowTest::page_change_shows_its_own_controls_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<bool>("dropTarget");
+    QTest::addColumn<bool>("confidenceBox");
+    QTest::newRow("tools, Frequencies") << 0 << int(ProcFrequencies) << true << false;
+    QTest::newRow("tools, Mean CI") << 0 << int(ProcMeanCI) << true << true;
+    QTest::newRow("tools, Proportion CI") << 0 << int(ProcProportionCI) << true << true;
+    QTest::newRow("tools, Diagnostic") << 0 << int(ProcDiagnosticAccuracy) << true << false;
+    QTest::newRow("decision, Mean CI") << 1 << int(ProcMeanCI) << false << false;
+    QTest::newRow("viewer, Proportion CI") << 2 << int(ProcProportionCI) << false << false;
+}
+
+void MainWindowTest::page_change_shows_its_own_controls()
+{
+    QFETCH(int, page);
+    QFETCH(int, procedure);
+    QFETCH(bool, dropTarget);
+    QFETCH(bool, confidenceBox);
+    CountingHooks();
+    CurrentProcedure = procedure;
+    // Start from another page so that the change is a change.
+    window->TabView()->setCurrentIndex(page == 2 ? 1 : 2);
+    window->Status1()->setText("Instruction text");
+    calls.clear();
+
+    window->TabView()->setCurrentIndex(page);
+    QCOMPARE(!window->Canvas4()->isHidden(), dropTarget);
+    QCOMPARE(!window->Canvas5()->isHidden(), confidenceBox);
+    QCOMPARE(window->Status1()->text(), QStringLiteral("Ready"));
+    QCOMPARE(calls.count("UpdateToolbarState"), 1);
+    QCOMPARE(calls.last(), QStringLiteral("UpdateToolbarState"));
+}
+
+void MainWindowTest::decision_tools_are_laid_out_on_the_first_visit_only()
+{
+    int layouts = 0;
+    int toolAtLayout = -1;
+    WindowHooks().LayoutDecisionTool = [&] {
+        ++layouts;
+        toolAtLayout = CurrentDecisionTool;
+        window->ToolLab1(1)->setVisible(true);  // every tool shows label 1
+    };
+    CurrentDecisionTool = ToolPriceElasticity;
+    window->TabView()->setCurrentIndex(1);
+    QCOMPARE(layouts, 1);
+    QCOMPARE(toolAtLayout, int(ToolDecisionTable));
+    QCOMPARE(CurrentDecisionTool, int(ToolDecisionTable));
+
+    window->TabView()->setCurrentIndex(0);
+    window->TabView()->setCurrentIndex(1);
+    QCOMPARE(layouts, 1);
+}
+
+void MainWindowTest::later_visit_with_an_empty_field_keeps_the_tool()
+{
+    // A tool was laid out and its first field left empty: coming back must not
+    // point Calculate at another tool than the page shows.
+    window->ToolLab1(1)->setVisible(true);
+    window->ToolTxt1(0)->clear();
+    CurrentDecisionTool = ToolQueuing;
+    int layouts = 0;
+    WindowHooks().LayoutDecisionTool = [&] { ++layouts; };
+    window->TabView()->setCurrentIndex(1);
+    QCOMPARE(CurrentDecisionTool, int(ToolQueuing));
+    QCOMPARE(layouts, 0);
+}
+
+void MainWindowTest::slider_caption_follows_the_level()
+{
+    window->Slider1()->setValue(90);
+    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("90% Confidence Level"));
+    // Dragging step by step rewrites the caption each time; the range holds.
+    for (int v = 89; v >= 70; --v)
+        window->Slider1()->setValue(v);
+    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("80% Confidence Level"));
+    window->Slider1()->setValue(120);
+    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("99% Confidence Level"));
+}
+
+void MainWindowTest::every_menu_item_reaches_its_handler_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList none;
+    QTest::newRow("FileExport") << 0 << true << QStringList{"ExportTabDelimited"};
+    QTest::newRow("FileExport2") << 0 << true << QStringList{"ExportCommaDelimited"};
+    QTest::newRow("FileImport1") << 0 << true << QStringList{"ImportTextDataFile tab"};
+    QTest::newRow("FileImport2") << 0 << true << QStringList{"ImportTextDataFile csv"};
+    QTest::newRow("FileOpenSys") << 0 << true << QStringList{"OpenSystemDataFile"};
+    QTest::newRow("FilePrint") << 2 << false << QStringList{"ShowPrintOptions"};
+    QTest::newRow("FileSaveOut") << 2 << false << QStringList{"ShowSaveOutputOptions"};
+    QTest::newRow("FileOpenOut") << 0 << false << QStringList{"OpenOutputLog"};
+    QTest::newRow("FileNew") << 0 << false
+                             << QStringList{"ShowProcedureHint", "SetupProcedure", "UpdateToolbarState"};
+    QTest::newRow("FileQuit") << 0 << true << QStringList{"QuitApplication"};
+    QTest::newRow("EditClear") << 0 << false << QStringList{"UpdateToolbarState"};
+    QTest::newRow("EditCopy") << 0 << true << QStringList{"CopyGrid"};
+    QTest::newRow("EditCut") << 1 << true << none;
+    QTest::newRow("EditPaste") << 0 << true << QStringList{"PasteGridData"};
+    QTest::newRow("EditSelectAll") << 2 << true << none;
+    QTest::newRow("ViewStatisticalTools") << 2 << true << QStringList{"UpdateToolbarState"};
+    QTest::newRow("ViewDecisionToolsTab") << 0 << true
+                                          << QStringList{"LayoutDecisionTool", "UpdateToolbarState"};
+    QTest::newRow("ViewOutputViewer") << 0 << true << QStringList{"UpdateToolbarState"};
+    QTest::newRow("DataMgr") << 0 << true << QStringList{"OpenDataManager"};
+    QTest::newRow("HelpExample") << 0 << true << QStringList{"LoadExample 20"};
+    QTest::newRow("DataWeb") << 0 << true << QStringList{"OpenMakerPage /data.htm"};
+    QTest::newRow("RunMenuProc") << 0 << true << QStringList{"RunProcedure"};
+    QTest::newRow("DocumentationUserManual") << 0 << true
+                                             << QStringList{"OpenMakerPage /UserManualVeltrona.pdf"};
+    QTest::newRow("DocumentationSt") << 0 << true << QStringList{"OpenMakerPage /Workbook3.pdf"};
+    QTest::newRow("HelpHelp") << 0 << true << QStringList{"ShowHelpTopics"};
+    QTest::newRow("GlossaryMenuOpen") << 0 << true << QStringList{"ShowGlossary"};
+    QTest::newRow("HelpStatOutputInterpretationGuide") << 0 << true << QStringList{"ShowStatGuide"};
+    QTest::newRow("DocStatBook") << 0 << true << QStringList{"OpenMakerPage /statbook/contents.htm"};
+    QTest::newRow("HelpUpdate") << 0 << true << QStringList{"ShowUpdateWindow"};
+    QTest::newRow("HelpSupport") << 0 << true << QStringList{"OpenMakerPage /support.htm"};
+    QTest::newRow("HelpPelloraWeb") << 0 << true << QStringList{"OpenMakerPage "};
+}
+
+void MainWindowTest::every_menu_item_reaches_its_handler()
+{
+    QFETCH(int, page);
+    QFETCH(bool, handled);
+    QFETCH(QStringList, expected);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    CurrentProcedure = ProcFrequencies;
+    window->TabView()->setCurrentIndex(page);
+    CountingHooks();
+
+    // As the user chooses it: the item found by its name on the window's bar.
+    QAction *item = window->MenuItem(name);
+    QVERIFY(item);
+    item->setEnabled(true);
+    item->trigger();
+    QCOMPARE(calls, expected);
+
+    calls.clear();
+    window->TabView()->setCurrentIndex(page);
+    calls.clear();
+    QCOMPARE(MenuBar1Instance()->RunMenuCommand(name), handled);
+}
+
+void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
+{
+    CountingHooks();
+    window->TabView()->setCurrentIndex(2);
+    window->LogList()->setRowCount(3);
+    OutputChanged = true;
+    DataEntered = true;
+    calls.clear();
+
+    QVERIFY(!window->_FileNew_Action());
+    QCOMPARE(calls, QStringList({"EmptyOutputLog", "UpdateToolbarState"}));
+    QCOMPARE(window->LogList()->rowCount(), 0);
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
+    QVERIFY(window->Status1()->text().startsWith("Ready- Output Log is empty.  Note that"));
+    QVERIFY(!OutputChanged);
+    QVERIFY(!DataEntered);
+
+    // Clear on the Output Viewer leaves the data flag alone.
+    DataEntered = true;
+    window->LogList()->setRowCount(2);
+    QVERIFY(!window->_EditClear_Action());
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log is empty"));
+    QCOMPARE(window->LogList()->rowCount(), 0);
+    QVERIFY(DataEntered);
+}
+
+void MainWindowTest::run_on_decision_tools_shows_the_output_viewer()
+{
+    CountingHooks();
+    window->TabView()->setCurrentIndex(1);
+    CurrentDecisionTool = ToolDecisionTable;
+    window->ToolLab1(7)->setVisible(true);
+    bool busyDuringRun = false;
+    WindowHooks().RunDecisionTool = [&](int tool) {
+        busyDuringRun = CalculationBusy;
+        calls << QStringLiteral("RunDecisionTool %1").arg(tool);
+    };
+    calls.clear();
+
+    QVERIFY(window->_RunMenuProc_Action());
+    QVERIFY(busyDuringRun);
+    QVERIFY(!CalculationBusy);
+    QCOMPARE(calls.first(), QStringLiteral("RunDecisionTool 0"));
+    QVERIFY(window->ToolLab1(7)->isHidden());
+    QCOMPARE(window->TabView()->currentIndex(), 2);
+
+    // Example Data puts its hint on the status line on every page.
+    window->TabView()->setCurrentIndex(1);
+    CurrentDecisionTool = ToolConstantDollars;
+    calls.clear();
+    QVERIFY(window->_HelpExample_Action());
+    QCOMPARE(calls, QStringList({"LoadDecisionToolExample 2"}));
+    QCOMPARE(window->Status1()->text(), QStringLiteral("Click Calculate to analyze the example data."));
+}
+
+void MainWindowTest::toolbar_clicks_are_dispatched_by_name()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Toolbar2 *toolbar = window->Toolbar21();
+    QStringList clicked;
+    // Registered in another letter case than the items' names.
+    for (const char *name : {"newbutton", "OPENBUTTON", "SaveButton", "copybutton", "PasteButton",
+                             "printbutton", "glossarybutton", "toolitem4", "helpbutton",
+                             "examplebutton", "webbutton", "runbutton"}) {
+        const QString n = QString::fromLatin1(name);
+        WindowHooks().ToolbarButtons.insert(n, [&clicked, n] { clicked << n; });
+    }
+    for (int i = 0; i < Toolbar2::ItemCount; ++i)
+        toolbar->Item(i)->setEnabled(true);
+    for (int i = 0; i < Toolbar2::ItemCount; ++i) {
+        if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(toolbar->Item(i))))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(clicked, QStringList({"newbutton", "OPENBUTTON", "SaveButton", "copybutton", "PasteButton",
+                                   "printbutton", "glossarybutton", "toolitem4", "helpbutton",
+                                   "examplebutton", "webbutton", "runbutton"}));
+}
+
+void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
+{
+    CountingHooks();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->SumStatList()->setFocus();
+
+    // Z-Score: a form procedure; a stale enabled Copy must not empty the clipboard.
+    CurrentProcedure = ProcZScore;
+    RawDataLayout = false;
+    DataEntered = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    window->MenuItem("EditCopy")->setEnabled(true);
+    calls.clear();
+    QTest::keyClick(window->SumStatList(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!calls.contains("CopyGrid"));
+    QVERIFY(!window->MenuItem("EditCopy")->isEnabled());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // Frequencies with data: the same key copies.
+    CurrentProcedure = ProcFrequencies;
+    RawDataLayout = true;
+    QTest::keyClick(window->SumStatList(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(calls.count("CopyGrid"), 1);
+}
+
+void MainWindowTest::a_shortcut_enabled_by_the_rule_runs()
+{
+    CountingHooks();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->SumStatList()->setFocus();
+
+    CurrentProcedure = ProcFrequencies;
+    RawDataLayout = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n"));
+    window->MenuItem("EditPaste")->setEnabled(false);  // stale from an earlier pass
+    calls.clear();
+    QTest::keyClick(window->SumStatList(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(calls, QStringList({"PasteGridData"}));
+}
+
+void MainWindowTest::the_menu_rule_reads_the_window()
+{
+    WindowHooks().OutputLogCount = [] { return 0; };
+    window->TabView()->setCurrentIndex(2);
+    window->Output()->setPlainText(QStringLiteral("Output Log Is Empty"));
+    window->Output()->selectAll();
+    // The rule runs as a menu is about to open.
+    Q_EMIT MenuBar1Instance()->Menu("EditMenu")->aboutToShow();
+    QVERIFY(window->MenuItem("EditCut")->isEnabled());
+    QVERIFY(window->MenuItem("EditCopy")->isEnabled());
+    QVERIFY(!window->MenuItem("EditSelectAll")->isEnabled());
+    QVERIFY(window->MenuItem("FileOpenOut")->isEnabled());
+
+    WindowHooks().OutputLogCount = [] { return 4; };
+    QTextCursor cursor = window->Output()->textCursor();
+    cursor.clearSelection();
+    window->Output()->setTextCursor(cursor);
+    EnableMenuItems();
+    QVERIFY(!window->MenuItem("EditCut")->isEnabled());
+    QVERIFY(window->MenuItem("FilePrint")->isEnabled());
+    QVERIFY(window->MenuItem("HelpUpdate")->isVisible());
+    QVERIFY(window->MenuItem("HelpUpdate")->isEnabled());
+}
+
+void MainWindowTest::instance_is_found_while_open_and_made_anew_after_close()
+{
+    QCOMPARE(MainWindowInstance(), window.data());
+    QVERIFY(MainWindowIsOpen());
+    window->show();
+    QVERIFY(window->close());
+    // Closed means gone, even before the deferred delete has run.
+    QVERIFY(!MainWindowIsOpen());
+    MainWindow *next = MainWindowInstance();
+    QVERIFY(next != window.data());
+    QCOMPARE(MainWindowInstance(), next);
+    QCOMPARE(next->menuWidget(), static_cast<QWidget *>(MenuBar1Instance()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+    window = next;
+}
+
+void MainWindowTest::accessor_called_while_building_finds_the_window_being_built()
+{
+    auto *probe = SingleWindowInstance<ProbeWindow>(QStringLiteral("ProbeWindow.ProbeWindow"));
+    QCOMPARE(probe->foundWhileBuilding, probe);
+    QCOMPARE(SingleWindowInstance<ProbeWindow>(QStringLiteral("ProbeWindow.ProbeWindow")), probe);
+    delete probe;
+    QVERIFY(!FindOpenWindow(QStringLiteral("ProbeWindow.ProbeWindow")));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
