@@ -4,6 +4,7 @@
 #include "procedures/ProcedureHost.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
+#include "procedures/descriptive/Frequencies.h"
 #include "procedures/descriptive/ProcedureState.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct RunEntry {
 constexpr RunEntry RunTable[] = {
     {ProcDescriptives, &RunDescriptives},
     {ProcCorrelation, &RunCorrelation},
+    {ProcFrequencies, &RunFrequencies},
 };
 
 // The runs that find DispatchRun set while they work.

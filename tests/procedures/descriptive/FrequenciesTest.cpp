@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/ProcedureHost.h"
+#include "procedures/ProcedureRunner.h"
 #include "procedures/descriptive/ProcedureState.h"
 
 #include <QStringList>
@@ -109,10 +110,11 @@ class FrequenciesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SmallValues = 0;
-        LogisticMode = false;
-        ProcError = false;
-        DispatchRun = false;
+        ResetSharedState();
+        RowLimit = DefaultRowLimit;
+        CreateProcedureState();
+        CreateDescriptiveState();
+        CreateReportFormatState();
         OutputText = QStringLiteral("previous report");
     }
 };
@@ -432,6 +434,19 @@ TEST_F(FrequenciesTest, Equal_counts_rank_in_value_order_and_a_shorter_list_leav
     EXPECT_EQ(host.Cell(12, 4), QStringLiteral("2"));
     EXPECT_EQ(host.Cell(13, 3), QStringLiteral("b"));
     EXPECT_EQ(host.Cell(15, 4), QStringLiteral("1"));
+}
+
+TEST_F(FrequenciesTest, Calculate_on_procedure_20_runs_frequencies)
+{
+    EXPECT_EQ(RunFunctionFor(ProcFrequencies), &RunFrequencies);
+
+    FakeHost host;
+    host.SetColumn({"a", "b", "a"});
+    CurrentProcedure = ProcFrequencies;
+    RunProcedure(host);
+
+    EXPECT_EQ(host.logTitles, std::vector<QString>{QStringLiteral("Frequencies")});
+    EXPECT_FALSE(DispatchRun);
 }
 
 }  // namespace
