@@ -31,12 +31,14 @@ QString AlignRight(const QString &text, int width)
     return Spaces(width - int(text.size())) + text;
 }
 
-}  // namespace
-
+// The text that names a category in the chart and the ranking cells: the
+// number in the general format, or the text itself.
 QString CategoryText(const FrequencyRow &row, bool numeric)
 {
     return numeric ? FormatGeneral(row.value) : row.text;
 }
+
+}  // namespace
 
 QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host)
 {

@@ -24,13 +24,13 @@ struct FrequencyTable
     int total = 0;  // N, the sum of the counts
 };
 
-// The text that names a category in the chart and the ranking cells: the
-// number in the general format, or the text itself.
-QString CategoryText(const FrequencyRow &row, bool numeric);
+// Both steps below take a table of at least one row (a run refuses fewer
+// than two observations before it builds one).
 
 // The Pareto chart block (heading, rule, one line per category from the
-// largest count down). Writes the ranking into grid rows 12 on, columns 3
-// and 4, as far as the grid reaches; the report always lists every category.
+// largest count down; equal counts in ascending value order). Writes the
+// ranking into grid rows 12 on, columns 3 and 4, as far as the grid reaches;
+// the report always lists every category.
 QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host);
 
 struct GoodnessOfFit
