@@ -8,6 +8,7 @@
 #include "output/ProcedureState.h"
 #include "output/ReportFormat.h"
 #include "procedures/catalogue/CatalogueState.h"
+#include "procedures/descriptive/ProcedureState.h"
 #include "stats/StatsState.h"
 
 namespace veltrona {
@@ -24,6 +25,9 @@ void CreateModuleState()
     ResetSharedState();
     // Shared procedure state: the last report, the result-box text, the error flag.
     CreateProcedureState();
+    // Descriptive statistics: the run flags and working values of the
+    // observation procedures.
+    CreateDescriptiveState();
     // Procedure catalogue: the grid's cells, saved grids, the cell buffer.
     CreateCatalogueState();
     // Output log and reports: the log, the choice dialog's flags, the

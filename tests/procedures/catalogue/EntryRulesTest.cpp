@@ -1,4 +1,4 @@
-#include "FakeSetupView.h"
+#include "CatalogueFixture.h"
 
 #include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -12,26 +12,19 @@
 #include <tuple>
 
 using namespace veltrona;
+using veltrona::testing::CatalogueFixture;
 using veltrona::testing::FakeSetupView;
 
 namespace {
 
-class EntryRules : public ::testing::Test
+class EntryRules : public CatalogueFixture
 {
 protected:
-    FakeSetupView view;
-    GridCells &grid = SumGridCells();
-
     void SetUp() override
     {
-        ResetSharedState();
-        CreateCatalogueState();
-        SetProcedureSetupView(&view);
-        RowLimit = DefaultRowLimit;
+        CatalogueFixture::SetUp();
+        RestoreSavedGrid = false;
     }
-    void TearDown() override { SetProcedureSetupView(nullptr); }
-
-    void Choose(int procedure) { ASSERT_TRUE(SumStatListChange(ListRowOfProcedure(procedure))); }
 
     // A form procedure's grid of `rows` rows, as the form layouts leave it.
     void Form(int procedure, int rows = 17)
@@ -52,13 +45,6 @@ protected:
         return std::make_pair(move->row, move->column);
     }
 
-    bool Dotted(int row, int column)
-    {
-        return grid.Border(row, column, CellSide::Top) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Bottom) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Left) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Right) == BorderStyle::ThinDotted;
-    }
 };
 
 using Cell = std::pair<int, int>;

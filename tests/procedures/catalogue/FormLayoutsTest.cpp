@@ -1,4 +1,4 @@
-#include "FakeSetupView.h"
+#include "CatalogueFixture.h"
 
 #include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace veltrona;
+using veltrona::testing::CatalogueFixture;
 using veltrona::testing::FakeSetupView;
 
 namespace {
@@ -204,33 +205,9 @@ struct LayoutSnapshot
     bool operator==(const LayoutSnapshot &) const = default;
 };
 
-class FormLayouts : public ::testing::Test
+class FormLayouts : public CatalogueFixture
 {
 protected:
-    FakeSetupView view;
-    GridCells &grid = SumGridCells();
-
-    void SetUp() override
-    {
-        ResetSharedState();
-        CreateCatalogueState();
-        SetProcedureSetupView(&view);
-        RowLimit = DefaultRowLimit;
-        RestoreSavedGrid = true;
-    }
-    void TearDown() override { SetProcedureSetupView(nullptr); }
-
-    void Choose(int procedure) { ASSERT_TRUE(SumStatListChange(ListRowOfProcedure(procedure))); }
-
-    bool Dotted(int row, int column) const
-    {
-        for (CellSide side : {CellSide::Top, CellSide::Bottom, CellSide::Left, CellSide::Right}) {
-            if (grid.Border(row, column, side) != BorderStyle::ThinDotted)
-                return false;
-        }
-        return true;
-    }
-
     LayoutSnapshot Snapshot() const
     {
         LayoutSnapshot s;

@@ -1,4 +1,4 @@
-#include "FakeSetupView.h"
+#include "CatalogueFixture.h"
 
 #include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -8,38 +8,18 @@
 #include <gtest/gtest.h>
 
 using namespace veltrona;
+using veltrona::testing::CatalogueFixture;
 using veltrona::testing::FakeSetupView;
 
 namespace {
 
-class ProcedureSetup : public ::testing::Test
+class ProcedureSetup : public CatalogueFixture
 {
 protected:
-    FakeSetupView view;
-    GridCells &grid = SumGridCells();
-
     void SetUp() override
     {
-        ResetSharedState();
-        CreateCatalogueState();
-        SetProcedureSetupView(&view);
-        SetStoreColumnsReader(nullptr);
-        RowLimit = DefaultRowLimit;
-    }
-    void TearDown() override
-    {
-        SetProcedureSetupView(nullptr);
-        SetStoreColumnsReader(nullptr);
-    }
-
-    void Choose(int procedure) { ASSERT_TRUE(SumStatListChange(ListRowOfProcedure(procedure))); }
-
-    bool Dotted(int row, int column)
-    {
-        return grid.Border(row, column, CellSide::Top) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Bottom) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Left) == BorderStyle::ThinDotted
-            && grid.Border(row, column, CellSide::Right) == BorderStyle::ThinDotted;
+        CatalogueFixture::SetUp();
+        RestoreSavedGrid = false;
     }
 };
 

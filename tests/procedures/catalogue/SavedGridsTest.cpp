@@ -1,4 +1,4 @@
-#include "FakeSetupView.h"
+#include "CatalogueFixture.h"
 
 #include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -8,27 +8,13 @@
 #include <gtest/gtest.h>
 
 using namespace veltrona;
+using veltrona::testing::CatalogueFixture;
 using veltrona::testing::FakeSetupView;
 
 namespace {
 
-class SwitchingProcedures : public ::testing::Test
+class SwitchingProcedures : public CatalogueFixture
 {
-protected:
-    FakeSetupView view;
-    GridCells &grid = SumGridCells();
-
-    void SetUp() override
-    {
-        ResetSharedState();
-        CreateCatalogueState();
-        SetProcedureSetupView(&view);
-        RowLimit = DefaultRowLimit;
-        RestoreSavedGrid = true;
-    }
-    void TearDown() override { SetProcedureSetupView(nullptr); }
-
-    void Choose(int procedure) { ASSERT_TRUE(SumStatListChange(ListRowOfProcedure(procedure))); }
 };
 
 }  // namespace

@@ -1,0 +1,1 @@
+veltrona_benchmark(descriptive_bench ${CMAKE_CURRENT_LIST_DIR}/DescriptiveBench.cpp)

@@ -1,0 +1,132 @@
+#include "procedures/descriptive/Correlation.h"
+
+#include "app/SharedState.h"
+#include "output/NumberText.h"
+#include "output/ReportFormat.h"
+#include "procedures/ProcedureHost.h"
+#include "procedures/descriptive/ProcedureState.h"
+#include "procedures/descriptive/TextScatterplot.h"
+#include "stats/Distributions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace veltrona {
+
+namespace {
+
+bool ShowsOnlyZeros(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.contains(u'0'))
+        return false;
+    return std::all_of(trimmed.begin(), trimmed.end(),
+                       [](QChar c) { return c == u'0' || c == u'.'; });
+}
+
+}  // namespace
+
+QString CorrelationPText(double r, double p)
+{
+    if (std::fabs(r) == 1)
+        return QStringLiteral(".");
+    const QString text = FormatColumn(p, 8, 4);
+    // However many decimals the switches add, a p that rounds to zero is
+    // reported at the floor of the table.
+    if (ShowsOnlyZeros(text))
+        return QStringLiteral("0.0001");
+    return text;
+}
+
+void RunCorrelation(ProcedureHost &host)
+{
+    ProcError = false;
+    const QString yName = host.GridCell(0, 1);
+    const QString xName = host.GridCell(0, 2);
+
+    // The five sums are taken of the deviations from the first pair, so that
+    // data of large magnitude and small spread keep their digits in
+    // n * sum(x^2) - sum(x)^2; r is the same for shifted data.
+    std::vector<double> ys;
+    std::vector<double> xs;
+    const int lastRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
+    ys.reserve(std::max(0, lastRow));
+    xs.reserve(std::max(0, lastRow));
+    int n = 0;
+    double originY = 0.0, originX = 0.0;
+    double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
+    double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
+    for (int row = 1; row <= lastRow; ++row) {
+        double y = 0.0;
+        double x = 0.0;
+        if (!TryTextToNumber(host.GridCell(row, 1), y) || !TryTextToNumber(host.GridCell(row, 2), x))
+            continue;
+        if (n == 0) {
+            originY = y;
+            originX = x;
+            minY = maxY = y;
+            minX = maxX = x;
+        }
+        ys.push_back(y);
+        xs.push_back(x);
+        ++n;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        const double dy = y - originY;
+        const double dx = x - originX;
+        sumY += dy;
+        sumX += dx;
+        sumY2 += dy * dy;
+        sumX2 += dx * dx;
+        sumXY += dx * dy;
+    }
+
+    if (n < 2) {
+        AddAbortLogEntry(host, QStringLiteral("Correlation"),
+                         QStringLiteral("   Procedure Aborted - There must be at least\n"
+                                        "   two numerical observations to run the procedure."));
+        return;
+    }
+
+    const double sxy = n * sumXY - sumX * sumY;
+    const double sxx = n * sumX2 - sumX * sumX;
+    const double syy = n * sumY2 - sumY * sumY;
+    const int df = n - 2;
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    double r = notANumber;
+    double p = notANumber;
+    // A column without spread has no correlation: r and p are reported as not
+    // a number rather than as whatever the rounding of the sums leaves.
+    const bool constant = minY == maxY || minX == maxX || !(sxx > 0) || !(syy > 0);
+    if (!constant) {
+        r = sxy / std::sqrt(sxx * syy);
+        // Two points always lie on a line; rounding in the sums must not
+        // turn that into an |r| a hair below 1 with a p for df 0.
+        if (df == 0 && !std::isnan(r))
+            r = r < 0 ? -1.0 : 1.0;
+        r = std::clamp(r, -1.0, 1.0);
+        const double t = std::fabs(r) == 1 ? 0.0 : r * std::sqrt(double(df) / (1 - r * r));
+        p = std::isnan(t) ? notANumber : TTwoTailedP(df, t);
+    }
+    const double rSquared = r * r;
+    const QString rText = FormatColumn(r, 7, 4);
+    const QString rSquaredText = FormatColumn(rSquared, 7, 4);
+    const QString pText = CorrelationPText(r, p);
+
+    OutputText = ScatterplotText(ys, xs, n, yName, xName, r, pText) + QStringLiteral("\n\n\n")
+                 + NotesFooter();
+    host.ShowOutput(OutputText);
+    host.AddLogEntry(QStringLiteral("Correlation"));
+    DispatchRun = false;
+
+    host.SetGridCell(4, 5, QString::number(n));
+    host.SetGridCell(5, 5, rText);
+    host.SetGridCell(7, 5, rSquaredText);
+    host.SetGridCell(6, 5, pText);
+}
+
+}  // namespace veltrona

@@ -1,0 +1,161 @@
+#include "procedures/descriptive/Descriptives.h"
+
+#include "app/SharedState.h"
+#include "output/NumberText.h"
+#include "output/ReportFormat.h"
+#include "procedures/ProcedureHost.h"
+#include "procedures/descriptive/ProcedureState.h"
+#include "procedures/descriptive/TextHistogram.h"
+#include "stats/CriticalValues.h"
+#include "stats/Distributions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace veltrona {
+
+namespace {
+
+const QString MedianOfOneText = QStringLiteral("NaN.0000");
+
+QString Label(const char *text, int width)
+{
+    return QString::fromLatin1(text).leftJustified(width, u' ');
+}
+
+}  // namespace
+
+void RunDescriptives(ProcedureHost &host)
+{
+    ProcError = false;
+    ObsCount = 0;
+    VarName = host.GridCell(0, 1);
+
+    // Sums are taken of the deviations from the first observation, so that
+    // data of large magnitude and small spread (values near 1e7 differing in
+    // the fourth decimal) keep their digits in the mean.
+    std::vector<double> values;
+    const int lastRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
+    values.reserve(std::max(0, lastRow));
+    double origin = 0.0;
+    double shiftedSum = 0.0;
+    double sumOfSquares = 0.0;
+    for (int row = 1; row <= lastRow; ++row) {
+        double x = 0.0;
+        if (!TryTextToNumber(host.GridCell(row, 1), x))
+            continue;
+        if (values.empty())
+            origin = x;
+        values.push_back(x);
+        ++ObsCount;
+        shiftedSum += x - origin;
+        sumOfSquares += x * x;
+    }
+
+    const int n = ObsCount;
+    if (n < 1) {
+        AddAbortLogEntry(host, QStringLiteral("Descriptives"),
+                         QStringLiteral("   Procedure Aborted - There must be at least\n"
+                                        "  one numerical observation to run the procedure."));
+        return;
+    }
+
+    const double sum = origin * n + shiftedSum;
+    const double mean = origin + shiftedSum / n;
+    if (mean < 1)
+        SmallValues = 1;
+
+    double ss = 0.0;
+    double s3 = 0.0;
+    for (double x : values) {
+        const double d = x - mean;
+        ss += d * d;
+        s3 += d * d * d;
+    }
+
+    std::sort(values.begin(), values.end());
+    const double min = values.front();
+    const double max = values.back();
+    const QString histogram = BarChartText(values, min, max, n);
+    const double range = max - min;
+    const double rootMeanSquare = std::pow(sumOfSquares / n, 0.5);
+
+    double median = 0.0;
+    if (n >= 2) {
+        if (n % 2 == 1)
+            median = values[(n - 1) / 2];
+        else
+            median = (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    const double popVar = ss / n;
+    const double samVar = ss / (n - 1);
+    const double popStd = std::sqrt(popVar);
+    const double samStd = std::sqrt(samVar);
+    const double stdError = samStd / std::sqrt(double(n));
+    const double cvPercent = (mean == 0 || samStd == 0) ? 0.0 : 100 * samStd / mean;
+    const double skewness = (s3 / n) / (popStd * popStd * popStd);
+    const double t = mean / stdError;
+    const double df = n - 1;
+    double p = std::isnan(t) ? t : TTwoTailedP(df, t);
+    if (p < 0.0001)
+        p = 0.0001;
+    DescTTestP = p;
+    const double halfWidth = stdError * TCritical95(df);
+
+    const QString sumText = FormatColumnBare(sum, 16, 4);
+    const QString meanText = FormatColumnBare(mean, 16, 4);
+    const QString medianText = n == 1 ? MedianOfOneText : FormatColumnBare(median, 16, 4);
+    const QString minText = FormatColumnBare(min, 16, 4);
+    const QString maxText = FormatColumnBare(max, 16, 4);
+    const QString rangeText = FormatColumnBare(range, 16, 4);
+    const QString gap = Spaces(5);
+
+    QString report;
+    report.reserve(4096);
+    report += QStringLiteral("Descriptive Statistics\n");
+    report += QStringLiteral("Variable: ") + VarName + u'\n';
+    report += RepeatText(81, QStringLiteral("_")) + QStringLiteral("\n\n\n");
+
+    report += Label("Count", 21) + FormatColumn(n, 11, 0) + Spaces(10)
+              + Label("Pop Var", 18) + FormatColumn(popVar, 19, 4) + u'\n';
+    report += Label("Sum", 21) + sumText + gap
+              + Label("Sam Var", 18) + FormatColumn(samVar, 19, 4) + u'\n';
+    report += Label("Mean", 21) + meanText + gap
+              + Label("Pop Std", 18) + FormatColumn(popStd, 19, 4) + u'\n';
+    const QString medianPart = n == 1 ? Label("Median", 29) + MedianOfOneText
+                                      : Label("Median", 21) + medianText;
+    report += medianPart + gap
+              + Label("Sam Std", 18) + FormatColumn(samStd, 19, 4) + u'\n';
+    report += Label("Min", 21) + minText + gap
+              + Label("Std Error", 18) + FormatColumn(stdError, 19, 4) + u'\n';
+    report += Label("Max", 21) + maxText + gap
+              + Label("CV%", 18) + FormatColumn(cvPercent, 19, 4) + u'\n';
+    report += Label("Range", 21) + rangeText + gap
+              + Label("95% CI (+/-)", 18) + FormatColumn(halfWidth, 19, 4) + u'\n';
+    report += Label("Skewness", 21) + FormatColumnBare(skewness, 16, 4) + gap
+              + QStringLiteral("t-test(mu=0)  |p<|") + FormatColumn(DescTTestP, 19, 4) + u'\n';
+    report += Label("Root Mean Sq", 21) + FormatColumnBare(rootMeanSquare, 16, 4) + u'\n';
+
+    host.SetGridCell(4, 4, FormatColumn(n, 2, 0));
+    host.SetGridCell(5, 4, sumText);
+    host.SetGridCell(6, 4, meanText);
+    host.SetGridCell(7, 4, medianText);
+    host.SetGridCell(8, 4, minText);
+    host.SetGridCell(9, 4, maxText);
+    host.SetGridCell(10, 4, rangeText);
+    host.SetGridCell(11, 4, FormatColumn(popVar, 16, 4));
+    host.SetGridCell(12, 4, FormatColumn(samVar, 16, 4));
+    host.SetGridCell(13, 4, FormatColumn(popStd, 16, 4));
+    host.SetGridCell(14, 4, FormatColumn(samStd, 16, 4));
+    host.SetGridCell(15, 4, FormatColumn(stdError, 16, 4));
+
+    report += QStringLiteral("\n\n") + histogram + QStringLiteral("\n\n\n") + NotesFooter();
+    OutputText = report;
+    host.ShowOutput(OutputText);
+    host.AddLogEntry(QStringLiteral("Descriptives"));
+    DispatchRun = false;
+}
+
+}  // namespace veltrona

@@ -1,0 +1,265 @@
+#include "FakeProcedureHost.h"
+
+#include "app/SharedState.h"
+#include "output/ReportFormat.h"
+#include "procedures/descriptive/Correlation.h"
+#include "procedures/descriptive/ProcedureState.h"
+#include "procedures/descriptive/TextScatterplot.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrona {
+namespace {
+
+using testing::FakeProcedureHost;
+
+const QString ExampleReport = QStringLiteral(
+    "Scatterplot\n"
+    "_________________________________________________________________________________\n"
+    "\n"
+    "\n"
+    "Var Y\n"
+    "\n"
+    "       3.0|                *             \n"
+    "          |                              \n"
+    "          |                              \n"
+    "          |                              \n"
+    "       2.0|                            * \n"
+    "          |                              \n"
+    "          |                              \n"
+    "          |                              \n"
+    "          |                              \n"
+    "       1.0| *                            \n"
+    "           ---------------|--------------| Var X\n"
+    "           1.0           2.0           3.0\n"
+    "\n"
+    "------------------------------------------------------------\n"
+    "\n"
+    "Number of cases: 3\n"
+    "Pearson Correlation Coefficient (r): 0.5000    p <   0.6667\n"
+    "Coefficient of Determination  (rsq): 0.2500"
+    "\n\n\n"
+    "\nNotes\n______________________________\n\n");
+
+class CorrelationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testing::ResetRunState();
+        host.SetGridCell(0, 1, QStringLiteral("Var Y"));
+        host.SetGridCell(0, 2, QStringLiteral("Var X"));
+        host.written.clear();
+    }
+
+    void SetPairs(const QStringList &y, const QStringList &x, int firstRow = 1)
+    {
+        host.SetColumn(1, y, firstRow);
+        host.SetColumn(2, x, firstRow);
+    }
+
+    QString Cell(int row, int column) const { return host.GridCell(row, column); }
+
+    QString ReportLine(const QString &start) const
+    {
+        for (const QString &line : OutputText.split(u'\n')) {
+            if (line.startsWith(start))
+                return line;
+        }
+        return {};
+    }
+
+    FakeProcedureHost host;
+};
+
+TEST_F(CorrelationTest, The_example_pairs_give_the_whole_report_and_the_result_cells)
+{
+    SetPairs({"1", "2", "3"}, {"1", "3", "2"});
+    RunCorrelation(host);
+
+    EXPECT_EQ(OutputText, ExampleReport);
+    EXPECT_EQ(host.output, ExampleReport);
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].title, QStringLiteral("Correlation"));
+    EXPECT_EQ(host.log[0].text, ExampleReport);
+    EXPECT_FALSE(ProcError);
+    EXPECT_FALSE(DispatchRun);
+
+    EXPECT_EQ(Cell(4, 5), QStringLiteral("3"));
+    EXPECT_EQ(Cell(5, 5), QStringLiteral(" 0.5000"));
+    EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.6667"));
+    EXPECT_EQ(Cell(7, 5), QStringLiteral(" 0.2500"));
+    const std::vector<std::array<int, 2>> order = {{4, 5}, {5, 5}, {7, 5}, {6, 5}};
+    EXPECT_EQ(host.written, order);
+}
+
+TEST_F(CorrelationTest, Rows_that_are_not_complete_pairs_are_skipped_anywhere_in_the_grid)
+{
+    SetPairs({"", "1", "x", "2", "7", "", "3", "8"},
+             {"4", "1", "5", "3", "", "6", "2", "abc"}, 40);
+    host.SetGridCell(RowLimit - 2, 1, QStringLiteral("9"));
+    RunCorrelation(host);
+    EXPECT_EQ(OutputText, ExampleReport);
+    EXPECT_EQ(Cell(4, 5), QStringLiteral("3"));
+}
+
+TEST_F(CorrelationTest, A_number_in_the_last_grid_row_counts)
+{
+    SetPairs({"1", "2"}, {"1", "3"});
+    host.SetGridCell(RowLimit - 2, 1, QStringLiteral("3"));
+    host.SetGridCell(RowLimit - 2, 2, QStringLiteral("2"));
+    RunCorrelation(host);
+    EXPECT_EQ(OutputText, ExampleReport);
+}
+
+TEST_F(CorrelationTest, Fewer_than_two_pairs_give_the_error_entry_and_change_nothing)
+{
+    OutputText = QStringLiteral("last report");
+    host.SetGridCell(5, 5, QStringLiteral("0.0000"));
+    host.written.clear();
+    const QStringList ys[] = {{}, {"1"}, {"1", "2"}};
+    const QStringList xs[] = {{}, {"1"}, {"1", ""}};
+    for (int i = 0; i < 3; ++i) {
+        host.log.clear();
+        SetPairs(ys[i], xs[i]);
+        RunCorrelation(host);
+        ASSERT_EQ(host.log.size(), 1u);
+        EXPECT_EQ(host.log[0].title, QStringLiteral("Correlation - Error"));
+        EXPECT_EQ(host.log[0].text,
+                  QStringLiteral("Correlation\n\n"
+                                 "-------------------------------------------------\n"
+                                 "   Procedure Aborted - There must be at least\n"
+                                 "   two numerical observations to run the procedure.\n"
+                                 "-------------------------------------------------\n"));
+        EXPECT_TRUE(ProcError);
+        EXPECT_EQ(OutputText, QStringLiteral("last report"));
+        EXPECT_TRUE(host.written.empty());
+        EXPECT_EQ(Cell(5, 5), QStringLiteral("0.0000"));
+    }
+}
+
+TEST_F(CorrelationTest, Pairs_on_an_exact_line_give_r_of_plus_or_minus_1_and_the_p_text_dot)
+{
+    struct Case {
+        QStringList y;
+        QStringList x;
+        QString r;
+    };
+    const Case cases[] = {
+        {{"2", "4", "6"}, {"1", "2", "3"}, " 1.0000"},
+        {{"-2", "-4", "-6"}, {"1", "2", "3"}, "-1.0000"},
+        {{"5", "7"}, {"1", "2"}, " 1.0000"},
+        {{"0.3", "0.1"}, {"0.1", "0.7"}, "-1.0000"},
+    };
+    for (const Case &c : cases) {
+        FakeProcedureHost fresh;
+        fresh.SetColumn(1, c.y);
+        fresh.SetColumn(2, c.x);
+        RunCorrelation(fresh);
+        EXPECT_EQ(fresh.GridCell(5, 5), c.r) << c.y.join(u',').toStdString();
+        EXPECT_EQ(fresh.GridCell(6, 5), QStringLiteral("."));
+        EXPECT_EQ(fresh.GridCell(7, 5), QStringLiteral(" 1.0000"));
+        EXPECT_TRUE(OutputText.contains(QStringLiteral("(r):") + c.r + QStringLiteral("    p < .\n")));
+    }
+}
+
+TEST_F(CorrelationTest, A_p_that_shows_only_zeros_is_reported_at_the_floor)
+{
+    // p = 0.00004 rounds to zero at four decimals and at seven; 0.00005
+    // rounds up at four decimals.
+    EXPECT_EQ(CorrelationPText(0.9, 0.00004), QStringLiteral("0.0001"));
+    EXPECT_EQ(CorrelationPText(0.9, 0.00005), QStringLiteral("  0.0001"));
+    EXPECT_EQ(CorrelationPText(0.9, 0.25), QStringLiteral("  0.2500"));
+    SmallValues = 1;
+    EXPECT_EQ(CorrelationPText(0.9, 0.00000004), QStringLiteral("0.0001"));
+    EXPECT_EQ(CorrelationPText(0.9, 0.00004), QStringLiteral("  0.0000400"));
+    EXPECT_EQ(CorrelationPText(-1.0, 0.5), QStringLiteral("."));
+
+    // A run with a strong correlation shows the floor in the report and the cell.
+    SmallValues = 0;
+    QStringList y, x;
+    for (int i = 1; i <= 40; ++i) {
+        x << QString::number(i);
+        y << QString::number(i + (i % 3) * 0.5);
+    }
+    SetPairs(y, x);
+    RunCorrelation(host);
+    EXPECT_EQ(Cell(6, 5), QStringLiteral("0.0001"));
+    EXPECT_TRUE(ReportLine(QStringLiteral("Pearson")).endsWith(QStringLiteral("    p < 0.0001")));
+}
+
+TEST_F(CorrelationTest, A_column_without_spread_reports_no_correlation)
+{
+    for (const bool constantY : {true, false}) {
+        FakeProcedureHost fresh;
+        fresh.SetColumn(1, constantY ? QStringList{"4", "4", "4"} : QStringList{"1", "2", "3"});
+        fresh.SetColumn(2, constantY ? QStringList{"1", "2", "3"} : QStringList{"0.1", "0.1", "0.1"});
+        RunCorrelation(fresh);
+        EXPECT_EQ(OutputText, QStringLiteral("Range of data are not sufficient to produce a scatterplot."
+                                             "\n\n\n\nNotes\n______________________________\n\n"));
+        EXPECT_EQ(fresh.GridCell(4, 5), QStringLiteral("3"));
+        EXPECT_EQ(fresh.GridCell(5, 5), FormatColumn(qQNaN(), 7, 4));
+        EXPECT_EQ(fresh.GridCell(6, 5), FormatColumn(qQNaN(), 8, 4));
+        EXPECT_EQ(fresh.GridCell(7, 5), FormatColumn(qQNaN(), 7, 4));
+        EXPECT_TRUE(fresh.GridCell(5, 5).contains(QStringLiteral("NaN")));
+    }
+}
+
+TEST_F(CorrelationTest, Large_values_with_a_small_spread_keep_their_digits)
+{
+    SetPairs({"10000000.001", "10000000.002", "10000000.003"},
+             {"20000000.001", "20000000.003", "20000000.002"});
+    RunCorrelation(host);
+    EXPECT_EQ(Cell(5, 5), QStringLiteral(" 0.5000"));
+    EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.6667"));
+}
+
+// The scatterplot's plot rows (lines 7 to 16), without the Y axis labels.
+QStringList PlotRows(const QString &text)
+{
+    QStringList rows;
+    for (const QString &line : text.split(u'\n').mid(6, 10))
+        rows << line.mid(11);
+    return rows;
+}
+
+TEST_F(CorrelationTest, All_negative_values_are_plotted_from_the_top)
+{
+    const QString text = ScatterplotText({-3, -2, -1}, {1, 2, 3}, 3, QStringLiteral("Y"),
+                                         QStringLiteral("X"), 1.0, QStringLiteral("."));
+    const QStringList lines = text.split(u'\n');
+    EXPECT_EQ(lines[6].left(11), QStringLiteral("      -1.0|"));
+    EXPECT_EQ(lines[10].left(11), QStringLiteral("      -2.0|"));
+    EXPECT_EQ(lines[15].left(11), QStringLiteral("      -3.0|"));
+    const QStringList rows = PlotRows(text);
+    EXPECT_EQ(rows[0], QString(27, u' ') + QStringLiteral(" * "));
+    EXPECT_EQ(rows[4], QString(15, u' ') + QStringLiteral(" * ") + QString(12, u' '));
+    EXPECT_EQ(rows[9], QStringLiteral(" * ") + QString(27, u' '));
+}
+
+TEST_F(CorrelationTest, A_variable_from_minus_5_to_5_has_the_middle_label_0)
+{
+    const QString text = ScatterplotText({-5, 0, 5}, {-5, 1, 5}, 3, QStringLiteral("Y"),
+                                         QStringLiteral("X"), 0.99, QStringLiteral("  0.0500"));
+    const QStringList lines = text.split(u'\n');
+    EXPECT_EQ(lines[10].left(11), QStringLiteral("       0.0|"));
+    EXPECT_EQ(lines[17], QStringLiteral("          -5.0           0.0           5.0"));
+    const QStringList rows = PlotRows(text);
+    EXPECT_EQ(rows[0].mid(27), QStringLiteral(" * "));
+    EXPECT_EQ(rows[4].mid(18, 3), QStringLiteral(" * "));  // x = 1 is 6 tenths across
+    EXPECT_EQ(rows[9].left(3), QStringLiteral(" * "));
+}
+
+TEST_F(CorrelationTest, Pairs_in_one_cell_leave_one_mark)
+{
+    const QString text = ScatterplotText({1, 1.01, 1.02, 10}, {1, 1.01, 1.02, 10}, 4,
+                                         QStringLiteral("Y"), QStringLiteral("X"), 1.0,
+                                         QStringLiteral("."));
+    const QStringList rows = PlotRows(text);
+    EXPECT_EQ(rows[9], QStringLiteral(" * ") + QString(27, u' '));
+    EXPECT_EQ(rows[0], QString(27, u' ') + QStringLiteral(" * "));
+    EXPECT_EQ(text.count(u'*'), 2);
+}
+
+}  // namespace
+}  // namespace veltrona
