@@ -69,6 +69,13 @@ QFont SystemFont(const QWidget *control, int pointSize)
     return font;
 }
 
+QFont PixelFont(const QWidget *control, int pixelSize)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 // A fixed-pitch face; where "Courier" itself is missing the font matcher
 // falls back to a monospaced family.
 QFont CourierFont(const QWidget *control)
@@ -165,6 +172,9 @@ void MainWindow::_CreateControls0()
 
     // 1: the toolbar.
     toolbar21_ = new Toolbar2(this);
+    // Small captions keep all eighteen items, Calculate at the right end,
+    // within the window's 745-pixel width.
+    toolbar21_->setFont(PixelFont(toolbar21_, 11));
     addToolBar(Qt::TopToolBarArea, toolbar21_);
 
     // 2: the tab panel.
@@ -288,6 +298,8 @@ void MainWindow::_CreateControls0()
     sumStatList_ = new QTableWidget(Page(0));
     sumStatList_->setObjectName(QStringLiteral("SumStatList"));
     ListHeading(sumStatList_, QStringLiteral("Procedures"));
+    // The longest procedure names fit the list's width whole.
+    sumStatList_->setFont(PixelFont(sumStatList_, 12));
     sumStatList_->setSelectionMode(QAbstractItemView::SingleSelection);
     sumStatList_->setFrameShape(QFrame::NoFrame);
     sumStatList_->verticalHeader()->setDefaultSectionSize(24);

@@ -172,7 +172,7 @@ private:
     void ConnectHandlers();
     // The output viewer, the grid, the procedure list and the set-up view.
     void AttachPieces();
-    void SetFixedPitchFont(int pointSize);
+    void SetFixedPitchFont(int size);
     // Places a control built in content coordinates under its layout parent.
     void Place(QWidget *control, QWidget *layoutParent, int left, int top, int width, int height,
                int locks, bool shown);

@@ -11,7 +11,9 @@
 #include "output/OptionsState.h"
 #include "output/OutputLog.h"
 #include "output/OutputViewer.h"
+#include "procedures/ProcedureRunner.h"
 #include "procedures/catalogue/ProcedureSetup.h"
+#include "ui/main_window/MainWindowProcedureHost.h"
 #include "ui/main_window/MainWindowHooks.h"
 #include "ui/main_window/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
@@ -245,7 +247,7 @@ void MainWindow::RunButton_Action()
 
 void MainWindow::RunStatisticalProcedure()
 {
-    Run(WindowHooks().RunProcedure);
+    RunProcedure(*procedureHost_);
 }
 
 void MainWindow::RunDecisionToolFromPage()

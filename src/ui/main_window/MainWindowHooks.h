@@ -17,9 +17,6 @@ class ToolLab1Element;
 
 struct MainWindowHooks
 {
-    // Procedure runner: Calculate and Run Procedure on Statistical Tools.
-    std::function<void()> RunProcedure;
-
     // Example data sets: the example of a procedure.
     std::function<void(int procedure)> LoadExample;
 

@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace veltrona {
 
 namespace {
@@ -45,7 +47,7 @@ constexpr int StartGridRowHeight = 20;
 constexpr int ProcedureListRowHeight = 26;
 constexpr int LogListRowHeight = 24;
 constexpr int OpenedWindowHeight = 440;
-constexpr int FixedPitchPointSize = 14;
+constexpr int FixedPitchSize = 14;
 
 std::function<int()> g_screenHeightReader;
 
@@ -86,14 +88,17 @@ void MainWindow::AttachPieces()
     procedureHost_ = std::make_unique<MainWindowProcedureHost>(*this);
 }
 
-void MainWindow::SetFixedPitchFont(int pointSize)
+void MainWindow::SetFixedPitchFont(int size)
 {
     // "Courier" is often missing; "Courier New" is then asked for, and the
     // style hint keeps whatever the font matcher finds monospaced.
     const QString face = FontAvailable(QStringLiteral("Courier")) ? QStringLiteral("Courier")
                                                                    : QStringLiteral("Courier New");
     QFont font(face);
-    font.setPointSize(pointSize);
+    // The window's layout is in pixels at 72 per inch, where a point is a
+    // pixel: a size in pixels keeps an 81-column report inside the viewer
+    // and a 14-point line inside a 20-pixel grid row at any screen density.
+    font.setPixelSize(size);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(sumOut2_),
@@ -121,7 +126,7 @@ void MainWindow::Event_Open()
     RowLimit = StartRowLimit;
     GridRowHeight = StartGridRowHeight;
     ConfigWin81();
-    SetFixedPitchFont(FixedPitchPointSize);
+    SetFixedPitchFont(FixedPitchSize);
 
     // Emptied at the data limit just set, before the list's selection saves
     // the (still empty) grid of the procedure that was current.
@@ -142,10 +147,16 @@ void MainWindow::Event_Open()
 
 void MainWindow::ConfigWin81()
 {
-    sumStatList_->verticalHeader()->setDefaultSectionSize(ProcedureListRowHeight);
-    sumGrid_->verticalHeader()->setDefaultSectionSize(GridRowHeight);
-    logList_->verticalHeader()->setDefaultSectionSize(LogListRowHeight);
-    toolGrid1_->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    // A header never makes a row lower than its own minimum, which follows
+    // the header's font: the minimum goes down to the height asked for.
+    auto rowHeight = [](QTableView *view, int height) {
+        view->verticalHeader()->setMinimumSectionSize(std::min(height, view->verticalHeader()->minimumSectionSize()));
+        view->verticalHeader()->setDefaultSectionSize(height);
+    };
+    rowHeight(sumStatList_, ProcedureListRowHeight);
+    rowHeight(sumGrid_, GridRowHeight);
+    rowHeight(logList_, LogListRowHeight);
+    rowHeight(toolGrid1_, GridRowHeight);
     SetContentSize(ContentSize().width(), OpenedWindowHeight);
 }
 

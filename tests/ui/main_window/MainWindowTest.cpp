@@ -139,7 +139,6 @@ void MainWindowTest::CountingHooks()
 {
     MainWindowHooks &h = WindowHooks();
     auto note = [this](const char *name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-    h.RunProcedure = note("RunProcedure");
     h.LoadExample = [this](int p) { calls << QStringLiteral("LoadExample %1").arg(p); };
     h.LayoutDecisionTool = note("LayoutDecisionTool");
     h.RunDecisionTool = [this](int t) { calls << QStringLiteral("RunDecisionTool %1").arg(t); };
@@ -473,7 +472,7 @@ void MainWindowTest::every_menu_item_reaches_its_handler_data()
     QTest::newRow("DataMgr") << 0 << true << QStringList{"OpenDataManager"};
     QTest::newRow("HelpExample") << 0 << true << QStringList{"LoadExample 20"};
     QTest::newRow("DataWeb") << 0 << true << QStringList{"Open /data.htm"};
-    QTest::newRow("RunMenuProc") << 0 << true << QStringList{"RunProcedure"};
+    QTest::newRow("RunMenuProc") << 0 << true << none;
     QTest::newRow("DocumentationUserManual") << 0 << true << QStringList{"Open /UserManualVeltrona.pdf"};
     QTest::newRow("DocumentationSt") << 0 << true << QStringList{"Open /Workbook3.pdf"};
     QTest::newRow("HelpHelp") << 0 << true << QStringList{"ShowHelpTopics"};
