@@ -3,8 +3,8 @@
 #include "app/MenuRule.h"
 #include "app/ResourcePictures.h"
 #include "app/SharedState.h"
+#include "output/OutputLog.h"
 #include "ui/main_window/MainWindow.h"
-#include "ui/main_window/MainWindowHooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,7 +341,7 @@ MenuRuleInput CurrentMenuRuleInput()
     in.dataEntered = DataEntered;
     in.rawDataLayout = RawDataLayout;
     in.currentProcedure = CurrentProcedure;
-    in.outputLogCount = WindowHooks().OutputLogCount ? WindowHooks().OutputLogCount() : 0;
+    in.outputLogCount = OutputLogCount;
     const QTextCursor cursor = window->Output()->textCursor();
     in.outputSelectionLength = cursor.selectionEnd() - cursor.selectionStart();
     in.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();

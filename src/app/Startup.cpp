@@ -5,6 +5,7 @@
 #include "app/ModuleState.h"
 #include "app/Prompts.h"
 #include "app/Veltrona.h"
+#include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <exception>
@@ -26,6 +27,8 @@ void OpenDefaultWindow()
 void OpenApplication(Veltrona &app)
 {
     InstallMenuBar(app);
+    // The main window's open handling asks for its fixed-pitch font.
+    UseInstalledFontList();
     OpenDefaultWindow();
     app.Event_Open();
 }

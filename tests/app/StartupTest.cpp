@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "app/Startup.h"
 #include "app/Veltrona.h"
+#include "stats/CriticalValues.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QEvent>
@@ -15,6 +16,8 @@
 #include <QToolBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -103,6 +106,17 @@ void StartupTest::startUpLeavesTheInitialState()
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first(), static_cast<QWidget *>(MainWindowInstance()));
     QVERIFY(MainWindowInstance()->isVisible());
+
+    // The main window opened on Frequencies, with an empty log and the
+    // critical t table read.
+    MainWindow *window = MainWindowInstance();
+    QCOMPARE(CurrentProcedure, int(ProcFrequencies));
+    QCOMPARE(window->SumStatList()->currentRow(), 0);
+    QVERIFY(window->SumStatList()->item(0, 0)->isSelected());
+    QTRY_VERIFY(window->SumStatList()->hasFocus());
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
+    QCOMPARE(RowLimit, 2002);
+    QVERIFY(qAbs(TCritTableCell(10, 16) - 2.228) < 0.001);  // df 10, alpha .05
 }
 
 void StartupTest::mainWindowContentIs745By500AndCannotShrink()

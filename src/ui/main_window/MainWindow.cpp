@@ -4,7 +4,11 @@
 #include "app/ResourcePictures.h"
 #include "app/Toolbar2.h"
 #include "ui/main_window/AnchorLayout.h"
-#include "ui/main_window/MainWindowHooks.h"
+#include "output/OutputViewer.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
+#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 
@@ -13,6 +17,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -38,15 +43,6 @@ constexpr int B = AnchorLayout::LockBottom;
 constexpr int DesignWidth = 700;
 constexpr int DesignHeight = 442;
 
-// The procedure list: row r stands for procedure r - 1, row 0 for procedure 20.
-const char *const ProcedureRows[] = {
-    "Frequencies", "Descriptives", "Weighted Mean", "Z-Score", "CI-Means", "CI-Proportions",
-    "Diagnostic Accuracy", "Goodness of Fit", "Chi-Square", "Z-Test (One Sample)",
-    "Z-Test (Two Sample)", "T-Test (One Sample)", "T-Test (Two Sample)", "One-Way ANOVA",
-    "Correlation", "OLS Regression", "Logistic Regression", "Z Distribution", "T Distribution",
-    "F Distribution", "Chi-Sq Distribution",
-};
-
 const char *const DecisionTools[] = {"Decision Table", "Queuing Analysis", "Constant Dollars",
                                      "Price Elasticity"};
 
@@ -70,6 +66,13 @@ QFont SystemFont(const QWidget *control, int pointSize)
     QFont font = control->font();
     if (pointSize > 0)
         font.setPointSize(pointSize);
+    return font;
+}
+
+QFont PixelFont(const QWidget *control, int pixelSize)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
     return font;
 }
 
@@ -116,11 +119,14 @@ MainWindow::MainWindow(QWidget *parent)
     CreateControls();
     ConnectHandlers();
     AddMenuHandlers();
+    AttachPieces();
 }
 
 MainWindow::~MainWindow()
 {
     MarkWindowClosed(this);
+    if (CurrentSetupView() == setupView_.get())
+        SetProcedureSetupView(nullptr);
     // The menu bar outlives any one window: hand it back before the window's
     // children go.
     if (auto *bar = qobject_cast<MenuBar1 *>(menuWidget()))
@@ -166,6 +172,9 @@ void MainWindow::_CreateControls0()
 
     // 1: the toolbar.
     toolbar21_ = new Toolbar2(this);
+    // Small captions keep all eighteen items, Calculate at the right end,
+    // within the window's 745-pixel width.
+    toolbar21_->setFont(PixelFont(toolbar21_, 11));
     addToolBar(Qt::TopToolBarArea, toolbar21_);
 
     // 2: the tab panel.
@@ -289,12 +298,16 @@ void MainWindow::_CreateControls0()
     sumStatList_ = new QTableWidget(Page(0));
     sumStatList_->setObjectName(QStringLiteral("SumStatList"));
     ListHeading(sumStatList_, QStringLiteral("Procedures"));
+    // The longest procedure names fit the list's width whole.
+    sumStatList_->setFont(PixelFont(sumStatList_, 12));
     sumStatList_->setSelectionMode(QAbstractItemView::SingleSelection);
     sumStatList_->setFrameShape(QFrame::NoFrame);
     sumStatList_->verticalHeader()->setDefaultSectionSize(24);
-    sumStatList_->setRowCount(int(std::size(ProcedureRows)));
-    for (int row = 0; row < int(std::size(ProcedureRows)); ++row)
-        sumStatList_->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(ProcedureRows[row])));
+    sumStatList_->setRowCount(ProcedureListRows);
+    for (int row = 0; row < ProcedureListRows; ++row) {
+        const ProcedureInfo *info = FindProcedure(ProcedureOfListRow(row));
+        sumStatList_->setItem(row, 0, new QTableWidgetItem(info ? info->listText.toString() : QString()));
+    }
     Place(sumStatList_, tabView_, 0, 66, 188, 286, L | T | B, true);
 
     // 25-27: the Decision Tools banner with the tool chooser and title.
@@ -395,6 +408,7 @@ void MainWindow::_CreateControls1()
     // cell would replace the clipboard when that command is not available.
     sumStatList_->installEventFilter(this);
     logList_->installEventFilter(this);
+    sumGrid_->installEventFilter(this);
     Place(logList_, canvas1_, 0, 350, 188, 92, L | T | B, true);
 
     // 38: the data-file drop target.
@@ -483,19 +497,34 @@ void MainWindow::SetContentMinimumSize(int width, int height)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (WindowHooks().CancelClose && WindowHooks().CancelClose()) {
+    if (Event_CancelClose(false)) {
         event->ignore();
         return;
     }
     event->accept();
     MarkWindowClosed(this);
-    if (WindowHooks().Closed)
-        WindowHooks().Closed();
+    Event_Close();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    // Presses that no control took arrive here: the window's background.
+    if (Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y()))
+        event->accept();
+    else
+        QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    event->accept();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == sumStatList_ || watched == logList_)
+    if (event->type() == QEvent::KeyPress
+        && (watched == sumStatList_ || watched == logList_ || watched == sumGrid_)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -520,6 +549,7 @@ MainWindow *MainWindowInstance()
         return window;
     auto *window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Event_Open();
     return window;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -21,6 +23,11 @@ namespace veltrona {
 
 class AnchorLayout;
 class Canvas;
+class MainWindowProcedureHost;
+class MainWindowSetupView;
+class OutputViewer;
+class ProcedureListController;
+class SumGridController;
 class Toolbar2;
 class ToolLab1Element;
 class ToolTxt1Element;
@@ -38,8 +45,31 @@ public:
     ~MainWindow() override;
 
     // Window properties.
-    bool DropDelay = false;  // a saved log dropped on Output is being read
-    bool CancelYes = false;  // the close-time save question has been answered
+    int StartX2 = 0;              // x of the last press or release on the background
+    bool StatBoxVisible = false;  // set when the window opens
+    bool DropDelay = false;       // a saved log dropped on Output is being read
+    bool CancelYes = false;       // the close-time save question has been answered
+
+    // The window's own events. MainWindowInstance runs Event_Open once, right
+    // after building the window.
+    void Event_Open();
+    // Row heights and the window's height, for Event_Open.
+    void ConfigWin81();
+    // Before the window closes: true keeps it open. Asks whether to save the
+    // output while there is unsaved output.
+    bool Event_CancelClose(bool appQuitting);
+    // The window has closed: the program ends.
+    void Event_Close();
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseUp(int x, int y);
+
+    // The data columns of the grid to the clipboard as tab-separated lines.
+    void CopyGrid();
+
+    // The pieces attached to the controls.
+    OutputViewer *Viewer() const { return viewer_; }
+    SumGridController *GridController() const { return gridController_; }
+    MainWindowProcedureHost &ProcedureHostOfWindow() const { return *procedureHost_; }
 
     // The controls, in the order they are built (which is their stacking order).
     Toolbar2 *Toolbar21() const { return toolbar21_; }
@@ -129,6 +159,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -138,15 +170,42 @@ private:
     void _CreateControls0();
     void _CreateControls1();
     void ConnectHandlers();
+    // The output viewer, the grid, the procedure list and the set-up view.
+    void AttachPieces();
+    void SetFixedPitchFont(int size);
     // Places a control built in content coordinates under its layout parent.
     void Place(QWidget *control, QWidget *layoutParent, int left, int top, int width, int height,
                int locks, bool shown);
     QWidget *Page(int index) const;
     int PageShown() const;
     void EmptyLogView(const QString &viewerText);
+    void RunStatisticalProcedure();
+    void RunDecisionToolFromPage();
+    void LoadExampleOfPage();
+
+    // The toolbar's buttons, each acting by the page shown.
+    void NewButton_Action();
+    void OpenButton_Action();
+    void SaveButton_Action();
+    void CopyButton_Action();
+    void PasteButton_Action();
+    void PrintButton_Action();
+    void GlossaryButton_Action();
+    void StatGuideButton_Action();
+    void HelpButton_Action();
+    void ExampleButton_Action();
+    void WebButton_Action();
+    void RunButton_Action();
 
     AnchorLayout *anchors_ = nullptr;
     bool centred_ = false;
+    bool closing_ = false;
+
+    OutputViewer *viewer_ = nullptr;
+    SumGridController *gridController_ = nullptr;
+    ProcedureListController *listController_ = nullptr;
+    std::unique_ptr<MainWindowSetupView> setupView_;
+    std::unique_ptr<MainWindowProcedureHost> procedureHost_;
 
     Toolbar2 *toolbar21_ = nullptr;
     QTabWidget *tabView_ = nullptr;
@@ -177,10 +236,22 @@ private:
     QLabel *sliderLabel1_ = nullptr;
 };
 
-// The one main window: the open one, or a new one when none is open. A window
-// counts as open from the start of its construction until it closes.
+// The one main window: the open one, or a new one when none is open, whose
+// open handling (Event_Open) has run before it is returned. A window counts as
+// open from the start of its construction until it closes, so calls made
+// while it is built or opened find that same window.
 MainWindow *MainWindowInstance();
 // Whether a main window is open, without making one.
 bool MainWindowIsOpen();
+
+// The toolbar rule applied to the main window's toolbar by position, from the
+// page shown, the data and output state and the clipboard.
+void UpdateToolbarState();
+
+// The available height of the main screen, as the open event reads it.
+int AvailableScreenHeight();
+// Test seam: a reader of the available height in place of the screen's; an
+// empty function restores the screen.
+void SetAvailableScreenHeightReader(std::function<int()> reader);
 
 }  // namespace veltrona

@@ -1,13 +1,21 @@
 // The main window's menu commands, toolbar dispatch, page change and
-// confidence level. Work that belongs to other parts of the program goes
-// through the hooks of MainWindowHooks.h.
+// confidence level. Work that belongs to parts of the program plugged in
+// from outside goes through the hooks of MainWindowHooks.h.
 
 #include "ui/main_window/MainWindow.h"
 
 #include "app/MenuBar1.h"
 #include "app/SharedState.h"
 #include "app/Toolbar2.h"
+#include "output/Options1.h"
+#include "output/OptionsState.h"
+#include "output/OutputLog.h"
+#include "output/OutputViewer.h"
+#include "procedures/ProcedureRunner.h"
+#include "procedures/catalogue/ProcedureSetup.h"
+#include "ui/main_window/MainWindowProcedureHost.h"
 #include "ui/main_window/MainWindowHooks.h"
+#include "ui/main_window/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
 
 #include <QAction>
@@ -33,6 +41,8 @@ void Run(const Hook &hook, Args &&...args)
 const QString EmptyLogStatus = QStringLiteral(
     "Ready- Output Log is empty.  Note that you can also delete output by selecting an Output Log "
     "item and pressing the delete button on your keyboard.");
+
+const QString ExampleHint = QStringLiteral("Click Calculate to analyze the example data.");
 
 }  // namespace
 
@@ -95,14 +105,168 @@ void MainWindow::Toolbar21_Action(QAction *item)
 {
     if (!item)
         return;
+    struct Button
+    {
+        const char *name;
+        void (MainWindow::*action)();
+    };
+    static const Button buttons[] = {
+        {"NewButton", &MainWindow::NewButton_Action},
+        {"OpenButton", &MainWindow::OpenButton_Action},
+        {"SaveButton", &MainWindow::SaveButton_Action},
+        {"CopyButton", &MainWindow::CopyButton_Action},
+        {"PasteButton", &MainWindow::PasteButton_Action},
+        {"PrintButton", &MainWindow::PrintButton_Action},
+        {"GlossaryButton", &MainWindow::GlossaryButton_Action},
+        {"ToolItem4", &MainWindow::StatGuideButton_Action},
+        {"HelpButton", &MainWindow::HelpButton_Action},
+        {"ExampleButton", &MainWindow::ExampleButton_Action},
+        {"WebButton", &MainWindow::WebButton_Action},
+        {"RunButton", &MainWindow::RunButton_Action},
+    };
     const QString name = item->objectName();
-    const auto &buttons = WindowHooks().ToolbarButtons;
-    for (auto it = buttons.constBegin(); it != buttons.constEnd(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
-            Run(it.value());
+    for (const Button &button : buttons) {
+        if (name.compare(QLatin1String(button.name), Qt::CaseInsensitive) == 0) {
+            (this->*button.action)();
             return;
         }
     }
+}
+
+void MainWindow::NewButton_Action()
+{
+    switch (PageShown()) {
+    case PageStatisticalTools:
+        RestoreSavedGrid = false;
+        ShowProcedureHint();
+        SetupProcedure();
+        break;
+    case PageDecisionTools:
+        CurrentDecisionTool = toolProc_->currentIndex();
+        Run(WindowHooks().LayoutDecisionTool);
+        break;
+    case PageOutputViewer:
+        // The log goes without a question; whether it was saved still
+        // decides the question at close, so OutputChanged stays.
+        EmptyOutputLog();
+        logList_->setRowCount(0);
+        viewer_->SetOutputText(EmptyLogText);
+        status1_->setText(EmptyLogStatus);
+        break;
+    }
+    DataEntered = false;
+    UpdateToolbarState();
+}
+
+void MainWindow::OpenButton_Action()
+{
+    switch (PageShown()) {
+    case PageStatisticalTools:
+        ShowOptions1(OptionsSetUp::LoadData);
+        break;
+    case PageOutputViewer:
+        OptionsMode = OptionsForOutputLog;
+        viewer_->OpenOutputLog();
+        break;
+    }
+}
+
+void MainWindow::SaveButton_Action()
+{
+    switch (PageShown()) {
+    case PageStatisticalTools:
+        ShowOptions1(OptionsSetUp::ExportData);
+        break;
+    case PageOutputViewer:
+        ShowOptions1(OptionsSetUp::SaveOutput);
+        break;
+    }
+}
+
+void MainWindow::CopyButton_Action()
+{
+    const int page = PageShown();
+    if (page == PageStatisticalTools)
+        CopyGrid();
+    else if (page == PageOutputViewer)
+        output_->copy();
+    toolbar21_->PasteButton->setEnabled(true);
+}
+
+void MainWindow::PasteButton_Action()
+{
+    const int page = PageShown();
+    if (page == PageStatisticalTools)
+        Run(WindowHooks().PasteGridData);
+    else if (page == PageOutputViewer)
+        output_->paste();
+}
+
+void MainWindow::PrintButton_Action()
+{
+    if (PageShown() == PageOutputViewer)
+        ShowOptions1(OptionsSetUp::PrintOutput);
+}
+
+void MainWindow::GlossaryButton_Action()
+{
+    Run(WindowHooks().ShowGlossary);
+}
+
+void MainWindow::StatGuideButton_Action()
+{
+    Run(WindowHooks().ShowStatGuide);
+}
+
+void MainWindow::HelpButton_Action()
+{
+    Run(WindowHooks().ShowHelpTopics, true);
+}
+
+void MainWindow::ExampleButton_Action()
+{
+    if (PageShown() == PageOutputViewer)
+        return;
+    LoadExampleOfPage();
+    status1_->setText(ExampleHint);
+}
+
+void MainWindow::WebButton_Action()
+{
+    OpenMakerPage(MakerHomePage);
+}
+
+void MainWindow::RunButton_Action()
+{
+    const int page = PageShown();
+    if (page == PageStatisticalTools)
+        RunStatisticalProcedure();
+    else if (page == PageDecisionTools)
+        RunDecisionToolFromPage();
+}
+
+void MainWindow::RunStatisticalProcedure()
+{
+    RunProcedure(*procedureHost_);
+}
+
+void MainWindow::RunDecisionToolFromPage()
+{
+    const int tool = CurrentDecisionTool;
+    CalculationBusy = true;
+    Run(WindowHooks().RunDecisionTool, tool);
+    if (tool == ToolDecisionTable)
+        ToolLab1(7)->setVisible(false);
+    CalculationBusy = false;
+}
+
+void MainWindow::LoadExampleOfPage()
+{
+    const int page = PageShown();
+    if (page == PageStatisticalTools)
+        Run(WindowHooks().LoadExample, CurrentProcedure);
+    else if (page == PageDecisionTools)
+        Run(WindowHooks().LoadDecisionToolExample, CurrentDecisionTool);
 }
 
 void MainWindow::TabView_Change()
@@ -126,7 +290,7 @@ void MainWindow::TabView_Change()
         canvas5_->setVisible(false);
     }
     status1_->setText(QStringLiteral("Ready"));
-    Run(WindowHooks().UpdateToolbarState);
+    UpdateToolbarState();
 }
 
 void MainWindow::Slider1_ValueChanged()
@@ -156,9 +320,9 @@ bool MainWindow::ToolLab1_MouseDown(ToolLab1Element *label, int x, int y)
 
 void MainWindow::EmptyLogView(const QString &viewerText)
 {
-    Run(WindowHooks().EmptyOutputLog);
+    EmptyOutputLog();
     logList_->setRowCount(0);
-    output_->setPlainText(viewerText);
+    viewer_->SetOutputText(viewerText);
     status1_->setText(EmptyLogStatus);
     OutputChanged = false;
 }
@@ -177,13 +341,13 @@ bool MainWindow::_FileNew_Action()
         break;
     case PageStatisticalTools:
         RestoreSavedGrid = false;
-        Run(WindowHooks().ShowProcedureHint);
-        Run(WindowHooks().SetupProcedure);
+        ShowProcedureHint();
+        SetupProcedure();
         break;
     }
     // Everything on the page is fresh, so there is nothing to calculate yet.
     DataEntered = false;
-    Run(WindowHooks().UpdateToolbarState);
+    UpdateToolbarState();
     return false;
 }
 
@@ -191,14 +355,14 @@ bool MainWindow::_FileOpenOut_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools || page == PageOutputViewer)
-        Run(WindowHooks().OpenOutputLog);
+        viewer_->OpenOutputLog();
     return false;
 }
 
 bool MainWindow::_FileSaveOut_Action()
 {
     if (PageShown() == PageOutputViewer)
-        Run(WindowHooks().ShowSaveOutputOptions);
+        ShowOptions1(OptionsSetUp::SaveOutputMenu);
     return false;
 }
 
@@ -235,18 +399,15 @@ bool MainWindow::_FileExport2_Action()
 bool MainWindow::_FilePrint_Action()
 {
     if (PageShown() == PageOutputViewer)
-        Run(WindowHooks().ShowPrintOptions);
+        ShowOptions1(OptionsSetUp::PrintOutputMenu);
     return false;
 }
 
 bool MainWindow::_FileQuit_Action()
 {
-    // Quitting closes the windows, so the close handling (the save question)
-    // runs as for a click on the close box.
-    if (WindowHooks().QuitApplication)
-        WindowHooks().QuitApplication();
-    else
-        QApplication::closeAllWindows();
+    // Quitting closes the main window, so the save question runs as for a
+    // click on the close box; its close ends the program.
+    close();
     return true;
 }
 
@@ -264,7 +425,7 @@ bool MainWindow::_EditCopy_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools)
-        Run(WindowHooks().CopyGrid);
+        CopyGrid();
     else if (page == PageOutputViewer)
         output_->copy();
     toolbar21_->PasteButton->setEnabled(true);
@@ -285,7 +446,7 @@ bool MainWindow::_EditClear_Action()
 {
     if (PageShown() == PageOutputViewer)
         EmptyLogView(QStringLiteral("Output Log is empty"));
-    Run(WindowHooks().UpdateToolbarState);
+    UpdateToolbarState();
     return false;
 }
 
@@ -326,12 +487,8 @@ bool MainWindow::_DataMgr_Action()
 
 bool MainWindow::_HelpExample_Action()
 {
-    const int page = PageShown();
-    if (page == PageStatisticalTools)
-        Run(WindowHooks().LoadExample, CurrentProcedure);
-    else if (page == PageDecisionTools)
-        Run(WindowHooks().LoadDecisionToolExample, CurrentDecisionTool);
-    status1_->setText(QStringLiteral("Click Calculate to analyze the example data."));
+    LoadExampleOfPage();
+    status1_->setText(ExampleHint);
     return true;
 }
 
@@ -339,14 +496,9 @@ bool MainWindow::_RunMenuProc_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools) {
-        Run(WindowHooks().RunProcedure);
+        RunStatisticalProcedure();
     } else if (page == PageDecisionTools) {
-        const int tool = CurrentDecisionTool;
-        CalculationBusy = true;
-        Run(WindowHooks().RunDecisionTool, tool);
-        if (tool == ToolDecisionTable)
-            ToolLab1(7)->setVisible(false);
-        CalculationBusy = false;
+        RunDecisionToolFromPage();
         tabView_->setCurrentIndex(PageOutputViewer);
     }
     return true;
@@ -356,7 +508,7 @@ bool MainWindow::_RunMenuProc_Action()
 
 bool MainWindow::_HelpHelp_Action()
 {
-    Run(WindowHooks().ShowHelpTopics);
+    Run(WindowHooks().ShowHelpTopics, false);
     return true;
 }
 
@@ -380,37 +532,37 @@ bool MainWindow::_HelpUpdate_Action()
 
 bool MainWindow::_HelpSupport_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QStringLiteral("/support.htm"));
+    OpenMakerPage(MakerSupportPage);
     return true;
 }
 
 bool MainWindow::_HelpPelloraWeb_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QString());
+    OpenMakerPage(MakerHomePage);
     return true;
 }
 
 bool MainWindow::_DataWeb_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QStringLiteral("/data.htm"));
+    OpenMakerPage(MakerDataFilesPage);
     return true;
 }
 
 bool MainWindow::_DocStatBook_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QStringLiteral("/statbook/contents.htm"));
+    OpenMakerPage(MakerStatBookPage);
     return true;
 }
 
 bool MainWindow::_DocumentationUserManual_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QStringLiteral("/UserManualVeltrona.pdf"));
+    OpenMakerPage(MakerUserManual);
     return true;
 }
 
 bool MainWindow::_DocumentationSt_Action()
 {
-    Run(WindowHooks().OpenMakerPage, QStringLiteral("/Workbook3.pdf"));
+    OpenMakerPage(MakerWorkbook);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <functional>
 
-// The work the main window's commands hand to other parts of the program:
-// the output log, the procedure catalogue, data exchange, examples, decision
-// tools and the help windows. Each part installs its functions here at
-// start-up; tests install fakes. A hook left empty does nothing (a count
-// reads 0, a handler's answer reads false).
+// The work the main window's commands hand to parts of the program that
+// plug in from outside: examples, decision tools, data exchange, the Data
+// Manager and the help windows. Each part installs its functions here at
+// start-up; tests install fakes. A hook left empty does nothing (a handler's
+// answer reads false).
 
 namespace veltrona {
 
@@ -18,35 +17,6 @@ class ToolLab1Element;
 
 struct MainWindowHooks
 {
-    // Output log.
-    std::function<int()> OutputLogCount;
-    std::function<void()> OpenOutputLog;
-    // Empties the log's texts (one spare element, count 0); the window
-    // removes the list rows and resets the viewer text itself.
-    std::function<void()> EmptyOutputLog;
-    // Options1 for File > Save Output as (title "Save Output", OptionsPrint
-    // off) and for File > Print Output (title "Print Options", OptionsPrint
-    // and OptionsAllOutput on, third choice hidden, height 70).
-    std::function<void()> ShowSaveOutputOptions;
-    std::function<void()> ShowPrintOptions;
-
-    // Main window commands.
-    std::function<void()> UpdateToolbarState;
-    std::function<void()> CopyGrid;
-    // Toolbar buttons by item name (compared without regard to letter case).
-    QHash<QString, std::function<void()>> ToolbarButtons;
-    // Closing: CancelClose answers true to keep the window open; Closed runs
-    // once the window has closed.
-    std::function<bool()> CancelClose;
-    std::function<void()> Closed;
-    // File > Quit. Empty: closes every window (the close handling runs).
-    std::function<void()> QuitApplication;
-
-    // Procedure catalogue and runner.
-    std::function<void()> SetupProcedure;
-    std::function<void()> ShowProcedureHint;
-    std::function<void()> RunProcedure;
-
     // Example data sets: the example of a procedure.
     std::function<void(int procedure)> LoadExample;
 
@@ -71,14 +41,14 @@ struct MainWindowHooks
     // What a click on the data-file drop target does: the Data Manager.
     std::function<void()> OpenDataManager;
 
-    // Help, guide and update windows.
-    std::function<void()> ShowHelpTopics;  // Help1 with the help topics
-    std::function<void()> ShowGlossary;    // Help1 with the glossary
-    std::function<void()> ShowStatGuide;   // Window1
+    // Help, guide and update windows. The help window with the help topics
+    // or the glossary shows the body and subject of the list's first row (an
+    // empty text when the list has no rows); the toolbar's Help also selects
+    // that row, the menu's Help and both Glossary commands select nothing.
+    std::function<void(bool selectFirstRow)> ShowHelpTopics;
+    std::function<void()> ShowGlossary;
+    std::function<void()> ShowStatGuide;  // Window1, "Stat Guide"
     std::function<void()> ShowUpdateWindow;
-    // Opens a page of the maker's web site in the browser, by path ("" is
-    // the home page).
-    std::function<void(const QString &path)> OpenMakerPage;
 };
 
 // The hooks in use (module state of the main window's command routing).

@@ -4,8 +4,15 @@
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
+#include "ui/main_window/MakerWebPages.h"
+#include "app/Prompts.h"
+#include "output/Options1.h"
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
+#include "output/OutputLog.h"
+#include "output/ProcedureState.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +47,26 @@ public:
     ProbeWindow *foundWhileBuilding = nullptr;
 };
 
+// Records the addresses handed to the browser and the dialogs asked for.
+class RecordingOpener : public WebPageOpener, public Prompts
+{
+public:
+    explicit RecordingOpener(QStringList &calls) : calls_(calls) {}
+    void Open(const QUrl &address) override
+    {
+        calls_ << "Open " + address.toString().mid(MakerSiteAddress.size());
+    }
+    QString OpenFileName(const QString &, const QString &, const QString &, QWidget *) override
+    {
+        calls_ << QStringLiteral("OpenFileName");
+        return QString();
+    }
+    Answer AskYesNoCancel(const QString &, QWidget *) override { return No; }
+
+private:
+    QStringList &calls_;
+};
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -65,7 +92,6 @@ private Q_SLOTS:
     void every_menu_item_reaches_its_handler();
     void new_on_the_output_viewer_empties_the_log_view();
     void run_on_decision_tools_shows_the_output_viewer();
-    void toolbar_clicks_are_dispatched_by_name();
     void a_disabled_command_does_not_run_from_its_shortcut();
     void a_shortcut_enabled_by_the_rule_runs();
     void the_menu_rule_reads_the_window();
@@ -75,13 +101,20 @@ private Q_SLOTS:
 private:
     QPointer<MainWindow> window;
     QStringList calls;
+    RecordingOpener recorder{calls};
     void CountingHooks();
+    // A window as built, before its open handling.
+    void BuildWithoutOpening();
 };
 
 void MainWindowTest::init()
 {
     ResetSharedState();
+    CreateOutputLogState();
+    CreateCatalogueState();
     ResetWindowHooks();
+    SetWebPageOpener(&recorder);
+    SetUserPrompts(&recorder);
     calls.clear();
     QGuiApplication::clipboard()->clear();
     window = MainWindowInstance();
@@ -90,23 +123,22 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     ResetWindowHooks();
+    CloseOptions1();
     delete window;
+    SetWebPageOpener(nullptr);
+    SetUserPrompts(nullptr);
+}
+
+void MainWindowTest::BuildWithoutOpening()
+{
+    delete window;
+    window = new MainWindow;
 }
 
 void MainWindowTest::CountingHooks()
 {
     MainWindowHooks &h = WindowHooks();
     auto note = [this](const char *name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-    h.OpenOutputLog = note("OpenOutputLog");
-    h.EmptyOutputLog = note("EmptyOutputLog");
-    h.ShowSaveOutputOptions = note("ShowSaveOutputOptions");
-    h.ShowPrintOptions = note("ShowPrintOptions");
-    h.UpdateToolbarState = note("UpdateToolbarState");
-    h.CopyGrid = note("CopyGrid");
-    h.QuitApplication = note("QuitApplication");
-    h.SetupProcedure = note("SetupProcedure");
-    h.ShowProcedureHint = note("ShowProcedureHint");
-    h.RunProcedure = note("RunProcedure");
     h.LoadExample = [this](int p) { calls << QStringLiteral("LoadExample %1").arg(p); };
     h.LayoutDecisionTool = note("LayoutDecisionTool");
     h.RunDecisionTool = [this](int t) { calls << QStringLiteral("RunDecisionTool %1").arg(t); };
@@ -117,11 +149,12 @@ void MainWindowTest::CountingHooks()
     h.ExportCommaDelimited = note("ExportCommaDelimited");
     h.PasteGridData = note("PasteGridData");
     h.OpenDataManager = note("OpenDataManager");
-    h.ShowHelpTopics = note("ShowHelpTopics");
+    h.ShowHelpTopics = [this](bool selectFirstRow) {
+        calls << (selectFirstRow ? QStringLiteral("ShowHelpTopics, row 0") : QStringLiteral("ShowHelpTopics"));
+    };
     h.ShowGlossary = note("ShowGlossary");
     h.ShowStatGuide = note("ShowStatGuide");
     h.ShowUpdateWindow = note("ShowUpdateWindow");
-    h.OpenMakerPage = [this](const QString &path) { calls << "OpenMakerPage " + path; };
 }
 
 void MainWindowTest::building_runs_no_handler()
@@ -129,7 +162,7 @@ void MainWindowTest::building_runs_no_handler()
     delete window;
     CountingHooks();
     WindowHooks().ToolTxt1_TextChange = [this](ToolTxt1Element *) { calls << "ToolTxt1_TextChange"; };
-    window = MainWindowInstance();
+    window = new MainWindow;
 
     QVERIFY2(calls.isEmpty(), qPrintable(calls.join(", ")));
     QVERIFY(!OutputChanged);
@@ -160,6 +193,7 @@ void MainWindowTest::building_runs_no_handler()
 
 void MainWindowTest::lists_start_as_built()
 {
+    BuildWithoutOpening();
     QTableWidget *list = window->SumStatList();
     QCOMPARE(list->rowCount(), 21);
     QCOMPARE(list->columnCount(), 1);
@@ -238,6 +272,7 @@ void MainWindowTest::array_members_hand_their_events_to_the_window()
 
 void MainWindowTest::design_size_places_controls_as_drawn()
 {
+    BuildWithoutOpening();
     AnchorLayout *a = window->Anchors();
     QCOMPARE(window->ContentSize(), QSize(700, 442));
     QCOMPARE(a->ContentRect(window->TabView()), QRect(0, 0, 700, 352));
@@ -287,6 +322,7 @@ void MainWindowTest::resizing_follows_the_edge_locks()
 {
     QFETCH(QString, control);
     QFETCH(QRect, expected);
+    BuildWithoutOpening();
     window->SetContentSize(745, 500);
     QCOMPARE(window->ContentSize(), QSize(745, 500));
     QWidget *w = ControlNamed(window, control);
@@ -314,6 +350,7 @@ void MainWindowTest::shown_window_puts_controls_where_the_layout_says()
 void MainWindowTest::a_control_moved_by_code_keeps_its_new_place()
 {
     // Code places a result box elsewhere; a later resize acts from there.
+    BuildWithoutOpening();
     AnchorLayout *a = window->Anchors();
     a->SetContentRect(window->SumOut2(), QRect(300, 100, 200, 100));
     window->SetContentSize(745, 500);
@@ -351,14 +388,17 @@ void MainWindowTest::page_change_shows_its_own_controls()
     // Start from another page so that the change is a change.
     window->TabView()->setCurrentIndex(page == 2 ? 1 : 2);
     window->Status1()->setText("Instruction text");
+    // Stale states that the toolbar rule must set for the new page.
+    window->Toolbar21()->ExampleButton->setEnabled(page == 2);
+    window->Toolbar21()->PrintButton->setEnabled(page != 2);
     calls.clear();
 
     window->TabView()->setCurrentIndex(page);
     QCOMPARE(!window->Canvas4()->isHidden(), dropTarget);
     QCOMPARE(!window->Canvas5()->isHidden(), confidenceBox);
     QCOMPARE(window->Status1()->text(), QStringLiteral("Ready"));
-    QCOMPARE(calls.count("UpdateToolbarState"), 1);
-    QCOMPARE(calls.last(), QStringLiteral("UpdateToolbarState"));
+    QCOMPARE(window->Toolbar21()->ExampleButton->isEnabled(), page != 2);
+    QCOMPARE(window->Toolbar21()->PrintButton->isEnabled(), page == 2);
 }
 
 void MainWindowTest::decision_tools_are_laid_out_on_the_first_visit_only()
@@ -418,35 +458,30 @@ void MainWindowTest::every_menu_item_reaches_its_handler_data()
     QTest::newRow("FileImport1") << 0 << true << QStringList{"ImportTextDataFile tab"};
     QTest::newRow("FileImport2") << 0 << true << QStringList{"ImportTextDataFile csv"};
     QTest::newRow("FileOpenSys") << 0 << true << QStringList{"OpenSystemDataFile"};
-    QTest::newRow("FilePrint") << 2 << false << QStringList{"ShowPrintOptions"};
-    QTest::newRow("FileSaveOut") << 2 << false << QStringList{"ShowSaveOutputOptions"};
-    QTest::newRow("FileOpenOut") << 0 << false << QStringList{"OpenOutputLog"};
-    QTest::newRow("FileNew") << 0 << false
-                             << QStringList{"ShowProcedureHint", "SetupProcedure", "UpdateToolbarState"};
-    QTest::newRow("FileQuit") << 0 << true << QStringList{"QuitApplication"};
-    QTest::newRow("EditClear") << 0 << false << QStringList{"UpdateToolbarState"};
-    QTest::newRow("EditCopy") << 0 << true << QStringList{"CopyGrid"};
+    QTest::newRow("FilePrint") << 2 << false << QStringList{"Options1 Print Options"};
+    QTest::newRow("FileSaveOut") << 2 << false << QStringList{"Options1 Save Output"};
+    QTest::newRow("FileOpenOut") << 0 << false << QStringList{"OpenFileName"};
+    QTest::newRow("FileNew") << 0 << false << none;
+    QTest::newRow("EditClear") << 0 << false << none;
     QTest::newRow("EditCut") << 1 << true << none;
     QTest::newRow("EditPaste") << 0 << true << QStringList{"PasteGridData"};
     QTest::newRow("EditSelectAll") << 2 << true << none;
-    QTest::newRow("ViewStatisticalTools") << 2 << true << QStringList{"UpdateToolbarState"};
-    QTest::newRow("ViewDecisionToolsTab") << 0 << true
-                                          << QStringList{"LayoutDecisionTool", "UpdateToolbarState"};
-    QTest::newRow("ViewOutputViewer") << 0 << true << QStringList{"UpdateToolbarState"};
+    QTest::newRow("ViewStatisticalTools") << 2 << true << none;
+    QTest::newRow("ViewDecisionToolsTab") << 0 << true << QStringList{"LayoutDecisionTool"};
+    QTest::newRow("ViewOutputViewer") << 0 << true << none;
     QTest::newRow("DataMgr") << 0 << true << QStringList{"OpenDataManager"};
     QTest::newRow("HelpExample") << 0 << true << QStringList{"LoadExample 20"};
-    QTest::newRow("DataWeb") << 0 << true << QStringList{"OpenMakerPage /data.htm"};
-    QTest::newRow("RunMenuProc") << 0 << true << QStringList{"RunProcedure"};
-    QTest::newRow("DocumentationUserManual") << 0 << true
-                                             << QStringList{"OpenMakerPage /UserManualVeltrona.pdf"};
-    QTest::newRow("DocumentationSt") << 0 << true << QStringList{"OpenMakerPage /Workbook3.pdf"};
+    QTest::newRow("DataWeb") << 0 << true << QStringList{"Open /data.htm"};
+    QTest::newRow("RunMenuProc") << 0 << true << none;
+    QTest::newRow("DocumentationUserManual") << 0 << true << QStringList{"Open /UserManualVeltrona.pdf"};
+    QTest::newRow("DocumentationSt") << 0 << true << QStringList{"Open /Workbook3.pdf"};
     QTest::newRow("HelpHelp") << 0 << true << QStringList{"ShowHelpTopics"};
     QTest::newRow("GlossaryMenuOpen") << 0 << true << QStringList{"ShowGlossary"};
     QTest::newRow("HelpStatOutputInterpretationGuide") << 0 << true << QStringList{"ShowStatGuide"};
-    QTest::newRow("DocStatBook") << 0 << true << QStringList{"OpenMakerPage /statbook/contents.htm"};
+    QTest::newRow("DocStatBook") << 0 << true << QStringList{"Open /statbook/contents.htm"};
     QTest::newRow("HelpUpdate") << 0 << true << QStringList{"ShowUpdateWindow"};
-    QTest::newRow("HelpSupport") << 0 << true << QStringList{"OpenMakerPage /support.htm"};
-    QTest::newRow("HelpPelloraWeb") << 0 << true << QStringList{"OpenMakerPage "};
+    QTest::newRow("HelpSupport") << 0 << true << QStringList{"Open /support.htm"};
+    QTest::newRow("HelpPelloraWeb") << 0 << true << QStringList{"Open "};
 }
 
 void MainWindowTest::every_menu_item_reaches_its_handler()
@@ -458,43 +493,64 @@ void MainWindowTest::every_menu_item_reaches_its_handler()
     CurrentProcedure = ProcFrequencies;
     window->TabView()->setCurrentIndex(page);
     CountingHooks();
+    auto noteDialog = [this] {
+        if (IsOptions1Open()) {
+            calls << "Options1 " + Options1Instance()->windowTitle();
+            CloseOptions1();
+        }
+    };
 
     // As the user chooses it: the item found by its name on the window's bar.
     QAction *item = window->MenuItem(name);
     QVERIFY(item);
     item->setEnabled(true);
     item->trigger();
+    noteDialog();
     QCOMPARE(calls, expected);
 
     calls.clear();
     window->TabView()->setCurrentIndex(page);
     calls.clear();
     QCOMPARE(MenuBar1Instance()->RunMenuCommand(name), handled);
+    noteDialog();
+    QCOMPARE(calls, expected);
 }
 
 void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
 {
     CountingHooks();
     window->TabView()->setCurrentIndex(2);
-    window->LogList()->setRowCount(3);
+    OutputText = QStringLiteral("report");
+    CalculationBusy = true;
+    for (const char *title : {"One", "Two", "Three"})
+        AddLogEntry(QString::fromLatin1(title));
+    CalculationBusy = false;
     OutputChanged = true;
     DataEntered = true;
     calls.clear();
 
     QVERIFY(!window->_FileNew_Action());
-    QCOMPARE(calls, QStringList({"EmptyOutputLog", "UpdateToolbarState"}));
+    QCOMPARE(OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
-    QVERIFY(window->Status1()->text().startsWith("Ready- Output Log is empty.  Note that"));
+    QCOMPARE(window->Status1()->text(),
+             QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
+                            "Output Log item and pressing the delete button on your keyboard."));
     QVERIFY(!OutputChanged);
     QVERIFY(!DataEntered);
+    QVERIFY(!window->Toolbar21()->SaveButton->isEnabled());
 
     // Clear on the Output Viewer leaves the data flag alone.
     DataEntered = true;
-    window->LogList()->setRowCount(2);
+    OutputChanged = true;
+    CalculationBusy = true;
+    AddLogEntry(QStringLiteral("Four"));
+    CalculationBusy = false;
     QVERIFY(!window->_EditClear_Action());
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log is empty"));
     QCOMPARE(window->LogList()->rowCount(), 0);
+    QCOMPARE(OutputLogCount, 0);
+    QVERIFY(!OutputChanged);
     QVERIFY(DataEntered);
 }
 
@@ -527,30 +583,6 @@ void MainWindowTest::run_on_decision_tools_shows_the_output_viewer()
     QCOMPARE(window->Status1()->text(), QStringLiteral("Click Calculate to analyze the example data."));
 }
 
-void MainWindowTest::toolbar_clicks_are_dispatched_by_name()
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    Toolbar2 *toolbar = window->Toolbar21();
-    QStringList clicked;
-    // Registered in another letter case than the items' names.
-    for (const char *name : {"newbutton", "OPENBUTTON", "SaveButton", "copybutton", "PasteButton",
-                             "printbutton", "glossarybutton", "toolitem4", "helpbutton",
-                             "examplebutton", "webbutton", "runbutton"}) {
-        const QString n = QString::fromLatin1(name);
-        WindowHooks().ToolbarButtons.insert(n, [&clicked, n] { clicked << n; });
-    }
-    for (int i = 0; i < Toolbar2::ItemCount; ++i)
-        toolbar->Item(i)->setEnabled(true);
-    for (int i = 0; i < Toolbar2::ItemCount; ++i) {
-        if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(toolbar->Item(i))))
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
-    QCOMPARE(clicked, QStringList({"newbutton", "OPENBUTTON", "SaveButton", "copybutton", "PasteButton",
-                                   "printbutton", "glossarybutton", "toolitem4", "helpbutton",
-                                   "examplebutton", "webbutton", "runbutton"}));
-}
-
 void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
 {
     CountingHooks();
@@ -560,22 +592,21 @@ void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
     window->SumStatList()->setFocus();
 
     // Z-Score: a form procedure; a stale enabled Copy must not empty the clipboard.
-    CurrentProcedure = ProcZScore;
-    RawDataLayout = false;
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
     DataEntered = true;
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     window->MenuItem("EditCopy")->setEnabled(true);
     calls.clear();
     QTest::keyClick(window->SumStatList(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(!calls.contains("CopyGrid"));
     QVERIFY(!window->MenuItem("EditCopy")->isEnabled());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
-    // Frequencies with data: the same key copies.
-    CurrentProcedure = ProcFrequencies;
-    RawDataLayout = true;
+    // Frequencies with data: the same key copies the grid.
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcFrequencies));
+    SumGridCells().SetText(1, 1, QStringLiteral("7"));
+    DataEntered = true;
     QTest::keyClick(window->SumStatList(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(calls.count("CopyGrid"), 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Var X\n7\n"));
 }
 
 void MainWindowTest::a_shortcut_enabled_by_the_rule_runs()
@@ -597,7 +628,7 @@ void MainWindowTest::a_shortcut_enabled_by_the_rule_runs()
 
 void MainWindowTest::the_menu_rule_reads_the_window()
 {
-    WindowHooks().OutputLogCount = [] { return 0; };
+    OutputLogCount = 0;
     window->TabView()->setCurrentIndex(2);
     window->Output()->setPlainText(QStringLiteral("Output Log Is Empty"));
     window->Output()->selectAll();
@@ -608,7 +639,7 @@ void MainWindowTest::the_menu_rule_reads_the_window()
     QVERIFY(!window->MenuItem("EditSelectAll")->isEnabled());
     QVERIFY(window->MenuItem("FileOpenOut")->isEnabled());
 
-    WindowHooks().OutputLogCount = [] { return 4; };
+    OutputLogCount = 4;
     QTextCursor cursor = window->Output()->textCursor();
     cursor.clearSelection();
     window->Output()->setTextCursor(cursor);

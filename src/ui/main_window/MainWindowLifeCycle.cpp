@@ -1,0 +1,232 @@
+// The main window's open, close and background-mouse events, the pieces it
+// attaches to its controls, the toolbar rule applied to its toolbar, and the
+// grid copy.
+
+#include "ui/main_window/MainWindow.h"
+
+#include "app/GridCopy.h"
+#include "app/Prompts.h"
+#include "app/SharedState.h"
+#include "app/Toolbar2.h"
+#include "app/ToolbarState.h"
+#include "output/Options1.h"
+#include "output/OutputLog.h"
+#include "output/OutputViewer.h"
+#include "output/ReportFormat.h"
+#include "output/SavedOutputLog.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "procedures/catalogue/ProcedureSetup.h"
+#include "stats/CriticalValues.h"
+#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowSetupView.h"
+#include "ui/main_window/grid/ProcedureList.h"
+#include "ui/main_window/grid/SumGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace veltrona {
+
+namespace {
+
+// Below this available screen height the toolbar does not fit.
+constexpr int SmallScreenHeight = 530;
+constexpr int StartRowLimit = 2002;
+constexpr int StartGridRowHeight = 20;
+constexpr int ProcedureListRowHeight = 26;
+constexpr int LogListRowHeight = 24;
+constexpr int OpenedWindowHeight = 440;
+constexpr int FixedPitchSize = 14;
+
+std::function<int()> g_screenHeightReader;
+
+}  // namespace
+
+int AvailableScreenHeight()
+{
+    if (g_screenHeightReader)
+        return g_screenHeightReader();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? 0 : screens.first()->availableGeometry().height();
+}
+
+void SetAvailableScreenHeightReader(std::function<int()> reader)
+{
+    g_screenHeightReader = std::move(reader);
+}
+
+void MainWindow::AttachPieces()
+{
+    OutputViewerHooks hooks;
+    hooks.setStatusText = [this](const QString &text) { status1_->setText(text); };
+    hooks.setSummaryBoxText = [this](const QString &text) { sumOut2_->setText(text); };
+    hooks.showPage = [this](int page) { tabView_->setCurrentIndex(page); };
+    hooks.currentPage = [this] { return tabView_->currentIndex(); };
+    hooks.setToolbarItemEnabled = [this](int position, bool enabled) {
+        if (QAction *item = toolbar21_->Item(position))
+            item->setEnabled(enabled);
+    };
+    hooks.updateToolbarState = [] { UpdateToolbarState(); };
+    hooks.dropDelay = &DropDelay;
+    viewer_ = new OutputViewer(output_, logList_, std::move(hooks), this);
+
+    gridController_ = AttachSumGrid(sumGrid_, SumGridCells());
+    listController_ = AttachProcedureList(sumStatList_);
+    setupView_ = std::make_unique<MainWindowSetupView>(*this);
+    SetProcedureSetupView(setupView_.get());
+    procedureHost_ = std::make_unique<MainWindowProcedureHost>(*this);
+}
+
+void MainWindow::SetFixedPitchFont(int size)
+{
+    // "Courier" is often missing; "Courier New" is then asked for, and the
+    // style hint keeps whatever the font matcher finds monospaced.
+    const QString face = FontAvailable(QStringLiteral("Courier")) ? QStringLiteral("Courier")
+                                                                   : QStringLiteral("Courier New");
+    QFont font(face);
+    // The window's layout is in pixels at 72 per inch, where a point is a
+    // pixel: a size in pixels keeps an 81-column report inside the viewer
+    // and a 14-point line inside a 20-pixel grid row at any screen density.
+    font.setPixelSize(size);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(sumOut2_),
+                             static_cast<QWidget *>(sumGrid_)})
+        control->setFont(font);
+}
+
+void MainWindow::Event_Open()
+{
+    UpdateToolbarState();
+    DataEntered = false;
+    OutputChanged = false;
+    StatBoxVisible = true;
+    logList_->setSortingEnabled(false);
+    sumStatList_->setSortingEnabled(false);
+    viewer_->SetOutputText(EmptyLogText);
+
+    const int available = AvailableScreenHeight();
+    if (available < SmallScreenHeight) {
+        toolbar21_->hide();
+        SetContentSize(ContentSize().width(), available);
+    }
+
+    sumOut2_->setText(QString());
+    RowLimit = StartRowLimit;
+    GridRowHeight = StartGridRowHeight;
+    ConfigWin81();
+    SetFixedPitchFont(FixedPitchSize);
+
+    // Emptied at the data limit just set, before the list's selection saves
+    // the (still empty) grid of the procedure that was current.
+    SavedGridStore().Clear();
+    ForgetSetupRowLimit();
+
+    // Selecting the row runs the list's selection handling, which makes
+    // Frequencies current and lays it out.
+    sumStatList_->selectRow(0);
+    ListsProcedure = 0;
+    LoadTCritTable();
+    SetupProcedure();
+    ShowProcedureHint();
+    RestoreSavedGrid = true;
+    RawDataLayout = true;
+    sumStatList_->setFocus();
+}
+
+void MainWindow::ConfigWin81()
+{
+    // A header never makes a row lower than its own minimum, which follows
+    // the header's font: the minimum goes down to the height asked for.
+    auto rowHeight = [](QTableView *view, int height) {
+        view->verticalHeader()->setMinimumSectionSize(std::min(height, view->verticalHeader()->minimumSectionSize()));
+        view->verticalHeader()->setDefaultSectionSize(height);
+    };
+    rowHeight(sumStatList_, ProcedureListRowHeight);
+    rowHeight(sumGrid_, GridRowHeight);
+    rowHeight(logList_, LogListRowHeight);
+    rowHeight(toolGrid1_, GridRowHeight);
+    SetContentSize(ContentSize().width(), OpenedWindowHeight);
+}
+
+bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
+{
+    if (!OutputChanged || CancelYes)
+        return false;
+    tabView_->setCurrentIndex(PageOutputViewer);
+    const Prompts::Answer answer = UserPrompts().AskYesNoCancel(QStringLiteral("Do you want to save the output?"), this);
+    CancelYes = true;
+    switch (answer) {
+    case Prompts::Cancel:
+        CancelYes = false;
+        return true;
+    case Prompts::Yes:
+        // The window stays while the user saves. Until a save succeeds (which
+        // clears OutputChanged) the next close asks again, so a cancelled or
+        // failed save never loses the output.
+        CancelYes = false;
+        ShowOptions1(OptionsSetUp::SaveOutputOnClose);
+        return true;
+    case Prompts::No:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::Event_Close()
+{
+    // The program ends with its main window: other open windows (the choice
+    // dialog, help windows) close with it.
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != this && other->isWindow() && other->isVisible())
+            other->close();
+    }
+    QCoreApplication::quit();
+}
+
+bool MainWindow::Event_MouseDown(int x, int /*y*/)
+{
+    StartX2 = x;
+    return true;
+}
+
+void MainWindow::Event_MouseUp(int x, int /*y*/)
+{
+    StartX2 = x;
+    setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::CopyGrid()
+{
+    QGuiApplication::clipboard()->setText(
+        GridCopyText(SumGridCells(), CurrentProcedure, RowLimit, PlatformLineEnd()));
+}
+
+void UpdateToolbarState()
+{
+    MainWindow *window = MainWindowInstance();
+    ToolbarStateInput in;
+    in.page = window->TabView()->currentIndex();
+    in.dataEntered = DataEntered;
+    in.rawDataLayout = RawDataLayout;
+    in.currentProcedure = CurrentProcedure;
+    in.outputLogCount = OutputLogCount;
+    in.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    for (const ToolbarItemSetting &setting : ToolbarItemStates(in)) {
+        if (QAction *item = window->Toolbar21()->Item(setting.position))
+            item->setEnabled(setting.enabled);
+    }
+}
+
+}  // namespace veltrona

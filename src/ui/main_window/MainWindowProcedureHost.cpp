@@ -1,0 +1,91 @@
+#include "ui/main_window/MainWindowProcedureHost.h"
+
+#include "app/Prompts.h"
+#include "app/Toolbar2.h"
+#include "output/OutputLog.h"
+#include "output/OutputViewer.h"
+#include "output/ProcedureState.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "ui/main_window/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSlider>
+
+namespace veltrona {
+
+int MainWindowProcedureHost::GridRowCount() const
+{
+    return SumGridCells().RowCount();
+}
+
+QString MainWindowProcedureHost::GridCell(int row, int column) const
+{
+    const GridCells &cells = SumGridCells();
+    return cells.Contains(row, column) ? cells.Text(row, column) : QString();
+}
+
+void MainWindowProcedureHost::SetGridCell(int row, int column, const QString &text)
+{
+    // Written into the store, never through the view: a result is not typing.
+    SumGridCells().SetText(row, column, text);
+}
+
+void MainWindowProcedureHost::ShowOutput(const QString &text)
+{
+    if (OutputViewer *viewer = window_.Viewer())
+        viewer->SetOutputText(text);
+    else
+        window_.Output()->setPlainText(text);
+}
+
+void MainWindowProcedureHost::AddLogEntry(const QString &title)
+{
+    veltrona::AddLogEntry(title);
+}
+
+void MainWindowProcedureHost::AddErrorLogEntry(const QString &title)
+{
+    // The run's abort text is the entry's explanation.
+    veltrona::AddErrorLogEntry(title, OutputText);
+}
+
+void MainWindowProcedureHost::Message(const QString &text)
+{
+    UserPrompts().Message(text, &window_);
+}
+
+int MainWindowProcedureHost::ConfidenceLevel() const
+{
+    return window_.Slider1()->value();
+}
+
+void MainWindowProcedureHost::SetStatus(const QString &text)
+{
+    window_.Status1()->setText(text);
+}
+
+void MainWindowProcedureHost::SetProgressWheelVisible(bool visible)
+{
+    window_.ProgressWheel1()->setVisible(visible);
+}
+
+void MainWindowProcedureHost::SetResultBoxVisible(bool visible)
+{
+    window_.SumOut2()->setVisible(visible);
+}
+
+void MainWindowProcedureHost::EnableToolbarItem(int position, bool enabled)
+{
+    if (QAction *item = window_.Toolbar21()->Item(position))
+        item->setEnabled(enabled);
+}
+
+void MainWindowProcedureHost::ClearCancelYes()
+{
+    window_.CancelYes = false;
+}
+
+}  // namespace veltrona

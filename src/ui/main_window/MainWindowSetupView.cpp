@@ -1,0 +1,121 @@
+#include "ui/main_window/MainWindowSetupView.h"
+
+#include "app/ResourcePictures.h"
+#include "app/SharedState.h"
+#include "app/Toolbar2.h"
+#include "ui/main_window/AnchorLayout.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/ToolControls.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace veltrona {
+
+void MainWindowSetupView::SetTitle(const QString &title)
+{
+    window_.SumTitle()->setText(title);
+}
+
+QString MainWindowSetupView::ResultBoxText() const
+{
+    return window_.SumOut2()->text();
+}
+
+void MainWindowSetupView::SetResultBoxText(const QString &text)
+{
+    window_.SumOut2()->setText(text);
+}
+
+void MainWindowSetupView::SetResultBoxLeft(int left)
+{
+    AnchorLayout *anchors = window_.Anchors();
+    QRect place = anchors->ContentRect(window_.SumOut2());
+    place.moveLeft(left);
+    anchors->SetContentRect(window_.SumOut2(), place);
+}
+
+void MainWindowSetupView::SetResultBoxTop(int top)
+{
+    AnchorLayout *anchors = window_.Anchors();
+    QRect place = anchors->ContentRect(window_.SumOut2());
+    place.moveTop(top);
+    anchors->SetContentRect(window_.SumOut2(), place);
+}
+
+void MainWindowSetupView::SetResultBoxVisible(bool visible)
+{
+    window_.SumOut2()->setVisible(visible);
+}
+
+void MainWindowSetupView::SetListRowMarker(int listRow, bool current)
+{
+    QTableWidgetItem *item = window_.SumStatList()->item(listRow, 0);
+    if (!item)
+        return;
+    const QPixmap *marker = current ? BG4Picture() : Space4Picture();
+    item->setIcon(marker ? QIcon(*marker) : QIcon());
+}
+
+void MainWindowSetupView::SetDropTarget(DropTargetPicture picture, const QString &helpTag, bool enabled)
+{
+    const QPixmap *backdrop = picture == DropTargetPicture::StoreHasData   ? Upload364Picture()
+                              : picture == DropTargetPicture::NotAvailable ? Upload164Picture()
+                                                                           : Upload064Picture();
+    Canvas *target = window_.Canvas4();
+    target->SetBackdrop(backdrop);
+    target->setToolTip(helpTag);
+    target->setEnabled(enabled);
+}
+
+void MainWindowSetupView::SetConfidencePanelVisible(bool visible)
+{
+    // The panel floats over the grid of the Statistical Tools page only.
+    const bool onToolsPage = window_.TabView()->currentIndex() == PageStatisticalTools;
+    window_.Canvas5()->setVisible(visible && onToolsPage);
+    if (visible)
+        window_.Canvas5()->update();
+}
+
+void MainWindowSetupView::SetProgressWheelVisible(bool visible)
+{
+    window_.ProgressWheel1()->setVisible(visible);
+}
+
+void MainWindowSetupView::SetGridEnabled(bool enabled)
+{
+    window_.SumGrid()->setEnabled(enabled);
+}
+
+void MainWindowSetupView::SetGridVerticalScrollBarVisible(bool visible)
+{
+    window_.SumGrid()->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void MainWindowSetupView::SetGridHorizontalScrollBarVisible(bool visible)
+{
+    window_.SumGrid()->setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void MainWindowSetupView::SetStatusText(const QString &text)
+{
+    window_.Status1()->setText(text);
+}
+
+void MainWindowSetupView::SetToolbarItemEnabled(int position, bool enabled)
+{
+    if (QAction *item = window_.Toolbar21()->Item(position))
+        item->setEnabled(enabled);
+}
+
+void MainWindowSetupView::UpdateToolbarState()
+{
+    veltrona::UpdateToolbarState();
+}
+
+}  // namespace veltrona

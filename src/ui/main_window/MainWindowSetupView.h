@@ -1,0 +1,38 @@
+#pragma once
+
+#include "procedures/catalogue/ProcedureSetupView.h"
+
+namespace veltrona {
+
+class MainWindow;
+
+// The main window's side of the procedure set-up: the title, the result box,
+// the procedure list's row markers, the drop target, the confidence panel,
+// the progress wheel, the grid's scroll bars, the status line and the toolbar.
+class MainWindowSetupView final : public ProcedureSetupView
+{
+public:
+    explicit MainWindowSetupView(MainWindow &window) : window_(window) {}
+
+    void SetTitle(const QString &title) override;
+    QString ResultBoxText() const override;
+    void SetResultBoxText(const QString &text) override;
+    void SetResultBoxLeft(int left) override;
+    void SetResultBoxTop(int top) override;
+    void SetResultBoxVisible(bool visible) override;
+    void SetListRowMarker(int listRow, bool current) override;
+    void SetDropTarget(DropTargetPicture picture, const QString &helpTag, bool enabled) override;
+    void SetConfidencePanelVisible(bool visible) override;
+    void SetProgressWheelVisible(bool visible) override;
+    void SetGridEnabled(bool enabled) override;
+    void SetGridVerticalScrollBarVisible(bool visible) override;
+    void SetGridHorizontalScrollBarVisible(bool visible) override;
+    void SetStatusText(const QString &text) override;
+    void SetToolbarItemEnabled(int position, bool enabled) override;
+    void UpdateToolbarState() override;
+
+private:
+    MainWindow &window_;
+};
+
+}  // namespace veltrona

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The maker's web pages and documents, opened in the user's browser. Opening
+// goes through a replaceable opener so tests can see the address without a
+// browser starting.
+
+namespace veltrona {
+
+// The maker's web server; every page is a path under it.
+inline const QString MakerSiteAddress = QStringLiteral("https://www.veltrona.example");
+
+// Paths of the pages.
+inline const QString MakerHomePage = QString();
+inline const QString MakerSupportPage = QStringLiteral("/support.htm");
+inline const QString MakerDataFilesPage = QStringLiteral("/data.htm");
+inline const QString MakerStatBookPage = QStringLiteral("/statbook/contents.htm");
+inline const QString MakerUserManual = QStringLiteral("/UserManualVeltrona.pdf");
+inline const QString MakerWorkbook = QStringLiteral("/Workbook3.pdf");
+
+class WebPageOpener
+{
+public:
+    virtual ~WebPageOpener() = default;
+    // Hands the address to the default browser; does not wait for it.
+    virtual void Open(const QUrl &address);
+};
+
+// The opener in use. Never null.
+WebPageOpener &WebPages();
+// Test seam: replaces the opener; nullptr restores the default. The caller
+// keeps ownership.
+void SetWebPageOpener(WebPageOpener *opener);
+
+// The address of a path on the maker's site ("" is the home page).
+QUrl MakerPageAddress(const QString &path);
+void OpenMakerPage(const QString &path);
+
+}  // namespace veltrona

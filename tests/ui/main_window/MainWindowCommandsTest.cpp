@@ -1,0 +1,558 @@
+// Drives the opened main window as a user would: toolbar clicks, menu
+// commands, closing with and without unsaved output, and a calculation from
+// typed data to the Output Viewer.
+
+#include "app/Prompts.h"
+#include "app/SharedState.h"
+#include "app/Startup.h"
+#include "app/Toolbar2.h"
+#include "output/Options1.h"
+#include "output/OptionsState.h"
+#include "output/OutputLog.h"
+#include "output/ProcedureState.h"
+#include "procedures/catalogue/CatalogueState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
+#include "stats/CriticalValues.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
+#include "ui/main_window/MakerWebPages.h"
+#include "ui/main_window/grid/SumGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace veltrona;
+
+namespace {
+
+// Answers the close question from a queue and notes every prompt, with the
+// page shown when it was asked; notes the browser's addresses too.
+class FakeUser : public Prompts, public WebPageOpener
+{
+public:
+    explicit FakeUser(QStringList &calls) : calls_(calls) {}
+
+    Answer AskYesNoCancel(const QString &text, QWidget *) override
+    {
+        const int page = MainWindowIsOpen() ? MainWindowInstance()->TabView()->currentIndex() : -1;
+        calls_ << QStringLiteral("ask %1 on page %2").arg(text).arg(page);
+        return answers.isEmpty() ? Cancel : answers.takeFirst();
+    }
+    void Message(const QString &text, QWidget *) override { calls_ << "message " + text; }
+    void Beep() override {}
+    QString OpenFileName(const QString &, const QString &, const QString &, QWidget *) override
+    {
+        calls_ << QStringLiteral("OpenFileName");
+        return QString();
+    }
+    void Open(const QUrl &address) override { calls_ << "Open " + address.toString().mid(MakerSiteAddress.size()); }
+
+    QList<Answer> answers;
+
+private:
+    QStringList &calls_;
+};
+
+// The toolbar button of an item, as the user clicks it.
+QToolButton *ButtonOf(MainWindow *window, QAction *item)
+{
+    return qobject_cast<QToolButton *>(window->Toolbar21()->widgetForAction(item));
+}
+
+QAction *ItemNamed(MainWindow *window, const QString &name)
+{
+    for (int i = 0; i < Toolbar2::ItemCount; ++i) {
+        if (window->Toolbar21()->Item(i)->objectName() == name)
+            return window->Toolbar21()->Item(i);
+    }
+    return nullptr;
+}
+
+const QString ExampleHint = QStringLiteral("Click Calculate to analyze the example data.");
+
+}  // namespace
+
+class MainWindowCommandsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opening_leaves_the_starting_state();
+    void toolbar_is_hidden_on_a_short_screen_data();
+    void toolbar_is_hidden_on_a_short_screen();
+    void closing_asks_to_save_only_unsaved_output_data();
+    void closing_asks_to_save_only_unsaved_output();
+    void a_calculation_makes_the_next_close_ask_again();
+    void quit_closes_the_window_with_its_question();
+    void new_on_each_page_starts_that_page_afresh();
+    void toolbar_buttons_reach_their_commands_data();
+    void toolbar_buttons_reach_their_commands();
+    void copy_puts_the_data_columns_on_the_clipboard();
+    void the_toolbar_follows_the_rule_by_position();
+    void release_on_the_background_restores_the_arrow();
+    void descriptives_from_typed_values_to_the_output_viewer();
+
+private:
+    void Open();
+    // The menu command as the user chooses it, its item enabled.
+    void Choose(const QString &itemName);
+    QPointer<MainWindow> window;
+    QStringList calls;
+    FakeUser user{calls};
+};
+
+void MainWindowCommandsTest::init()
+{
+    PrepareShell();
+    ResetWindowHooks();
+    SetUserPrompts(&user);
+    SetWebPageOpener(&user);
+    SetAvailableScreenHeightReader({});
+    user.answers.clear();
+    calls.clear();
+    QGuiApplication::clipboard()->clear();
+    MainWindowHooks &h = WindowHooks();
+    auto note = [this](const char *name) { return [this, name] { calls << QString::fromLatin1(name); }; };
+    h.LoadExample = [this](int p) { calls << QStringLiteral("LoadExample %1").arg(p); };
+    h.LayoutDecisionTool = note("LayoutDecisionTool");
+    h.RunDecisionTool = [this](int t) { calls << QStringLiteral("RunDecisionTool %1").arg(t); };
+    h.LoadDecisionToolExample = [this](int t) { calls << QStringLiteral("LoadDecisionToolExample %1").arg(t); };
+    h.PasteGridData = note("PasteGridData");
+    h.ShowHelpTopics = [this](bool selectFirstRow) {
+        calls << (selectFirstRow ? QStringLiteral("ShowHelpTopics, row 0") : QStringLiteral("ShowHelpTopics"));
+    };
+    h.ShowGlossary = note("ShowGlossary");
+    h.ShowStatGuide = note("ShowStatGuide");
+    Open();
+}
+
+void MainWindowCommandsTest::Open()
+{
+    window = MainWindowInstance();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void MainWindowCommandsTest::Choose(const QString &itemName)
+{
+    QAction *item = window->MenuItem(itemName);
+    QVERIFY(item);
+    item->setEnabled(true);
+    item->trigger();
+}
+
+void MainWindowCommandsTest::cleanup()
+{
+    CloseOptions1();
+    delete window;
+    ResetWindowHooks();
+    SetUserPrompts(nullptr);
+    SetWebPageOpener(nullptr);
+    SetAvailableScreenHeightReader({});
+}
+
+void MainWindowCommandsTest::opening_leaves_the_starting_state()
+{
+    QCOMPARE(CurrentProcedure, int(ProcFrequencies));
+    const QList<QTableWidgetItem *> selected = window->SumStatList()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->row(), 0);
+    QTRY_VERIFY(window->SumStatList()->hasFocus());
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
+    QVERIFY(!DataEntered);
+    QVERIFY(!OutputChanged);
+    QVERIFY(RestoreSavedGrid);
+    QVERIFY(RawDataLayout);
+    QCOMPARE(RowLimit, 2002);
+    QCOMPARE(GridRowHeight, 20);
+    QCOMPARE(ListsProcedure, 0);
+    QVERIFY(window->StatBoxVisible);
+    // The critical t table: df 1 at alpha .01.
+    QVERIFY(qAbs(TCritTableCell(1, 20) - 63.657) < 0.01);
+
+    // Frequencies laid out with its instruction text.
+    QCOMPARE(SumGridCells().RowCount(), RowLimit - 1);
+    QCOMPARE(window->SumTitle()->text(), FindProcedure(ProcFrequencies)->title.toString());
+    QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
+    QCOMPARE(window->SumStatList()->item(1, 0)->text(), FindProcedure(ProcDescriptives)->listText.toString());
+    QVERIFY(window->SumOut2()->text().isEmpty());
+
+    // Row heights, the fixed-pitch font and the window's height before the
+    // application sizes it.
+    QCOMPARE(window->SumStatList()->verticalHeader()->defaultSectionSize(), 26);
+    QCOMPARE(window->SumGrid()->verticalHeader()->defaultSectionSize(), 20);
+    QCOMPARE(window->LogList()->verticalHeader()->defaultSectionSize(), 24);
+    QCOMPARE(window->ContentSize().height(), 440);
+    for (QWidget *w : {static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->SumOut2()),
+                       static_cast<QWidget *>(window->SumGrid())}) {
+        QCOMPARE(w->font().pixelSize(), 14);
+        QVERIFY(QFontInfo(w->font()).fixedPitch());
+    }
+
+    // Toolbar after opening: nothing to calculate or save yet.
+    Toolbar2 *bar = window->Toolbar21();
+    QVERIFY(!bar->RunButton->isEnabled());
+    QVERIFY(!bar->SaveButton->isEnabled());
+    QVERIFY(bar->OpenButton->isEnabled());
+    QVERIFY(bar->ExampleButton->isEnabled());
+    QVERIFY(!bar->PrintButton->isEnabled());
+}
+
+void MainWindowCommandsTest::toolbar_is_hidden_on_a_short_screen_data()
+{
+    QTest::addColumn<int>("available");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("529") << 529 << true;
+    QTest::newRow("530") << 530 << false;
+}
+
+void MainWindowCommandsTest::toolbar_is_hidden_on_a_short_screen()
+{
+    QFETCH(int, available);
+    QFETCH(bool, hidden);
+    delete window;
+    SetAvailableScreenHeightReader([available] { return available; });
+    window = MainWindowInstance();
+    QCOMPARE(window->Toolbar21()->isHidden(), hidden);
+    QCOMPARE(window->ContentSize().height(), 440);
+}
+
+void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("asksAgain");
+    QTest::newRow("saved output") << false << int(Prompts::Cancel) << true << false;
+    QTest::newRow("Cancel") << true << int(Prompts::Cancel) << false << true;
+    QTest::newRow("Yes") << true << int(Prompts::Yes) << false << true;
+    QTest::newRow("No") << true << int(Prompts::No) << true << false;
+}
+
+void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, asksAgain);
+    OutputChanged = unsaved;
+    user.answers = {Prompts::Answer(answer), Prompts::No};
+    const QString question = QStringLiteral("ask Do you want to save the output? on page 2");
+
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(calls, unsaved ? QStringList{question} : QStringList{});
+    QCOMPARE(MainWindowIsOpen(), !closes);
+    if (closes)
+        return;
+    QCOMPARE(window->TabView()->currentIndex(), 2);
+    QVERIFY(!window->CancelYes);
+    if (answer == Prompts::Yes) {
+        QVERIFY(IsOptions1Open());
+        Options1 *dialog = Options1Instance();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Options"));
+        QVERIFY(dialog->PrintOp3()->isHidden());
+        QVERIFY(!OptionsPrint);
+        QCOMPARE(OptionsMode, 0);
+    }
+
+    // Not saved since: the next close asks again, and No then closes.
+    calls.clear();
+    QCOMPARE(window->close(), true);
+    QCOMPARE(calls, asksAgain ? QStringList{question} : QStringList{});
+    // The choice dialog goes with the main window.
+    QVERIFY(!IsOptions1Open());
+}
+
+void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
+{
+    // A successful save after Yes: the close no longer asks.
+    OutputChanged = true;
+    user.answers = {Prompts::Yes};
+    QVERIFY(!window->close());
+    OutputChanged = false;  // what a successful save leaves
+    calls.clear();
+    QVERIFY(window->close());
+    QVERIFY(calls.isEmpty());
+    delete window;
+    Open();
+
+    // An answered question stands until the next calculation.
+    window->CancelYes = true;
+    OutputChanged = true;
+    QVERIFY(window->close());
+    QVERIFY(calls.isEmpty());
+    delete window;
+    Open();
+
+    // After a calculation it asks again.
+    window->CancelYes = true;
+    OutputChanged = true;
+    Choose(QStringLiteral("RunMenuProc"));
+    QVERIFY(!window->CancelYes);
+    user.answers = {Prompts::No};
+    QVERIFY(window->close());
+    QCOMPARE(calls, QStringList{QStringLiteral("ask Do you want to save the output? on page 2")});
+}
+
+void MainWindowCommandsTest::quit_closes_the_window_with_its_question()
+{
+    OutputChanged = true;
+    user.answers = {Prompts::Cancel};
+    Choose(QStringLiteral("FileQuit"));
+    QCOMPARE(calls, QStringList{QStringLiteral("ask Do you want to save the output? on page 2")});
+    QVERIFY(MainWindowIsOpen());
+
+    OutputChanged = false;
+    Choose(QStringLiteral("FileQuit"));
+    QVERIFY(!MainWindowIsOpen());
+}
+
+void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
+{
+    Toolbar2 *bar = window->Toolbar21();
+
+    // Statistical Tools, File > New: the grid comes up empty.
+    SumGridCells().SetText(1, 1, QStringLiteral("4"));
+    DataEntered = true;
+    bar->RunButton->setEnabled(true);
+    Choose(QStringLiteral("FileNew"));
+    QVERIFY(SumGridCells().Text(1, 1).isEmpty());
+    QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
+    QVERIFY(!DataEntered);
+    QVERIFY(!bar->RunButton->isEnabled());
+    QVERIFY(RestoreSavedGrid);
+
+    // Decision Tools, the toolbar's New: the tool chosen in the chooser.
+    window->TabView()->setCurrentIndex(PageDecisionTools);
+    window->ToolProc()->setCurrentIndex(2);
+    DataEntered = true;
+    calls.clear();
+    QTest::mouseClick(ButtonOf(window, bar->NewButton), Qt::LeftButton);
+    QCOMPARE(CurrentDecisionTool, 2);
+    QCOMPARE(calls, QStringList{QStringLiteral("LayoutDecisionTool")});
+    QVERIFY(!DataEntered);
+    QVERIFY(!bar->RunButton->isEnabled());
+
+    // Output Viewer, the toolbar's New: the log goes, OutputChanged stays.
+    window->TabView()->setCurrentIndex(PageOutputViewer);
+    OutputText = QStringLiteral("report");
+    CalculationBusy = true;
+    AddLogEntry(QStringLiteral("Descriptives"));
+    CalculationBusy = false;
+    OutputChanged = true;
+    QTest::mouseClick(ButtonOf(window, bar->NewButton), Qt::LeftButton);
+    QCOMPARE(OutputLogCount, 0);
+    QCOMPARE(window->LogList()->rowCount(), 0);
+    QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
+    QCOMPARE(window->Status1()->text(),
+             QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
+                            "Output Log item and pressing the delete button on your keyboard."));
+    QVERIFY(OutputChanged);
+    QVERIFY(!bar->SaveButton->isEnabled());
+    QVERIFY(!bar->ToolItem4->isEnabled());
+
+    // Edit > Clear elsewhere changes nothing but the toolbar.
+    window->TabView()->setCurrentIndex(PageStatisticalTools);
+    SumGridCells().SetText(2, 1, QStringLiteral("8"));
+    Choose(QStringLiteral("EditClear"));
+    QCOMPARE(SumGridCells().Text(2, 1), QStringLiteral("8"));
+    QVERIFY(OutputChanged);
+}
+
+void MainWindowCommandsTest::toolbar_buttons_reach_their_commands_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("0 Open") << 0 << "OpenButton"
+                            << QStringList{"Options1 Load Data, 98 high, 3 choices, mode 2, print 0"};
+    QTest::newRow("0 Save") << 0 << "SaveButton"
+                            << QStringList{"Options1 Save Options, 70 high, 2 choices, mode 1, print 0"};
+    QTest::newRow("2 Save") << 2 << "SaveButton"
+                            << QStringList{"Options1 Save Options, 70 high, 2 choices, mode 0, print 0"};
+    QTest::newRow("2 Print") << 2 << "PrintButton"
+                             << QStringList{"Options1 Print Options, 70 high, 2 choices, mode 0, print 1, all"};
+    QTest::newRow("2 Open") << 2 << "OpenButton" << QStringList{"OpenFileName"};
+    QTest::newRow("0 Paste") << 0 << "PasteButton" << QStringList{"PasteGridData"};
+    QTest::newRow("1 Paste") << 1 << "PasteButton" << QStringList{};
+    for (int page : {0, 1, 2}) {
+        const QByteArray p = QByteArray::number(page);
+        QTest::newRow(p + " Glossary") << page << "GlossaryButton" << QStringList{"ShowGlossary"};
+        QTest::newRow(p + " Stat Guide") << page << "ToolItem4" << QStringList{"ShowStatGuide"};
+        QTest::newRow(p + " Help") << page << "HelpButton" << QStringList{"ShowHelpTopics, row 0"};
+        QTest::newRow(p + " Web") << page << "WebButton" << QStringList{"Open "};
+    }
+    QTest::newRow("0 Example") << 0 << "ExampleButton" << QStringList{"LoadExample 20", "hint"};
+    QTest::newRow("1 Example") << 1 << "ExampleButton" << QStringList{"LoadDecisionToolExample 0", "hint"};
+    QTest::newRow("2 Example") << 2 << "ExampleButton" << QStringList{};
+    QTest::newRow("1 Calculate") << 1 << "RunButton" << QStringList{"RunDecisionTool 0"};
+    QTest::newRow("2 Calculate") << 2 << "RunButton" << QStringList{};
+}
+
+void MainWindowCommandsTest::toolbar_buttons_reach_their_commands()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QStringList, expected);
+    window->TabView()->setCurrentIndex(page);
+    QAction *item = ItemNamed(window, button);
+    QVERIFY(item);
+    // A disabled button cannot be clicked; the routing is what is tested.
+    item->setEnabled(true);
+    OptionsMode = 9;
+    OptionsPrint = false;
+    OptionsAllOutput = false;
+    calls.clear();
+    QTest::mouseClick(ButtonOf(window, item), Qt::LeftButton);
+
+    if (IsOptions1Open()) {
+        Options1 *dialog = Options1Instance();
+        QString seen = QStringLiteral("Options1 %1, %2 high, %3 choices, mode %4, print %5")
+                           .arg(dialog->windowTitle())
+                           .arg(dialog->height())
+                           .arg(dialog->PrintOp3()->isHidden() ? 2 : 3)
+                           .arg(OptionsMode)
+                           .arg(int(OptionsPrint));
+        if (OptionsAllOutput)
+            seen += QStringLiteral(", all");
+        calls << seen;
+    }
+    if (window->Status1()->text() == ExampleHint)
+        calls << QStringLiteral("hint");
+    QCOMPARE(calls, expected);
+    QCOMPARE(window->TabView()->currentIndex(), page);
+}
+
+void MainWindowCommandsTest::copy_puts_the_data_columns_on_the_clipboard()
+{
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcDescriptives));
+    QCOMPARE(CurrentProcedure, int(ProcDescriptives));
+    SumGridCells().SetText(0, 1, QStringLiteral("name"));
+    SumGridCells().SetText(1, 1, QStringLiteral("3"));
+    SumGridCells().SetText(3, 1, QStringLiteral("5"));
+    Toolbar2 *bar = window->Toolbar21();
+    bar->CopyButton->setEnabled(true);
+    bar->PasteButton->setEnabled(false);
+    QTest::mouseClick(ButtonOf(window, bar->CopyButton), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("name\n3\n5\n"));
+    QVERIFY(bar->PasteButton->isEnabled());
+
+    // A form procedure copies the empty text.
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
+    Choose(QStringLiteral("EditCopy"));
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
+    // On Decision Tools Copy copies nothing but still enables Paste.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    window->TabView()->setCurrentIndex(PageDecisionTools);
+    bar->CopyButton->setEnabled(true);
+    bar->PasteButton->setEnabled(false);
+    QTest::mouseClick(ButtonOf(window, bar->CopyButton), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(bar->PasteButton->isEnabled());
+}
+
+void MainWindowCommandsTest::the_toolbar_follows_the_rule_by_position()
+{
+    Toolbar2 *bar = window->Toolbar21();
+    // Z-Score with data: Calculate only.
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
+    DataEntered = true;
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    UpdateToolbarState();
+    QVERIFY(bar->RunButton->isEnabled());
+    QVERIFY(!bar->SaveButton->isEnabled());
+    QVERIFY(!bar->CopyButton->isEnabled());
+    QVERIFY(!bar->OpenButton->isEnabled());
+    QVERIFY(!bar->PasteButton->isEnabled());
+
+    // Goodness of Fit with data: Save and Copy too; Paste with clipboard text.
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcGoodnessOfFit));
+    DataEntered = true;
+    UpdateToolbarState();
+    QVERIFY(bar->SaveButton->isEnabled());
+    QVERIFY(bar->CopyButton->isEnabled());
+    QVERIFY(bar->PasteButton->isEnabled());
+
+    // The Output Viewer with an empty log.
+    window->TabView()->setCurrentIndex(PageOutputViewer);
+    QVERIFY(!bar->SaveButton->isEnabled());
+    QVERIFY(!bar->ToolItem4->isEnabled());
+    QVERIFY(bar->OpenButton->isEnabled());
+    QVERIFY(bar->PrintButton->isEnabled());
+    QVERIFY(!bar->RunButton->isEnabled());
+    QVERIFY(!bar->ExampleButton->isEnabled());
+    QVERIFY(bar->PasteButton->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    UpdateToolbarState();
+    QVERIFY(!bar->PasteButton->isEnabled());
+}
+
+void MainWindowCommandsTest::release_on_the_background_restores_the_arrow()
+{
+    window->setCursor(Qt::WaitCursor);
+    QWidget *background = window->centralWidget();
+    QTest::mousePress(background, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(window->StartX2, background->mapTo(window, QPoint(5, 5)).x());
+    QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(9, 5));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window->StartX2, background->mapTo(window, QPoint(9, 5)).x());
+}
+
+void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer()
+{
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcDescriptives));
+    QTableView *grid = window->SumGrid();
+    for (const auto &[row, value] : {std::pair{1, "2"}, std::pair{2, "4"}, std::pair{3, "9"}}) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY2(editor, "a click on an entry cell opens its editor");
+        QTest::keyClicks(editor, QString::fromLatin1(value));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QVERIFY(DataEntered);
+    QVERIFY(window->Toolbar21()->RunButton->isEnabled());
+    window->CancelYes = true;
+
+    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->RunButton), Qt::LeftButton);
+
+    QCOMPARE(window->TabView()->currentIndex(), int(PageStatisticalTools));
+    QCOMPARE(window->Status1()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QCOMPARE(OutputLogCount, 1);
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Descriptives"));
+    QVERIFY(window->LogList()->item(0, 0)->isSelected());
+    QVERIFY(window->Output()->toPlainText().startsWith(QStringLiteral("Descriptive Statistics\n")));
+    QVERIFY(window->Output()->toPlainText().contains(QStringLiteral("Mean")));
+    QCOMPARE(SumGridCells().Text(4, 4).trimmed(), QStringLiteral("3"));   // count
+    QCOMPARE(SumGridCells().Text(6, 4).trimmed(), QStringLiteral("5.0000"));  // mean
+    QVERIFY(OutputChanged);
+    QVERIFY(!window->CancelYes);
+    QVERIFY(window->Toolbar21()->SaveButton->isEnabled());
+
+    // The entry as the user finds it in the Output Viewer.
+    Choose(QStringLiteral("ViewOutputViewer"));
+    QCOMPARE(window->TabView()->currentIndex(), int(PageOutputViewer));
+    QVERIFY(window->Toolbar21()->SaveButton->isEnabled());
+    QVERIFY(window->Toolbar21()->ToolItem4->isEnabled());
+
+}
+
+QTEST_MAIN(MainWindowCommandsTest)
+#include "MainWindowCommandsTest.moc"
