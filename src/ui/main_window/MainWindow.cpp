@@ -61,19 +61,19 @@ const ElementPlace ToolLab1Places[8] = {
     {385, 170, 93, 30}, {385, 199, 93, 30}, {385, 229, 93, 30}, {385, 259, 93, 30},
 };
 
-QFont SystemFont(const QWidget *control, int pointSize)
-{
-    QFont font = control->font();
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    return font;
-}
-
 QFont PixelFont(const QWidget *control, int pixelSize)
 {
     QFont font = control->font();
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// The window's layout is drawn in 72-per-inch units, where a point of text is
+// one pixel; sizing text in pixels keeps it inside the controls it was laid
+// out for on any screen. A size of 0 keeps the control's default.
+QFont SystemFont(const QWidget *control, int size)
+{
+    return size > 0 ? PixelFont(control, size) : control->font();
 }
 
 // A fixed-pitch face; where "Courier" itself is missing the font matcher

@@ -226,7 +226,7 @@ void MainWindowTest::control_arrays_hold_eight_indexed_members()
         QCOMPARE(window->ToolLab1(i)->Index(), i);
         QCOMPARE(window->ToolTxt1(i)->isHidden(), true);
         QCOMPARE(window->ToolLab1(i)->isHidden(), i != 0);
-        QCOMPARE(window->ToolTxt1(i)->font().pointSize(), 13);
+        QCOMPARE(window->ToolTxt1(i)->font().pixelSize(), 13);
         members << window->ToolTxt1(i) << window->ToolLab1(i);
     }
     QCOMPARE(members.size(), 16);
