@@ -5,6 +5,7 @@
 #include "app/SharedState.h"
 #include "output/OutputLog.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MakerWebPages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,7 @@ enum class ItemKind { Ordinary, Separator, Quit, ApplicationMenu };
 struct ItemRow
 {
     const char *name;
-    const char *caption;
+    const char *caption;  // nullptr: the maker's site name
     ItemKind kind;
     const char *shortcut;  // nullptr: none
     const QPixmap *(*icon)();
@@ -94,7 +95,8 @@ const ItemRow HelpItems[] = {
     {"UntitledSeparator6", "-", Sep, nullptr, nullptr, true},
     {"HelpUpdate", "Check for Updates", Ord, nullptr, nullptr, true},
     {"HelpSupport", "Support Webpage", Ord, nullptr, nullptr, true},
-    {"HelpPelloraWeb", "www.pellora.com", Ord, nullptr, nullptr, true},
+    // Captioned with the domain name of the site it opens (see BuildMenu).
+    {"HelpPelloraWeb", nullptr, Ord, nullptr, nullptr, true},
     {"UntitledSeparator2", "-", Sep, nullptr, nullptr, true},
     {"AppleAboutPellora", "About Veltrona", ItemKind::ApplicationMenu, nullptr, nullptr, true},
 };
@@ -168,7 +170,8 @@ void MenuBar1::BuildMenu(const char *menuName, const char *caption, int tableInd
     const MenuTable &table = Menus[tableIndex];
     for (int i = 0; i < table.count; ++i) {
         const ItemRow &row = table.items[i];
-        auto *item = new QAction(QString::fromUtf8(row.caption), menu);
+        const QString caption = row.caption ? QString::fromUtf8(row.caption) : MakerSiteName();
+        auto *item = new QAction(caption, menu);
         const QString name = QString::fromLatin1(row.name);
         item->setObjectName(name);
         item->setProperty(AutoEnableProperty, row.autoEnable);

@@ -24,6 +24,11 @@ void SetWebPageOpener(WebPageOpener *opener)
     g_opener = opener;
 }
 
+QString MakerSiteName()
+{
+    return QUrl(MakerSiteAddress).host();
+}
+
 QUrl MakerPageAddress(const QString &path)
 {
     return QUrl(MakerSiteAddress + path);

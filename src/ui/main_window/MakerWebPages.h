@@ -34,6 +34,9 @@ WebPageOpener &WebPages();
 // keeps ownership.
 void SetWebPageOpener(WebPageOpener *opener);
 
+// The site's domain name, as the Help menu shows it.
+QString MakerSiteName();
+
 // The address of a path on the maker's site ("" is the home page).
 QUrl MakerPageAddress(const QString &path);
 void OpenMakerPage(const QString &path);

@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 #include "app/MenuRule.h"
 #include "app/Toolbar2.h"
+#include "ui/main_window/MakerWebPages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -102,7 +103,7 @@ void MenuBarToolbarTest::items_are_built_as_tabled_data()
         {"HelpMenu", 5, "UntitledSeparator6", "-", "", true},
         {"HelpMenu", 6, "HelpUpdate", "Check for Updates", "", true},
         {"HelpMenu", 7, "HelpSupport", "Support Webpage", "", true},
-        {"HelpMenu", 8, "HelpPelloraWeb", "www.pellora.com", "", true},
+        {"HelpMenu", 8, "HelpPelloraWeb", "www.veltrona.example", "", true},
         {"HelpMenu", 9, "UntitledSeparator2", "-", "", true},
         {"HelpMenu", 10, "AppleAboutPellora", "About Veltrona", "", true},
     };
@@ -134,6 +135,9 @@ void MenuBarToolbarTest::items_are_built_as_tabled()
         QCOMPARE(item->menuRole(), QAction::QuitRole);
     if (name == "AppleAboutPellora")
         QCOMPARE(item->menuRole(), QAction::AboutRole);
+    // The item names the site that its command opens.
+    if (name == "HelpPelloraWeb")
+        QCOMPARE(caption, MakerPageAddress(QString()).host());
 }
 
 void MenuBarToolbarTest::the_bar_is_built_once()
