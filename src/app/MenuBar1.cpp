@@ -170,7 +170,11 @@ void MenuBar1::BuildMenu(const char *menuName, const char *caption, int tableInd
     const MenuTable &table = Menus[tableIndex];
     for (int i = 0; i < table.count; ++i) {
         const ItemRow &row = table.items[i];
-        const QString caption = row.caption ? QString::fromUtf8(row.caption) : MakerSiteName();
+        // A separator's "-" only says what the item is: a menu draws the
+        // text of a separator as a section heading, so it gets none.
+        QString caption;
+        if (row.kind != ItemKind::Separator)
+            caption = row.caption ? QString::fromUtf8(row.caption) : MakerSiteName();
         auto *item = new QAction(caption, menu);
         const QString name = QString::fromLatin1(row.name);
         item->setObjectName(name);

@@ -126,8 +126,8 @@ void MenuBarToolbarTest::items_are_built_as_tabled()
     QCOMPARE(bar->Menu(menu)->actions().indexOf(item), position - 1);
     QCOMPARE(bar->Item(name), item);
     QCOMPARE(item->isSeparator(), caption == "-");
-    if (!item->isSeparator())
-        QCOMPARE(item->text(), caption);
+    // A separator is drawn as a line alone, with no text beside it.
+    QCOMPARE(item->text(), item->isSeparator() ? QString() : caption);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
     QCOMPARE(MenuBar1::AutoEnable(item), autoEnable);
     QVERIFY(item->isVisible());
