@@ -409,6 +409,7 @@ void MainWindow::_CreateControls1()
     sumStatList_->installEventFilter(this);
     logList_->installEventFilter(this);
     sumGrid_->installEventFilter(this);
+    output_->installEventFilter(this);
     Place(logList_, canvas1_, 0, 350, 188, 92, L | T | B, true);
 
     // 38: the data-file drop target.
@@ -523,6 +524,24 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The viewer's text area would take Cut, Copy, Paste and Select All for
+    // itself before the menu sees the keys; the Edit commands do the same
+    // editing and also make the toolbar's Paste available. The menu item is
+    // tried first; only when the menu rule has it disabled does the text
+    // area act on its own.
+    if (event->type() == QEvent::ShortcutOverride && watched == output_) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier) {
+            if (auto *bar = qobject_cast<MenuBar1 *>(menuWidget())) {
+                const QKeySequence keys(key->keyCombination());
+                for (QAction *item : bar->AllItems()) {
+                    if (item->isEnabled() && !item->shortcut().isEmpty()
+                        && item->shortcut().matches(keys) == QKeySequence::ExactMatch)
+                        return true;  // left unaccepted: the shortcut acts
+                }
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress
         && (watched == sumStatList_ || watched == logList_ || watched == sumGrid_)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))

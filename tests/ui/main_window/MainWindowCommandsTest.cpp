@@ -105,6 +105,7 @@ private Q_SLOTS:
     void copy_puts_the_data_columns_on_the_clipboard();
     void the_toolbar_follows_the_rule_by_position();
     void release_on_the_background_restores_the_arrow();
+    void edit_keys_in_the_viewer_run_the_edit_commands();
     void descriptives_from_typed_values_to_the_output_viewer();
 
 private:
@@ -513,6 +514,43 @@ void MainWindowCommandsTest::release_on_the_background_restores_the_arrow()
     QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(9, 5));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(window->StartX2, background->mapTo(window, QPoint(9, 5)).x());
+}
+
+void MainWindowCommandsTest::edit_keys_in_the_viewer_run_the_edit_commands()
+{
+    // With text selected in the viewer, the copy and cut keys are the Edit
+    // commands: they also make the toolbar's Paste available.
+    Toolbar2 *bar = window->Toolbar21();
+    window->TabView()->setCurrentIndex(PageOutputViewer);
+    QPlainTextEdit *output = window->Output();
+    output->setFocus();
+    QTRY_VERIFY(output->hasFocus());
+    struct Case
+    {
+        Qt::Key key;
+        const char *clipboard;
+        const char *left;
+    } cases[] = {{Qt::Key_C, "Output", "Output Log Is Empty"}, {Qt::Key_X, "Output", " Log Is Empty"}};
+    for (const Case &c : cases) {
+        output->setPlainText(QStringLiteral("Output Log Is Empty"));
+        QTextCursor cursor = output->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        output->setTextCursor(cursor);
+        QGuiApplication::clipboard()->clear();
+        UpdateToolbarState();
+        QVERIFY(!bar->PasteButton->isEnabled());
+        QTest::keyClick(output, c.key, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.clipboard));
+        QCOMPARE(output->toPlainText(), QString::fromLatin1(c.left));
+        QVERIFY(bar->PasteButton->isEnabled());
+    }
+
+    // Where the menu rule disables the command, the text area still edits:
+    // Select All with an empty log.
+    OutputLogCount = 0;
+    QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(output->textCursor().selectedText(), output->toPlainText());
 }
 
 void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer()
