@@ -252,9 +252,11 @@ void OutputViewer::LogListCellClick(int row, int /*column*/)
     if (row < 0 || row >= OutputLogCount)
         return;
     ShowLogEntry(row);
-    SetStatusText(LogTitles[row] + QStringLiteral("   "));
+    // The page first: a change of page puts "Ready" on the status line,
+    // which would hide the title of the entry the user picked.
     if (hooks_.showPage)
         hooks_.showPage(PageOutputViewer);
+    SetStatusText(LogTitles[row] + QStringLiteral("   "));
 }
 
 void OutputViewer::LogListDoubleClick()
@@ -310,9 +312,9 @@ void OutputViewer::LogListHeaderPressed()
         return;
     SelectLogRow(0);
     ShowLogEntry(0);
-    SetStatusText(LogTitles[0] + QStringLiteral("   "));
     if (hooks_.showPage)
-        hooks_.showPage(PageOutputViewer);
+        hooks_.showPage(PageOutputViewer);  // before the title, as for a click
+    SetStatusText(LogTitles[0] + QStringLiteral("   "));
 }
 
 bool OutputViewer::eventFilter(QObject *watched, QEvent *event)

@@ -104,6 +104,10 @@ struct ViewerWindow
         hooks.setStatusText = [this](const QString &t) { status = t; };
         hooks.setSummaryBoxText = [this](const QString &t) { summaryBox = t; };
         hooks.showPage = [this](int p) {
+            // A change of page puts "Ready" on the status line, as the
+            // main window's page change does.
+            if (p != page)
+                status = QStringLiteral("Ready");
             page = p;
             pagesShown.append(p);
         };
