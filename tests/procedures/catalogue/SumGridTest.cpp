@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -256,6 +257,29 @@ private slots:
         QVERIFY(controller->Model()->data(controller->Model()->index(1, 1)).toString().isEmpty());
         Choose(ProcDescriptives);
         QCOMPARE(controller->Model()->data(controller->Model()->index(1, 1)).toString(), QStringLiteral("21"));
+    }
+
+    void a_new_layout_shows_its_first_columns()
+    {
+        // The window gives the grid a horizontal scroll bar for the
+        // regressions only.
+        view->resize(400, 300);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        Choose(ProcOlsRegression);
+        Click(3, 11);
+        QCOMPARE(Editing(), qMakePair(3, 11));
+        QVERIFY(view->horizontalScrollBar()->value() > 0);
+
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Choose(ProcDescriptives);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        QCOMPARE(view->visualRect(controller->Model()->index(1, 0)).left(), 0);
+
+        // Without its bar the grid is never scrolled sideways out of reach.
+        view->scrollTo(controller->Model()->index(5, 11));
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        Click(1, 1);
+        QCOMPARE(Editing(), qMakePair(1, 1));
     }
 
     void the_procedure_list_selects_procedures_by_row()

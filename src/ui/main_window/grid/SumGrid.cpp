@@ -5,6 +5,7 @@
 #include "ui/main_window/grid/SumGridModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace veltrona {
@@ -37,6 +38,8 @@ SumGridController::SumGridController(QTableView *view, GridCells &cells)
     view_->horizontalHeader()->setDefaultSectionSize(60);
     connect(view_, &QAbstractItemView::clicked, this, &SumGridController::CellClicked);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ApplyColumnWidths);
+    connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ShowFromFirstColumn);
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SumGridController::KeepColumnsInPlace);
     ApplyColumnWidths();
 }
 
@@ -65,6 +68,24 @@ void SumGridController::ApplyColumnWidths()
         const int width = cells_.ColumnWidth(c);
         view_->setColumnWidth(c, width >= 0 ? width : header->defaultSectionSize());
     }
+}
+
+void SumGridController::ShowFromFirstColumn()
+{
+    // A new layout starts at its top-left cell: an offset left over from a
+    // wide layout would hide the case numbers and the data columns of the
+    // next one, with no scroll bar to bring them back.
+    view_->horizontalScrollBar()->setValue(0);
+    view_->verticalScrollBar()->setValue(0);
+}
+
+void SumGridController::KeepColumnsInPlace(int value)
+{
+    // Without its horizontal scroll bar the grid shows its first columns and
+    // clips the rest; neither a click, an opened cell nor a key scrolls it
+    // sideways out of reach.
+    if (value != 0 && view_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        view_->horizontalScrollBar()->setValue(0);
 }
 
 SumGridController *AttachSumGrid(QTableView *view, GridCells &cells)

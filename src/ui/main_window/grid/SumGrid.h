@@ -32,6 +32,8 @@ public:
 private:
     void CellClicked(const QModelIndex &index);
     void ApplyColumnWidths();
+    void ShowFromFirstColumn();
+    void KeepColumnsInPlace(int value);
 
     QTableView *view_;
     GridCells &cells_;
