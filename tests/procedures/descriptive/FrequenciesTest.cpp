@@ -372,6 +372,28 @@ TEST_F(FrequenciesTest, More_categories_than_grid_rows_write_ranking_only_inside
     EXPECT_TRUE(lines[heading + 2 + 2000].isEmpty());
 }
 
+TEST_F(FrequenciesTest, A_grid_taller_than_the_data_limit_is_read_and_ranked_only_to_the_last_case_row)
+{
+    // The limit went back to 2,000 cases while the grid still has the rows
+    // of a larger limit: cases below row 2000 are not data, and the ranking
+    // of 2,100 categories stops at row 2000 too.
+    FakeHost host(3001);
+    for (int row = 1; row <= 3000; ++row)
+        host.Set(row, 1, QString::number(row <= 2000 ? row : 1));
+
+    RunFrequencies(host);
+
+    ASSERT_EQ(host.logTitles.size(), 1u);
+    EXPECT_EQ(host.Cell(4, 4), QStringLiteral("     2000"));
+    EXPECT_EQ(host.Cell(5, 4), QStringLiteral("     2000"));
+    EXPECT_EQ(host.Cell(12, 4), QStringLiteral("1"));
+    EXPECT_EQ(host.Cell(2000, 3), QStringLiteral("1989"));
+    for (int row = 2001; row <= 3000; ++row) {
+        EXPECT_EQ(host.Cell(row, 3), QString()) << row;
+        EXPECT_EQ(host.Cell(row, 4), QString()) << row;
+    }
+}
+
 TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints_the_floored_p)
 {
     // Counts 1852 and 148 give chi-square 1451.808, deep in the upper tail.
@@ -388,7 +410,8 @@ TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints
 TEST_F(FrequenciesTest, A_chi_square_that_prints_as_zero_gives_p_1)
 {
     // Counts 1000 and 1001: chi-square 0.0004998 prints 0.000.
-    FakeHost host(2003);
+    RowLimit = 2003;
+    FakeHost host(2002);
     for (int row = 1; row <= 2001; ++row)
         host.Set(row, 1, row <= 1000 ? QStringLiteral("1") : QStringLiteral("2"));
 
