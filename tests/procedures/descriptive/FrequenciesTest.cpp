@@ -190,6 +190,64 @@ TEST_F(FrequenciesTest, Red_green_blue_report_and_cells_match_exactly)
         EXPECT_EQ(host.Cell(at.first, at.second), QString::fromUtf8(text)) << "cell " << at.first << ", " << at.second;
 }
 
+TEST_F(FrequenciesTest, Number_mode_with_small_values_worked_by_hand)
+{
+    // -2, .25 and 1.5 (twice); an earlier run left the extra decimals on, so
+    // the percents show five decimals while the counts and the test texts do
+    // not change. E = 4 / 3, chi-square = 1/12 + 1/12 + 1/3 = 0.5 on 2 df,
+    // p = exp(-0.25). B = 25; the single cases get bars of 12.
+    SmallValues = 1;
+    FakeHost host;
+    host.SetColumn({"1.5", "-2", "1.50", ".25"});
+
+    RunFrequencies(host);
+
+    const QString expected = Lines({
+        "Frequencies",
+        "Variable: Var X",
+        "",
+        "Value                       Count        Percent      Cumulative",
+        "-----------------------------------------------------------------",
+        "-2                              1       25.00000        25.00000",
+        ".25                             1       25.00000        50.00000",
+        "1.5                             2       50.00000       100.00000",
+        "-----------------------------------------------------------------",
+        "           Total                4",
+        "           Value Count          3",
+        "",
+        "",
+        "",
+        "",
+        "Goodness-of-Fit               Value         DF            p < ",
+        "-----------------------------------------------------------------",
+        "One-Sample Chi-square         0.500          2         0.7788",
+        "",
+        "Note: Frequency Expected = 1.33",
+        "",
+        "",
+        "Pareto Sort                 Count                              Cumulative",
+        "--------------------------------------------------------------------------",
+        "1.5                             2     ]]]]]]]]]]]]]]]]]]]]]]]]]  50.00000",
+        "-2                              1     ]]]]]]]]]]]]               75.00000",
+        "0.25                            1     ]]]]]]]]]]]]              100.00000",
+        "",
+        "",
+        "Notes",
+        "______________________________",
+        "",
+        "",
+    });
+    EXPECT_EQ(OutputText, expected);
+    EXPECT_TRUE(FreqNumeric);
+    const std::vector<std::pair<std::pair<int, int>, const char *>> cells = {
+        {{4, 4}, "        4"}, {{5, 4}, "        3"}, {{6, 4}, "0.500"}, {{7, 4}, "0.7788"},
+        {{12, 3}, "1.5"},       {{12, 4}, "2"},       {{13, 3}, "-2"},     {{13, 4}, "1"},
+        {{14, 3}, "0.25"},      {{14, 4}, "1"},
+    };
+    for (const auto &[at, text] : cells)
+        EXPECT_EQ(host.Cell(at.first, at.second), QString::fromUtf8(text)) << "cell " << at.first << ", " << at.second;
+}
+
 // The rows of the value table (lines 6 .. 5 + k) and the result cells for
 // small columns, covering the mode rule, value equality and labels.
 struct TableCase
