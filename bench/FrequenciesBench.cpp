@@ -3,6 +3,7 @@
 
 #include "BenchProcedureHost.h"
 
+#include "app/SharedState.h"
 #include "procedures/descriptive/Frequencies.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@ constexpr int Cases = 100000;
 void FrequenciesOf100000Cases(benchmark::State &state)
 {
     const int distinct = int(state.range(0));
+    veltrona::RowLimit = Cases + 2;
     veltrona::bench::BenchProcedureHost host(Cases + 1);
     host.SetGridCell(0, 1, QStringLiteral("X"));
     // A fixed scramble so the cases are not already in order.

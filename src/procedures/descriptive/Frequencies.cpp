@@ -1,5 +1,6 @@
 #include "procedures/descriptive/Frequencies.h"
 
+#include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/ProcedureHost.h"
@@ -124,7 +125,9 @@ void RunFrequencies(ProcedureHost &host)
 {
     FreqNumeric = false;
     ProcError = false;
-    const int lastCaseRow = host.GridRowCount() - 1;
+    // The cases stand in rows 1 to RowLimit - 2; a grid that still has more
+    // rows (the data limit lowered without a new layout) is read no further.
+    const int lastCaseRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
 
     // Any number among the first five cases makes the whole column numeric;
     // rows further down never change the mode.

@@ -1,5 +1,6 @@
 #include "procedures/descriptive/ParetoChart.h"
 
+#include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/ProcedureHost.h"
@@ -65,9 +66,10 @@ QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host)
     block += RepeatText(firstBar + 49, QStringLiteral("-"));
     block += LineEnd;
 
-    // The ranking cells stop at the grid's last row; a column with more
+    // The ranking cells stop at the last case row of the grid (RowLimit - 2)
+    // or at the grid's last row, whichever comes first; a column with more
     // categories than rows below row 12 still gets its full chart.
-    const int lastGridRow = host.GridRowCount() - 1;
+    const int lastGridRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
     int countSoFar = 0;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];

@@ -93,6 +93,42 @@ TEST_F(CorrelationTest, The_example_pairs_give_the_whole_report_and_the_result_c
     EXPECT_EQ(host.written, order);
 }
 
+TEST_F(CorrelationTest, A_negative_correlation_with_three_df_worked_by_hand)
+{
+    // X 1..5, Y 5, 3, 4, 1, 2: Sxy = 5 * 37 - 15 * 15 = -40, Sxx = Syy = 50,
+    // r = -0.8, t = -0.8 * sqrt(3 / 0.36), p = 0.1041. Bins 10 * (v - 1) / 4
+    // truncated: x 1, 2, 3, 4, 5 -> columns 0, 2, 5, 7, 9; y 5, 3, 4, 1, 2 ->
+    // rows 0, 4, 2, 9, 7.
+    SetPairs({"5", "3", "4", "1", "2"}, {"1", "2", "3", "4", "5"});
+    RunCorrelation(host);
+
+    const QString blank = QStringLiteral("          |") + QString(30, u' ') + u'\n';
+    const QString expected =
+        QStringLiteral("Scatterplot\n")
+        + QString(81, u'_') + QStringLiteral("\n\n\nVar Y\n\n")
+        + QStringLiteral("       5.0| *                            \n")
+        + blank
+        + QStringLiteral("          |                *             \n")
+        + blank
+        + QStringLiteral("       3.0|       *                      \n")
+        + blank + blank
+        + QStringLiteral("          |                            * \n")
+        + blank
+        + QStringLiteral("       1.0|                      *       \n")
+        + QStringLiteral("           ---------------|--------------| Var X\n")
+        + QStringLiteral("           1.0           3.0           5.0\n")
+        + QStringLiteral("\n") + QString(60, u'-') + QStringLiteral("\n\n")
+        + QStringLiteral("Number of cases: 5\n")
+        + QStringLiteral("Pearson Correlation Coefficient (r):-0.8000    p <   0.1041\n")
+        + QStringLiteral("Coefficient of Determination  (rsq): 0.6400")
+        + QStringLiteral("\n\n\n\nNotes\n______________________________\n\n");
+    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Cell(4, 5), QStringLiteral("5"));
+    EXPECT_EQ(Cell(5, 5), QStringLiteral("-0.8000"));
+    EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.1041"));
+    EXPECT_EQ(Cell(7, 5), QStringLiteral(" 0.6400"));
+}
+
 TEST_F(CorrelationTest, Rows_that_are_not_complete_pairs_are_skipped_anywhere_in_the_grid)
 {
     SetPairs({"", "1", "x", "2", "7", "", "3", "8"},

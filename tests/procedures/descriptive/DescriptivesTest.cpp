@@ -122,6 +122,62 @@ TEST_F(DescriptivesTest, Values_2_and_4_give_the_whole_report_and_the_result_cel
         EXPECT_EQ(host.written[i], (std::array<int, 2>{4 + i, 4}));
 }
 
+TEST_F(DescriptivesTest, Values_1_2_and_6_give_a_skewed_report_worked_by_hand)
+{
+    // mean 3, deviations -2, -1, 3: SS 14, S3 18; skewness (18 / 3) / (14 / 3)^1.5;
+    // t = 3 / sqrt(7 / 3) with 2 df; w = 5 / 9 for the chart.
+    host.SetGridCell(0, 1, QStringLiteral("Days"));
+    host.SetColumn(1, {QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2")});
+
+    RunDescriptives(host);
+
+    const QString expected = QStringLiteral(
+        "Descriptive Statistics\n"
+        "Variable: Days\n"
+        "_________________________________________________________________________________\n"
+        "\n"
+        "\n"
+        "Count                          3          Pop Var                        4.6667\n"
+        "Sum                            9.0000     Sam Var                        7.0000\n"
+        "Mean                           3.0000     Pop Std                        2.1602\n"
+        "Median                         2.0000     Sam Std                        2.6458\n"
+        "Min                            1.0000     Std Error                      1.5275\n"
+        "Max                            6.0000     CV%                           88.1917\n"
+        "Range                          5.0000     95% CI (+/-)                   6.5724\n"
+        "Skewness                        .5952     t-test(mu=0)  |p<|             0.1885\n"
+        "Root Mean Sq                   3.6968\n"
+        "\n"
+        "\n"
+        "\n"
+        "                       Horizontal Bar Chart\n"
+        "---------------------------------------------------------------------------\n"
+        "\n"
+        "                  Bar Interval    Count\n"
+        "        ----------------------   ------\n"
+        "                  1.00 to 1.56        1  XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+        "                  1.57 to 2.11        1  XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+        "                  2.12 to 2.67        0  \n"
+        "                  2.68 to 3.22        0  \n"
+        "                  3.23 to 3.78        0  \n"
+        "                  3.79 to 4.33        0  \n"
+        "                  4.34 to 4.89        0  \n"
+        "                  4.90 to 5.44        0  \n"
+        "                  5.44 to 6.00        1  XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+        "\n"
+        "---------------------------------------------------------------------------\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "\n"
+        "Notes\n"
+        "______________________________\n"
+        "\n");
+    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Cell(7, 4), QStringLiteral("          2.0000"));
+    EXPECT_EQ(Cell(15, 4), QStringLiteral("          1.5275"));
+}
+
 TEST_F(DescriptivesTest, Values_2_and_4_give_a_half_width_of_the_critical_t_for_one_df)
 {
     host.SetColumn(1, {QStringLiteral("2"), QStringLiteral("4")});

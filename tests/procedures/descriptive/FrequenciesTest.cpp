@@ -190,6 +190,64 @@ TEST_F(FrequenciesTest, Red_green_blue_report_and_cells_match_exactly)
         EXPECT_EQ(host.Cell(at.first, at.second), QString::fromUtf8(text)) << "cell " << at.first << ", " << at.second;
 }
 
+TEST_F(FrequenciesTest, Number_mode_with_small_values_worked_by_hand)
+{
+    // -2, .25 and 1.5 (twice); an earlier run left the extra decimals on, so
+    // the percents show five decimals while the counts and the test texts do
+    // not change. E = 4 / 3, chi-square = 1/12 + 1/12 + 1/3 = 0.5 on 2 df,
+    // p = exp(-0.25). B = 25; the single cases get bars of 12.
+    SmallValues = 1;
+    FakeHost host;
+    host.SetColumn({"1.5", "-2", "1.50", ".25"});
+
+    RunFrequencies(host);
+
+    const QString expected = Lines({
+        "Frequencies",
+        "Variable: Var X",
+        "",
+        "Value                       Count        Percent      Cumulative",
+        "-----------------------------------------------------------------",
+        "-2                              1       25.00000        25.00000",
+        ".25                             1       25.00000        50.00000",
+        "1.5                             2       50.00000       100.00000",
+        "-----------------------------------------------------------------",
+        "           Total                4",
+        "           Value Count          3",
+        "",
+        "",
+        "",
+        "",
+        "Goodness-of-Fit               Value         DF            p < ",
+        "-----------------------------------------------------------------",
+        "One-Sample Chi-square         0.500          2         0.7788",
+        "",
+        "Note: Frequency Expected = 1.33",
+        "",
+        "",
+        "Pareto Sort                 Count                              Cumulative",
+        "--------------------------------------------------------------------------",
+        "1.5                             2     ]]]]]]]]]]]]]]]]]]]]]]]]]  50.00000",
+        "-2                              1     ]]]]]]]]]]]]               75.00000",
+        "0.25                            1     ]]]]]]]]]]]]              100.00000",
+        "",
+        "",
+        "Notes",
+        "______________________________",
+        "",
+        "",
+    });
+    EXPECT_EQ(OutputText, expected);
+    EXPECT_TRUE(FreqNumeric);
+    const std::vector<std::pair<std::pair<int, int>, const char *>> cells = {
+        {{4, 4}, "        4"}, {{5, 4}, "        3"}, {{6, 4}, "0.500"}, {{7, 4}, "0.7788"},
+        {{12, 3}, "1.5"},       {{12, 4}, "2"},       {{13, 3}, "-2"},     {{13, 4}, "1"},
+        {{14, 3}, "0.25"},      {{14, 4}, "1"},
+    };
+    for (const auto &[at, text] : cells)
+        EXPECT_EQ(host.Cell(at.first, at.second), QString::fromUtf8(text)) << "cell " << at.first << ", " << at.second;
+}
+
 // The rows of the value table (lines 6 .. 5 + k) and the result cells for
 // small columns, covering the mode rule, value equality and labels.
 struct TableCase
@@ -372,6 +430,28 @@ TEST_F(FrequenciesTest, More_categories_than_grid_rows_write_ranking_only_inside
     EXPECT_TRUE(lines[heading + 2 + 2000].isEmpty());
 }
 
+TEST_F(FrequenciesTest, A_grid_taller_than_the_data_limit_is_read_and_ranked_only_to_the_last_case_row)
+{
+    // The limit went back to 2,000 cases while the grid still has the rows
+    // of a larger limit: cases below row 2000 are not data, and the ranking
+    // of 2,100 categories stops at row 2000 too.
+    FakeHost host(3001);
+    for (int row = 1; row <= 3000; ++row)
+        host.Set(row, 1, QString::number(row <= 2000 ? row : 1));
+
+    RunFrequencies(host);
+
+    ASSERT_EQ(host.logTitles.size(), 1u);
+    EXPECT_EQ(host.Cell(4, 4), QStringLiteral("     2000"));
+    EXPECT_EQ(host.Cell(5, 4), QStringLiteral("     2000"));
+    EXPECT_EQ(host.Cell(12, 4), QStringLiteral("1"));
+    EXPECT_EQ(host.Cell(2000, 3), QStringLiteral("1989"));
+    for (int row = 2001; row <= 3000; ++row) {
+        EXPECT_EQ(host.Cell(row, 3), QString()) << row;
+        EXPECT_EQ(host.Cell(row, 4), QString()) << row;
+    }
+}
+
 TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints_the_floored_p)
 {
     // Counts 1852 and 148 give chi-square 1451.808, deep in the upper tail.
@@ -388,7 +468,8 @@ TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints
 TEST_F(FrequenciesTest, A_chi_square_that_prints_as_zero_gives_p_1)
 {
     // Counts 1000 and 1001: chi-square 0.0004998 prints 0.000.
-    FakeHost host(2003);
+    RowLimit = 2003;
+    FakeHost host(2002);
     for (int row = 1; row <= 2001; ++row)
         host.Set(row, 1, row <= 1000 ? QStringLiteral("1") : QStringLiteral("2"));
 

@@ -5,6 +5,7 @@
 #include "procedures/ProcedureRunner.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
+#include "procedures/descriptive/Frequencies.h"
 #include "procedures/descriptive/ProcedureState.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,27 @@ TEST_F(ProcedureRunnerTest, An_aborted_run_points_to_its_error_entry)
     EXPECT_EQ(host.log[0].title, QStringLiteral("Descriptives - Error"));
     EXPECT_EQ(host.status, ResultsReady);
     EXPECT_FALSE(host.resultBoxVisible);
+    EXPECT_FALSE(DispatchRun);
+}
+
+TEST_F(ProcedureRunnerTest, A_refused_frequencies_run_keeps_the_last_report_until_the_next_run_completes)
+{
+    OutputText = QStringLiteral("earlier report");
+    CurrentProcedure = ProcFrequencies;
+    host.SetColumn(1, {QStringLiteral("7")});
+    RunProcedure(host);
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].title, QStringLiteral("Frequencies - Error"));
+    EXPECT_TRUE(ProcError);
+    EXPECT_EQ(OutputText, QStringLiteral("earlier report"));
+
+    CurrentProcedure = ProcDescriptives;
+    host.SetColumn(1, {QStringLiteral("7"), QStringLiteral("9")});
+    RunProcedure(host);
+    ASSERT_EQ(host.log.size(), 2u);
+    EXPECT_EQ(host.log[1].title, QStringLiteral("Descriptives"));
+    EXPECT_FALSE(ProcError);
+    EXPECT_TRUE(OutputText.startsWith(QStringLiteral("Descriptive Statistics\n")));
     EXPECT_FALSE(DispatchRun);
 }
 
