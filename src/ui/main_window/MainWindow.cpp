@@ -288,6 +288,9 @@ void MainWindow::_CreateControls0()
     sumOut2_->setObjectName(QStringLiteral("SumOut2"));
     sumOut2_->setFont(CourierFont(sumOut2_));
     MultiLineLabel(sumOut2_);
+    // The result box holds fixed-pitch tables: a line wider than the box is
+    // cut at its edge rather than broken into the next row of the table.
+    sumOut2_->setWordWrap(false);
     Place(sumOut2_, sumGrid_, 207, 154, 471, 186, L | T | R | B, true);
 
     textArea1_ = new QPlainTextEdit(sumGrid_);

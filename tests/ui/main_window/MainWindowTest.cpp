@@ -176,6 +176,9 @@ void MainWindowTest::building_runs_no_handler()
     QCOMPARE(window->TabView()->tabText(2), QStringLiteral("Output Viewer"));
     QCOMPARE(window->Status1()->text(), QStringLiteral("Untitled"));
     QCOMPARE(window->SumOut2()->text(), QStringLiteral("Untitled"));
+    // A template line wider than the box (ANOVA's 62 columns) must not wrap
+    // into the next row of the table.
+    QVERIFY(!window->SumOut2()->wordWrap());
     QCOMPARE(window->SumTitle()->text(), QStringLiteral("Untitled"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Veltrona"));
     QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MenuBar1Instance()));
