@@ -1,18 +1,16 @@
 // Descriptive Statistics and Pearson Correlation on 100,000 cases, each run
-// from reading the grid's text cells to the finished report and result cells.
+// through the runner: from reading the grid's text cells to the finished
+// report, the result cells written into the grid and the log entry.
 
-#include "BenchProcedureHost.h"
+#include "ProgramStateFixture.h"
+#include "RunHarness.h"
 
-#include "app/SharedState.h"
-#include "output/ReportFormat.h"
-#include "procedures/descriptive/Correlation.h"
-#include "procedures/descriptive/Descriptives.h"
-#include "procedures/descriptive/ProcedureState.h"
+#include "output/OutputLog.h"
+#include "procedures/ProcedureRunner.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <vector>
 
 namespace {
 
@@ -21,59 +19,46 @@ using namespace veltrona;
 constexpr int Cases = 100000;
 
 // Weight and height of 100,000 people, as text cells.
-bench::BenchProcedureHost MakeHost()
+void FillWeightAndHeight(testing::RunHarness &grid)
 {
-    bench::BenchProcedureHost host(Cases + 2);
     std::mt19937 generator(20240611);
     std::normal_distribution<double> height(170.0, 9.5);
     std::normal_distribution<double> noise(0.0, 6.0);
-    host.SetGridCell(0, 1, QStringLiteral("Weight"));
-    host.SetGridCell(0, 2, QStringLiteral("Height"));
+    grid.SetGridCell(0, 1, QStringLiteral("Weight"));
+    grid.SetGridCell(0, 2, QStringLiteral("Height"));
     for (int row = 1; row <= Cases; ++row) {
         const double x = height(generator);
         const double y = 0.9 * x - 85.0 + noise(generator);
-        host.SetGridCell(row, 1, QString::number(y, 'f', 2));
-        host.SetGridCell(row, 2, QString::number(x, 'f', 1));
+        grid.SetGridCell(row, 1, QString::number(y, 'f', 2));
+        grid.SetGridCell(row, 2, QString::number(x, 'f', 1));
     }
-    return host;
 }
 
-bench::BenchProcedureHost &Host()
+void RunOn100000Cases(benchmark::State &state, int procedure)
 {
-    static bench::BenchProcedureHost host = MakeHost();
-    return host;
-}
-
-void PrepareRun()
-{
-    ResetSharedState();
-    RowLimit = Cases + 2;
-    CreateProcedureState();
-    CreateDescriptiveState();
-    CreateReportFormatState();
+    testing::ProgramStateFixture programState;
+    Shared().RowLimit = Cases + 2;
+    testing::RunHarness window(Cases + 2);
+    FillWeightAndHeight(window);
+    Shared().CurrentProcedure = procedure;
+    for (auto _ : state) {
+        const RunResult result = RunProcedure(window);
+        benchmark::DoNotOptimize(result.report.size());
+        state.PauseTiming();
+        EmptyOutputLog();
+        state.ResumeTiming();
+    }
 }
 
 void BM_Descriptives100k(benchmark::State &state)
 {
-    bench::BenchProcedureHost &host = Host();
-    PrepareRun();
-    for (auto _ : state) {
-        DispatchRun = true;
-        RunDescriptives(host);
-        benchmark::DoNotOptimize(OutputText.size());
-    }
+    RunOn100000Cases(state, ProcDescriptives);
 }
 BENCHMARK(BM_Descriptives100k)->Unit(benchmark::kMillisecond);
 
 void BM_Correlation100k(benchmark::State &state)
 {
-    bench::BenchProcedureHost &host = Host();
-    PrepareRun();
-    for (auto _ : state) {
-        DispatchRun = true;
-        RunCorrelation(host);
-        benchmark::DoNotOptimize(OutputText.size());
-    }
+    RunOn100000Cases(state, ProcCorrelation);
 }
 BENCHMARK(BM_Correlation100k)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 //                            lays out and restores the other.
 // Each reports the process's peak resident memory (peak_MB) after its work.
 
+#include "ProgramStateFixture.h"
+
 #include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
@@ -31,10 +33,9 @@ double PeakMegabytes()
 
 void Start()
 {
-    ResetSharedState();
-    CreateCatalogueState();
-    RowLimit = LargestRowLimit;
-    RestoreSavedGrid = true;
+    Program().Reset();
+    Shared().RowLimit = LargestRowLimit;
+    Shared().RestoreSavedGrid = true;
 }
 
 // Fills the 11 data columns of every case row, as a loaded data file would.
@@ -51,14 +52,14 @@ void FillDataColumns(int seed)
 void SetupProcedureAtLargestLimit(benchmark::State &state)
 {
     Start();
-    CurrentProcedure = ProcOlsRegression;
+    Shared().CurrentProcedure = ProcOlsRegression;
     for (auto _ : state) {
         SetupProcedure();
         benchmark::DoNotOptimize(SumGridCells().RowCount());
     }
     state.counters["rows"] = SumGridCells().RowCount();
     state.counters["peak_MB"] = PeakMegabytes();
-    CreateCatalogueState();
+    Program().Reset();
 }
 BENCHMARK(SetupProcedureAtLargestLimit)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +83,7 @@ void SwitchBetweenRegressions(benchmark::State &state, int filledGrids)
     if (SumGridCells().Text(100000, 11) != QString::number(100000 * 0.25 + 11, 'f', 3))
         state.SkipWithError("the restored grid lost its cells");
     state.counters["peak_MB"] = PeakMegabytes();
-    CreateCatalogueState();
+    Program().Reset();
 }
 
 // Run first, so that its peak is not the larger one of the next case.
@@ -100,4 +101,11 @@ BENCHMARK(ProcedureSwitchTwoFilledGrids)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    veltrona::testing::ProgramStateFixture programState;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

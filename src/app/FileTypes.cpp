@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include "app/ShellState.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -32,16 +34,9 @@ constexpr int kSystemDataFileIndex = 9;     // in FileTypes2
 
 using FileTypeSet = std::vector<std::unique_ptr<FileType>>;
 
-struct FileTypeModule {
-    FileTypeSet set1;
-    FileTypeSet set2;
-    std::vector<const FileType *> registry;
-};
-
 FileTypeModule &Module()
 {
-    static FileTypeModule module;
-    return module;
+    return Shell().fileTypes;
 }
 
 void Unregister(const FileTypeSet &set)
@@ -108,14 +103,6 @@ void CreateFileTypes2()
         AddMember(module.set2, fields);
     for (const FileType &fields : kSecondSetExtras)
         AddMember(module.set2, fields);
-}
-
-void ResetFileTypes()
-{
-    auto &module = Module();
-    module.registry.clear();
-    module.set1.clear();
-    module.set2.clear();
 }
 
 std::vector<const FileType *> FileTypes1() { return Members(Module().set1); }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // The file types the program knows: two sets built at start-up and a
@@ -18,14 +19,19 @@ struct FileType {
     QString macCreator;  // four characters or empty
 };
 
+// The built sets and the registry; part of ProgramState (ShellState).
+struct FileTypeModule {
+    std::vector<std::unique_ptr<FileType>> set1;
+    std::vector<std::unique_ptr<FileType>> set2;
+    std::vector<const FileType *> registry;
+};
+
 // Builds and registers the eight members of FileTypes1, then the ten of
 // FileTypes2 (the same eight as records of their own, plus "text/all" and
 // "application/dcs"). Start-up calls each once, FileTypes1 first.
 void CreateFileTypes1();
 void CreateFileTypes2();
 
-// Start-up state: no members and nothing registered.
-void ResetFileTypes();
 
 // The members of each set in build order; empty before the set is built.
 std::vector<const FileType *> FileTypes1();

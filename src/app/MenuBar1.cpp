@@ -345,10 +345,10 @@ MenuRuleInput CurrentMenuRuleInput()
     MenuRuleInput in;
     MainWindow *window = MainWindowInstance();
     in.page = window->TabView()->currentIndex();
-    in.dataEntered = DataEntered;
-    in.rawDataLayout = RawDataLayout;
-    in.currentProcedure = CurrentProcedure;
-    in.outputLogCount = OutputLogCount;
+    in.dataEntered = Shared().DataEntered;
+    in.rawDataLayout = Shared().RawDataLayout;
+    in.currentProcedure = Shared().CurrentProcedure;
+    in.outputLogCount = LogState().OutputLogCount;
     const QTextCursor cursor = window->Output()->textCursor();
     in.outputSelectionLength = cursor.selectionEnd() - cursor.selectionStart();
     in.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();

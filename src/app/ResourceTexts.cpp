@@ -1,6 +1,7 @@
 #include "app/ResourceTexts.h"
 
 #include "app/ResourcesFolder.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +9,10 @@
 namespace veltrona {
 
 namespace {
-struct TextCache {
-    QString text;
-    bool attempted = false;
-};
 
 // Read at most once per run: a file that is missing at the first call stays
 // empty even if it appears later.
-const QString &LoadText(TextCache &cache, const char *fileName)
+const QString &LoadText(ResourceTextCache &cache, const char *fileName)
 {
     if (cache.attempted)
         return cache.text;
@@ -30,21 +27,14 @@ const QString &LoadText(TextCache &cache, const char *fileName)
     return cache.text;
 }
 
-TextCache &Cache(int which)
+ResourceTextCache &Cache(int which)
 {
-    static TextCache caches[3];
-    return caches[which];
+    return Shell().resourceTexts[which];
 }
 }  // namespace
 
 const QString &TcvTableText() { return LoadText(Cache(0), "TcvTable.txt"); }
 const QString &HelpFileText() { return LoadText(Cache(1), "Help101kw.txt"); }
 const QString &GlossaryFileText() { return LoadText(Cache(2), "Statnotes.txt"); }
-
-void ResetResourceTextCaches()
-{
-    for (int i = 0; i < 3; ++i)
-        Cache(i) = TextCache{};
-}
 
 }  // namespace veltrona

@@ -12,7 +12,10 @@ const QString &TcvTableText();  // "TcvTable.txt"
 const QString &HelpFileText();  // "Help101kw.txt"
 const QString &GlossaryFileText();  // "Statnotes.txt"
 
-// Start-up state of the text caches: empty texts, nothing attempted.
-void ResetResourceTextCaches();
+// One resource text as read; part of ProgramState (ShellState).
+struct ResourceTextCache {
+    QString text;
+    bool attempted = false;
+};
 
 }  // namespace veltrona

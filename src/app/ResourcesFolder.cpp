@@ -1,5 +1,7 @@
 #include "app/ResourcesFolder.h"
 
+#include "app/ShellState.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,8 +11,7 @@ namespace veltrona {
 namespace {
 QString &Override()
 {
-    static QString folder;
-    return folder;
+    return Shell().resourcesFolderOverride;
 }
 
 QString ExecutableFilePath()

@@ -1,8 +1,12 @@
 #pragma once
 
-// Program-wide state that several subsystems read and write. Everything runs
-// on the user-interface thread, so plain variables serve. Each subsystem keeps
-// the rest of its state in its own module.
+#include <QString>
+
+// The state that many subsystems observe: the flags of the data and the
+// output, the selected procedure and its grid's shape, and the report channel
+// that every run writes and the output log reads. It is one part of
+// ProgramState; Shared() reaches the running program's copy. Everything runs
+// on the user-interface thread, so the members are plain and read directly.
 
 namespace veltrona {
 
@@ -44,20 +48,48 @@ enum DecisionToolId : int { ToolDecisionTable = 0, ToolQueuing = 1, ToolConstant
 
 inline constexpr int DefaultRowLimit = 2002;  // 2,000 cases + the name row + 1
 
-extern bool DataEntered;       // data typed, pasted, dropped, loaded or an example
-extern bool OutputChanged;     // the output log changed since it was last saved
-extern bool CalculationBusy;   // a calculation is writing the output
-extern int CurrentProcedure;   // the selected ProcedureId
-extern int CurrentDecisionTool;
-extern int RowLimit;           // data limit + 2
-extern bool RawDataLayout;     // the grid shows the observations layout
-extern int DataColumnCount;    // data columns of the observations layout
-extern bool RestoreSavedGrid;  // SetupProcedure puts the saved cells back
-extern int LogNameMode;
-extern int GridRowHeight;
-extern int ListsProcedure;
+// Value labels of the frequency tables: rows 0 to 8, columns 0 to 2; rows 1
+// to 8 hold a value in column 1 and its label in column 2.
+inline constexpr int ValueLabelRows = 9;
+inline constexpr int ValueLabelColumns = 3;
 
-// The start-up values of the variables above.
-void ResetSharedState();
+struct SharedState
+{
+    bool DataEntered = false;       // data typed, pasted, dropped, loaded or an example
+    bool OutputChanged = false;     // the output log changed since it was last saved
+    bool CalculationBusy = false;   // a calculation is writing the output
+    int CurrentProcedure = 0;       // the selected ProcedureId
+    int CurrentDecisionTool = 0;
+    int RowLimit = 0;               // data limit + 2
+    bool RawDataLayout = false;     // the grid shows the observations layout
+    int DataColumnCount = 0;        // data columns of the observations layout
+    bool RestoreSavedGrid = false;  // SetupProcedure puts the saved cells back
+    int GridRowHeight = 0;
+    int ListsProcedure = 0;
+
+    // The report channel.
+    QString OutputText;   // the full report of the last run, line-feed line ends
+    QString SummaryText;  // the short result of a form procedure or Weighted Mean
+    bool ProcError = false;  // an observation procedure stopped on its input
+
+    // Set by the runner around the runs of Descriptive Statistics, Pearson
+    // Correlation and OLS regression.
+    bool DispatchRun = false;
+
+    // 1 while reports show small values: every request for one or more
+    // decimals from FormatColumn and FormatColumnBare gets three more (two
+    // more while LogisticMode is true). Descriptive Statistics sets it when
+    // its mean is below 1; One-Way ANOVA sets or clears it by its
+    // within-groups mean square.
+    int SmallValues = 0;
+    // True from the start of a logistic regression run, false from the start
+    // of an OLS regression run.
+    bool LogisticMode = false;
+
+    QString ValueLabels[ValueLabelRows][ValueLabelColumns];
+};
+
+// The running program's shared state.
+SharedState &Shared();
 
 }  // namespace veltrona

@@ -2,7 +2,7 @@
 
 #include "app/FileTypes.h"
 #include "app/MenuBarHook.h"
-#include "app/ModuleState.h"
+#include "app/ProgramState.h"
 #include "app/Prompts.h"
 #include "app/Veltrona.h"
 #include "output/FontAvailableGui.h"
@@ -14,7 +14,7 @@ namespace veltrona {
 
 void PrepareShell()
 {
-    CreateModuleState();
+    Program().Reset();
     CreateFileTypes1();
     CreateFileTypes2();
 }
@@ -38,8 +38,8 @@ int RunVeltrona(int &argc, char **argv)
     // Nothing is read from the command line or the environment by the
     // program itself, and nothing is written at shut-down: module state is
     // released with the process.
-    PrepareShell();
     Veltrona app(argc, argv);
+    PrepareShell();
     try {
         OpenApplication(app);
     } catch (const std::exception &error) {

@@ -6,7 +6,8 @@ class Veltrona;
 
 // The life of the process, split so that tests can run the same start-up.
 
-// Before the application object: module state, then the two file-type sets.
+// With the application object made: the program state back to its start-up
+// values, then the two file-type sets.
 void PrepareShell();
 
 // With the application object made: its menu bar and About handler, the main

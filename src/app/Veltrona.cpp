@@ -22,13 +22,18 @@ Veltrona::Veltrona(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Veltrona"));
     setApplicationVersion(ShortVersionText());
+    InstallProgramState(&state_);
+}
+
+Veltrona::~Veltrona()
+{
+    InstallProgramState(nullptr);
 }
 
 void Veltrona::Event_Open()
 {
-    LogNameMode = 1;
-    OutputChanged = false;
-    DataEntered = false;
+    Shared().OutputChanged = false;
+    Shared().DataEntered = false;
     // MainWindowInstance creates the window and runs its own open handling
     // when it is not open yet, so this size always comes after that.
     MainWindow *window = MainWindowInstance();

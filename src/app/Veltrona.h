@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramState.h"
+
 #include <QApplication>
 #include <QSize>
 #include <QString>
@@ -8,13 +10,14 @@ class QMainWindow;
 
 namespace veltrona {
 
-// The application object. Start-up makes the one instance; it holds no data
-// of its own beyond the bookkeeping of the error trap.
+// The application object. Start-up makes the one instance; it owns the
+// program state and keeps the bookkeeping of the error trap.
 class Veltrona : public QApplication
 {
     Q_OBJECT
 public:
     Veltrona(int &argc, char **argv);
+    ~Veltrona() override;
 
     // The application's open event: start-up flags, the main window's
     // content size (745 x 500, also the minimum) and quit when the last
@@ -29,6 +32,7 @@ public:
 private:
     void ReportEscapedError(const QString &what);
 
+    ProgramState state_;
     bool reportPending_ = false;
 };
 

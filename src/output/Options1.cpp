@@ -2,7 +2,7 @@
 
 #include "app/SharedState.h"
 #include "output/DataExchangeActions.h"
-#include "output/OptionsState.h"
+#include "output/OutputState.h"
 #include "output/OutputViewer.h"
 
 #include <QPlainTextEdit>
@@ -125,12 +125,12 @@ void Options1::done(int result)
 
 void Options1::PrintOp1_Action()
 {
-    OptionsAllOutput = true;
+    LogState().OptionsAllOutput = true;
 }
 
 void Options1::PrintOp2_Action()
 {
-    OptionsAllOutput = false;
+    LogState().OptionsAllOutput = false;
 }
 
 void Options1::PushButton2_Action()
@@ -146,13 +146,13 @@ void Options1::PushButton1_Action()
     DataExchangeActions *data = g_dataExchange;
     switch (viewer->CurrentPage()) {
     case PageStatisticalTools:
-        if (OptionsMode == OptionsForSaveData) {
+        if (LogState().OptionsMode == OptionsForSaveData) {
             if (data && printOp1_->isChecked())
                 data->ExportTabDelimited();
             else if (data && printOp2_->isChecked())
                 data->ExportCommaDelimited();
             close();
-        } else if (OptionsMode == OptionsForLoadData && data) {
+        } else if (LogState().OptionsMode == OptionsForLoadData && data) {
             // Each of these closes the dialog once the user has picked a
             // file; after a cancelled file dialog it stays for another try.
             if (printOp1_->isChecked())
@@ -164,9 +164,9 @@ void Options1::PushButton1_Action()
         }
         break;
     case PageOutputViewer:
-        if (OptionsMode != OptionsForOutputLog)
+        if (LogState().OptionsMode != OptionsForOutputLog)
             break;
-        if (OptionsPrint) {
+        if (LogState().OptionsPrint) {
             viewer->PrintOutputLog();  // closes the dialog when it prints
         } else {
             viewer->SaveOutputLog(printOp2_->isChecked());
@@ -214,18 +214,18 @@ Options1 *ShowOptions1(OptionsSetUp setUp)
         if (row.height > 0)
             dialog->SetDialogHeight(row.height);
         if (row.mode >= 0)
-            OptionsMode = row.mode;
+            LogState().OptionsMode = row.mode;
         if (row.print != Keep::Unchanged)
-            OptionsPrint = row.print == Keep::On;
+            LogState().OptionsPrint = row.print == Keep::On;
         if (row.allOutput)
-            OptionsAllOutput = true;
+            LogState().OptionsAllOutput = true;
         if (row.selectFirst)
             dialog->PrintOp1()->setChecked(true);
     }
     // A third choice that is hidden, or that means nothing for the output
     // log, must not stay selected out of sight: the first takes its place.
     if (dialog->PrintOp3()->isChecked()
-        && (dialog->PrintOp3()->isHidden() || OptionsMode == OptionsForOutputLog))
+        && (dialog->PrintOp3()->isHidden() || LogState().OptionsMode == OptionsForOutputLog))
         dialog->PrintOp1()->setChecked(true);
     dialog->show();
     dialog->raise();

@@ -1,19 +1,10 @@
 #include "output/OutputLog.h"
 
 #include "app/SharedState.h"
-#include "output/ProcedureState.h"
 
 namespace veltrona {
 
-QStringList LogTexts{QString(), QString()};
-QStringList LogTitles;
-int OutputLogCount = 0;
-int CurrentLogIndex = 0;
-int LogEntryKind = 0;
-
 namespace {
-
-OutputLogView *g_view = nullptr;
 
 using RowPicture = OutputLogView::RowPicture;
 
@@ -21,35 +12,35 @@ using RowPicture = OutputLogView::RowPicture;
 // end, so the number of spare elements stays as it was.
 void AppendEntry(const QString &title, const QString &text)
 {
-    LogTexts.append(QString());
-    LogTitles.append(title);
-    if (g_view)
-        g_view->AppendLogRow(title);
-    LogTexts[OutputLogCount] = text;
+    LogState().LogTexts.append(QString());
+    LogState().LogTitles.append(title);
+    if (LogState().view)
+        LogState().view->AppendLogRow(title);
+    LogState().LogTexts[LogState().OutputLogCount] = text;
 }
 
 // Makes the newest entry selected and current and gives its row a picture.
 void SelectNewEntry(RowPicture picture)
 {
-    if (g_view) {
-        g_view->SelectLogRow(OutputLogCount);
-        g_view->SetLogRowPicture(OutputLogCount, picture);
+    if (LogState().view) {
+        LogState().view->SelectLogRow(LogState().OutputLogCount);
+        LogState().view->SetLogRowPicture(LogState().OutputLogCount, picture);
     }
-    CurrentLogIndex = OutputLogCount;
+    LogState().CurrentLogIndex = LogState().OutputLogCount;
 }
 
 void SetOutput(const QString &text)
 {
-    if (g_view)
-        g_view->SetOutputText(text);
+    if (LogState().view)
+        LogState().view->SetOutputText(text);
     else
         OutputTextChanged(text, false);
 }
 
 void SetStatus(const QString &text)
 {
-    if (g_view)
-        g_view->SetStatusText(text);
+    if (LogState().view)
+        LogState().view->SetStatusText(text);
 }
 
 QString DecisionToolTitle(int kind, const QString &toolTitle)
@@ -74,37 +65,28 @@ QString DecisionToolTitle(int kind, const QString &toolTitle)
 
 void SetOutputLogView(OutputLogView *view)
 {
-    g_view = view;
+    LogState().view = view;
 }
 
 OutputLogView *CurrentOutputLogView()
 {
-    return g_view;
-}
-
-void CreateOutputLogState()
-{
-    LogTexts = QStringList{QString(), QString()};
-    LogTitles.clear();
-    OutputLogCount = 0;
-    CurrentLogIndex = 0;
-    LogEntryKind = 0;
+    return LogState().view;
 }
 
 void AddLogEntry(const QString &title)
 {
-    AppendEntry(title, OutputText);
-    if (g_view)
-        g_view->SetSummaryBoxText(SummaryText);
+    AppendEntry(title, Shared().OutputText);
+    if (LogState().view)
+        LogState().view->SetSummaryBoxText(Shared().SummaryText);
     SelectNewEntry(RowPicture::Report);
-    ++OutputLogCount;
-    SetStatus(SummaryText);
-    SummaryText.clear();
+    ++LogState().OutputLogCount;
+    SetStatus(Shared().SummaryText);
+    Shared().SummaryText.clear();
 }
 
 void AddErrorLogEntry(const QString &procedure, const QString &message)
 {
-    if (!ProcError)
+    if (!Shared().ProcError)
         return;
     const QString rule(49, QLatin1Char('-'));
     const QString text = procedure + QLatin1Char('\n') + QLatin1Char('\n') + rule + QLatin1Char('\n')
@@ -115,90 +97,90 @@ void AddErrorLogEntry(const QString &procedure, const QString &message)
     // whether or not the caller holds CalculationBusy.
     SelectNewEntry(RowPicture::Error);
     SetOutput(text);
-    ++OutputLogCount;
+    ++LogState().OutputLogCount;
 }
 
 void AddProcedureLogEntry(const QString &toolTitle, const QString &unused)
 {
     Q_UNUSED(unused);
-    const QString title = DecisionToolTitle(LogEntryKind, toolTitle);
-    LogEntryKind = 0;
-    AppendEntry(title, OutputText);
+    const QString title = DecisionToolTitle(LogState().LogEntryKind, toolTitle);
+    LogState().LogEntryKind = 0;
+    AppendEntry(title, Shared().OutputText);
     SelectNewEntry(RowPicture::Report);
-    SetOutput(OutputText);
-    ++OutputLogCount;
+    SetOutput(Shared().OutputText);
+    ++LogState().OutputLogCount;
 }
 
 void DeleteSelectedLogEntries()
 {
     // Downwards, so a removal never moves a row still to be visited.
-    for (int n = OutputLogCount - 1; n >= 0; --n) {
-        if (g_view && g_view->IsLogRowSelected(n)) {
-            g_view->RemoveLogRow(n);
-            LogTitles.removeAt(n);
-            LogTexts.removeAt(n);
-            --OutputLogCount;
+    for (int n = LogState().OutputLogCount - 1; n >= 0; --n) {
+        if (LogState().view && LogState().view->IsLogRowSelected(n)) {
+            LogState().view->RemoveLogRow(n);
+            LogState().LogTitles.removeAt(n);
+            LogState().LogTexts.removeAt(n);
+            --LogState().OutputLogCount;
         }
     }
-    if (OutputLogCount == 0) {
+    if (LogState().OutputLogCount == 0) {
         EmptyOutputLog();
         SetOutput(QString());
-        OutputChanged = false;
+        Shared().OutputChanged = false;
         SetStatus(QStringLiteral("Ready"));
     } else {
-        if (g_view)
-            g_view->SelectLogRow(0);
-        CurrentLogIndex = 0;
-        SetOutput(LogTexts[0]);
-        SetStatus(LogTitles[0]);
+        if (LogState().view)
+            LogState().view->SelectLogRow(0);
+        LogState().CurrentLogIndex = 0;
+        SetOutput(LogState().LogTexts[0]);
+        SetStatus(LogState().LogTitles[0]);
     }
 }
 
 void EmptyOutputLog()
 {
-    LogTexts = QStringList{QString()};
-    LogTitles.clear();
-    OutputLogCount = 0;
-    if (g_view)
-        g_view->RemoveAllLogRows();
+    LogState().LogTexts = QStringList{QString()};
+    LogState().LogTitles.clear();
+    LogState().OutputLogCount = 0;
+    if (LogState().view)
+        LogState().view->RemoveAllLogRows();
 }
 
 QList<LogEntry> LogEntries(bool selectedOnly)
 {
     QList<LogEntry> entries;
-    for (int i = 0; i < OutputLogCount; ++i) {
-        if (!selectedOnly || (g_view && g_view->IsLogRowSelected(i)))
-            entries.append({LogTitles[i], LogTexts[i]});
+    for (int i = 0; i < LogState().OutputLogCount; ++i) {
+        if (!selectedOnly || (LogState().view && LogState().view->IsLogRowSelected(i)))
+            entries.append({LogState().LogTitles[i], LogState().LogTexts[i]});
     }
     return entries;
 }
 
 void ReplaceOutputLog(const QList<LogEntry> &entries, OutputLogView::RowPicture picture)
 {
-    const QString keep = LogTexts.isEmpty() ? QString() : LogTexts.first();
-    LogTexts = QStringList{keep};
-    LogTitles.clear();
-    OutputLogCount = 0;
-    if (g_view)
-        g_view->RemoveAllLogRows();
+    const QString keep = LogState().LogTexts.isEmpty() ? QString() : LogState().LogTexts.first();
+    LogState().LogTexts = QStringList{keep};
+    LogState().LogTitles.clear();
+    LogState().OutputLogCount = 0;
+    if (LogState().view)
+        LogState().view->RemoveAllLogRows();
 
     for (const LogEntry &entry : entries) {
-        LogTexts[OutputLogCount] = entry.text;
-        LogTitles.append(entry.title);
-        if (g_view) {
-            g_view->AppendLogRow(entry.title);
-            g_view->SelectLogRow(OutputLogCount);
-            g_view->SetLogRowPicture(OutputLogCount, picture);
+        LogState().LogTexts[LogState().OutputLogCount] = entry.text;
+        LogState().LogTitles.append(entry.title);
+        if (LogState().view) {
+            LogState().view->AppendLogRow(entry.title);
+            LogState().view->SelectLogRow(LogState().OutputLogCount);
+            LogState().view->SetLogRowPicture(LogState().OutputLogCount, picture);
         }
-        ++OutputLogCount;
-        LogTexts.append(QString());
+        ++LogState().OutputLogCount;
+        LogState().LogTexts.append(QString());
     }
 
-    CurrentLogIndex = 0;
-    if (OutputLogCount > 0) {
-        if (g_view)
-            g_view->SelectLogRow(0);
-        SetOutput(LogTexts[0]);
+    LogState().CurrentLogIndex = 0;
+    if (LogState().OutputLogCount > 0) {
+        if (LogState().view)
+            LogState().view->SelectLogRow(0);
+        SetOutput(LogState().LogTexts[0]);
     } else {
         SetOutput(EmptyLogText);
     }
@@ -206,25 +188,25 @@ void ReplaceOutputLog(const QList<LogEntry> &entries, OutputLogView::RowPicture 
 
 void ShowLogEntry(int row)
 {
-    if (row < 0 || row >= OutputLogCount)
+    if (row < 0 || row >= LogState().OutputLogCount)
         return;
-    CurrentLogIndex = row;
-    SetOutput(LogTexts[row]);
+    LogState().CurrentLogIndex = row;
+    SetOutput(LogState().LogTexts[row]);
 }
 
 void OutputTextChanged(const QString &text, bool dropDelay)
 {
-    if (!CalculationBusy && !dropDelay && OutputLogCount >= 1 && CurrentLogIndex >= 0
-        && CurrentLogIndex < OutputLogCount)
-        LogTexts[CurrentLogIndex] = text;
+    if (!Shared().CalculationBusy && !dropDelay && LogState().OutputLogCount >= 1 && LogState().CurrentLogIndex >= 0
+        && LogState().CurrentLogIndex < LogState().OutputLogCount)
+        LogState().LogTexts[LogState().CurrentLogIndex] = text;
     if (text.compare(EmptyLogText, Qt::CaseInsensitive) != 0)
-        OutputChanged = true;
+        Shared().OutputChanged = true;
 }
 
 void OutputKeyReleased(const QString &text)
 {
-    if (!CalculationBusy && OutputLogCount >= 1 && CurrentLogIndex >= 0 && CurrentLogIndex < OutputLogCount)
-        LogTexts[CurrentLogIndex] = text;
+    if (!Shared().CalculationBusy && LogState().OutputLogCount >= 1 && LogState().CurrentLogIndex >= 0 && LogState().CurrentLogIndex < LogState().OutputLogCount)
+        LogState().LogTexts[LogState().CurrentLogIndex] = text;
 }
 
 }  // namespace veltrona

@@ -4,12 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "output/OutputState.h"
+
 // The output log: one plain-text report per calculation, listed by title.
-//
-// Entry i is LogTitles[i] and LogTexts[i] together with row i of the window's
-// log list. LogTexts keeps one or two spare elements behind the entries
-// (two until the log is first emptied or replaced, one afterwards); nothing
-// reads them. Everything runs on the user-interface thread.
+// Its entries live in LogState() (output/OutputState.h). Everything runs on
+// the user-interface thread.
 
 namespace veltrona {
 
@@ -45,15 +44,6 @@ OutputLogView *CurrentOutputLogView();
 
 // The text the viewer shows while the log is empty.
 inline const QString EmptyLogText = QStringLiteral("Output Log Is Empty");
-
-extern QStringList LogTexts;   // entry texts, then the spare elements
-extern QStringList LogTitles;  // entry titles, one per entry
-extern int OutputLogCount;     // number of entries
-extern int CurrentLogIndex;    // the entry shown in Output
-extern int LogEntryKind;       // the next decision-tool entry: 1..4, 0 when none
-
-// The start-up values: no entries, two empty spare texts, kind 0.
-void CreateOutputLogState();
 
 // A procedure's report: OutputText under title, SummaryText shown in the
 // result box and on the status line and then emptied.

@@ -6,7 +6,7 @@
 #include "app/ResourcePictures.h"
 #include "app/SharedState.h"
 #include "output/Options1.h"
-#include "output/OptionsState.h"
+#include "output/OutputState.h"
 #include "output/OutputPrinting.h"
 #include "output/PrintPages.h"
 #include "output/SavedOutputLog.h"
@@ -249,21 +249,21 @@ void OutputViewer::OutputKeyUp()
 
 void OutputViewer::LogListCellClick(int row, int /*column*/)
 {
-    if (row < 0 || row >= OutputLogCount)
+    if (row < 0 || row >= LogState().OutputLogCount)
         return;
     ShowLogEntry(row);
     // The page first: a change of page puts "Ready" on the status line,
     // which would hide the title of the entry the user picked.
     if (hooks_.showPage)
         hooks_.showPage(PageOutputViewer);
-    SetStatusText(LogTitles[row] + QStringLiteral("   "));
+    SetStatusText(LogState().LogTitles[row] + QStringLiteral("   "));
 }
 
 void OutputViewer::LogListDoubleClick()
 {
-    if (OutputLogCount == 0)
+    if (LogState().OutputLogCount == 0)
         return;
-    QTableWidgetItem *item = logList_->item(CurrentLogIndex, 0);
+    QTableWidgetItem *item = logList_->item(LogState().CurrentLogIndex, 0);
     if (!item)
         return;
     fillingRows_ = true;
@@ -279,19 +279,19 @@ void OutputViewer::LogListTitleEdited(QTableWidgetItem *item)
     if (fillingRows_ || !item)
         return;
     const int row = item->row();
-    if (row >= 0 && row < LogTitles.size())
-        LogTitles[row] = item->text();
+    if (row >= 0 && row < LogState().LogTitles.size())
+        LogState().LogTitles[row] = item->text();
 }
 
 void OutputViewer::LogListKeyUp()
 {
-    if (OutputLogCount <= 0)
+    if (LogState().OutputLogCount <= 0)
         return;
     const int row = SelectedLogRow();
     if (row < 0)
         return;
     ShowLogEntry(row);
-    QString title = LogTitles[row];
+    QString title = LogState().LogTitles[row];
     while (!title.isEmpty() && title.back().isSpace())
         title.chop(1);
     SetStatusText(title);
@@ -308,13 +308,13 @@ bool OutputViewer::LogListKeyDown(int key)
 
 void OutputViewer::LogListHeaderPressed()
 {
-    if (OutputLogCount <= 0)
+    if (LogState().OutputLogCount <= 0)
         return;
     SelectLogRow(0);
     ShowLogEntry(0);
     if (hooks_.showPage)
         hooks_.showPage(PageOutputViewer);  // before the title, as for a click
-    SetStatusText(LogTitles[0] + QStringLiteral("   "));
+    SetStatusText(LogState().LogTitles[0] + QStringLiteral("   "));
 }
 
 bool OutputViewer::eventFilter(QObject *watched, QEvent *event)
@@ -370,14 +370,14 @@ bool OutputViewer::ReadSavedLogFile(const QString &path, RowPicture picture)
 
 void OutputViewer::SaveOutputLog(bool selectedOnly)
 {
-    if (selectedOnly && OutputLogCount > 0 && SelectedLogRow() < 0) {
+    if (selectedOnly && LogState().OutputLogCount > 0 && SelectedLogRow() < 0) {
         // Nothing chosen, nothing to write.
         UserPrompts().Beep();
         return;
     }
     const QString path = UserPrompts().SaveFileName(QStringLiteral("Save Output"), QStringLiteral("Out1.txt"),
                                                     PlainTextFilter(), DialogParent());
-    if (path.isEmpty() || OutputLogCount == 0)
+    if (path.isEmpty() || LogState().OutputLogCount == 0)
         return;
 
     const QByteArray bytes = WriteSavedOutputLog(LogEntries(selectedOnly));
@@ -389,7 +389,7 @@ void OutputViewer::SaveOutputLog(bool selectedOnly)
         ShowFailure(QStringLiteral("Export Error"), QStringLiteral("Could not create the file."), DialogParent());
         return;
     }
-    OutputChanged = false;
+    Shared().OutputChanged = false;
 }
 
 void OutputViewer::OpenOutputLog()
@@ -397,7 +397,7 @@ void OutputViewer::OpenOutputLog()
     const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Veltrona output file"), QString(),
                                                     PlainTextFilter(), DialogParent());
     if (!path.isEmpty() && ReadSavedLogFile(path, RowPicture::Report))
-        OutputChanged = false;
+        Shared().OutputChanged = false;
     if (hooks_.updateToolbarState)
         hooks_.updateToolbarState();
 }
@@ -409,7 +409,7 @@ bool OutputViewer::DropOnOutput(const QMimeData *data)
     SetDropDelay(true);
     const QString file = DraggedFile(data);
     if (!file.isEmpty() && ReadSavedLogFile(file, RowPicture::None))
-        OutputChanged = false;
+        Shared().OutputChanged = false;
     if (hooks_.updateToolbarState)
         hooks_.updateToolbarState();
     SetDropDelay(false);
@@ -428,18 +428,18 @@ void OutputViewer::CopyLog()
 void OutputViewer::PrintOutputLog()
 {
     const QString header = PrintHeaderText(LongDateText(QDate::currentDate()));
-    if (!OptionsAllOutput && OutputLogCount > 0 && SelectedLogRow() < 0) {
+    if (!LogState().OptionsAllOutput && LogState().OutputLogCount > 0 && SelectedLogRow() < 0) {
         // Nothing chosen, nothing to print; the choice dialog stays open.
         UserPrompts().Beep();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!UserPrinterDialog().Ask(printer, DialogParent()) || OutputLogCount == 0)
+    if (!UserPrinterDialog().Ask(printer, DialogParent()) || LogState().OutputLogCount == 0)
         return;
     CloseOptions1();
 
     QStringList texts;
-    for (const LogEntry &entry : LogEntries(!OptionsAllOutput))
+    for (const LogEntry &entry : LogEntries(!LogState().OptionsAllOutput))
         texts.append(entry.text);
     DrawPrintPages(printer, PrintPageTexts(texts, header));
 }

@@ -1,5 +1,6 @@
 #include "output/ReportFormat.h"
 
+#include "app/SharedState.h"
 #include "output/NumberText.h"
 
 #include <algorithm>
@@ -8,20 +9,6 @@
 #include <limits>
 
 namespace veltrona {
-
-int SmallValues = 0;
-bool LogisticMode = false;
-QString ValueLabels[ValueLabelRows][ValueLabelColumns];
-
-void CreateReportFormatState()
-{
-    SmallValues = 0;
-    LogisticMode = false;
-    for (auto &row : ValueLabels) {
-        for (QString &cell : row)
-            cell.clear();
-    }
-}
 
 namespace {
 
@@ -77,8 +64,8 @@ const std::array<NumberMask, 9> &BareMasks()
 long long EffectiveDecimals(int decimals)
 {
     long long d = decimals;
-    if (SmallValues == 1 && decimals > 0)
-        d += LogisticMode ? 2 : 3;
+    if (Shared().SmallValues == 1 && decimals > 0)
+        d += Shared().LogisticMode ? 2 : 3;
     return d;
 }
 
@@ -129,8 +116,7 @@ QString CutToColumn(const QString &text, int width)
 
 FontListProvider &InstalledFonts()
 {
-    static FontListProvider provider;
-    return provider;
+    return LogState().installedFonts;
 }
 
 }  // namespace
@@ -208,8 +194,8 @@ QString NotesFooter()
 QString LookupValueLabel(const QString &value)
 {
     for (int row = 1; row < ValueLabelRows; ++row) {
-        if (ValueLabels[row][1].compare(value, Qt::CaseInsensitive) == 0)
-            return ValueLabels[row][2];
+        if (Shared().ValueLabels[row][1].compare(value, Qt::CaseInsensitive) == 0)
+            return Shared().ValueLabels[row][2];
     }
     return value;
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
+#include "output/OutputState.h"
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -13,24 +13,8 @@
 
 namespace veltrona {
 
-// 1 while reports show small values: every request for one or more decimals
-// from FormatColumn and FormatColumnBare gets three more (two more while
-// LogisticMode is true). Descriptive Statistics sets it when its mean is
-// below 1; One-Way ANOVA sets or clears it by its within-groups mean square.
-extern int SmallValues;
-
-// True from the start of a logistic regression run, false from the start of
-// an OLS regression run.
-extern bool LogisticMode;
-
-// Value labels of the frequency tables: rows 0 to 8, columns 0 to 2; rows 1
-// to 8 hold a value in column 1 and its label in column 2.
-inline constexpr int ValueLabelRows = 9;
-inline constexpr int ValueLabelColumns = 3;
-extern QString ValueLabels[ValueLabelRows][ValueLabelColumns];
-
-// The start-up values: SmallValues 0, LogisticMode false, ValueLabels empty.
-void CreateReportFormatState();
+// The switches SmallValues and LogisticMode and the ValueLabels table are
+// part of the shared state (app/SharedState.h).
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
@@ -76,7 +60,6 @@ std::int32_t ToInteger(double value);
 // none set no font counts as installed.
 bool FontAvailable(const QString &name);
 
-using FontListProvider = std::function<QStringList()>;
 void SetFontListProvider(FontListProvider provider);
 
 }  // namespace veltrona

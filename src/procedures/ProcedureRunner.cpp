@@ -1,13 +1,11 @@
 #include "procedures/ProcedureRunner.h"
 
 #include "app/SharedState.h"
-#include "procedures/ProcedureHost.h"
+#include "output/OutputLog.h"
+#include "procedures/catalogue/CatalogueState.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
-#include "procedures/descriptive/ProcedureState.h"
-
-#include <QString>
 
 namespace veltrona {
 
@@ -44,49 +42,44 @@ bool ShowsResultBox(int procedure)
 constexpr int SaveButtonPosition = 2;
 constexpr int CopyButtonPosition = 4;
 
-// Passes everything through to the window and notes whether the run added
-// an entry to the output log, so that a refused input is not announced as
-// results.
-class LogWatchingHost final : public ProcedureHost
+void WriteResultCells(const std::vector<ResultCell> &cells)
 {
-public:
-    explicit LogWatchingHost(ProcedureHost &window) : window_(window) {}
+    if (cells.empty())
+        return;
+    GridCells &grid = SumGridCells();
+    GridBulkUpdate update(grid);
+    for (const ResultCell &cell : cells)
+        grid.SetText(cell.row, cell.column, cell.text);
+}
 
-    bool AddedLogEntry() const { return addedLogEntry_; }
-
-    int GridRowCount() const override { return window_.GridRowCount(); }
-    QString GridCell(int row, int column) const override { return window_.GridCell(row, column); }
-    void SetGridCell(int row, int column, const QString &text) override
-    {
-        window_.SetGridCell(row, column, text);
+// Puts the result where the program keeps it: the report switches, the
+// report channel, the grid, the window and the log.
+void ApplyRunResult(const RunResult &result, RunWindow &window)
+{
+    SharedState &shared = Shared();
+    shared.SmallValues = result.SmallValues;
+    shared.LogisticMode = result.LogisticMode;
+    switch (result.entry) {
+    case RunResult::Entry::None:
+        break;
+    case RunResult::Entry::Results:
+        shared.ProcError = false;
+        shared.OutputText = result.report;
+        shared.SummaryText = result.summary;
+        WriteResultCells(result.cells);
+        window.ShowOutput(shared.OutputText);
+        AddLogEntry(result.title);
+        break;
+    case RunResult::Entry::Error:
+        // The last report stays in OutputText; the entry frames the message.
+        shared.ProcError = true;
+        WriteResultCells(result.cells);
+        AddErrorLogEntry(result.title, result.report);
+        break;
     }
-    void ShowOutput(const QString &text) override { window_.ShowOutput(text); }
-    void AddLogEntry(const QString &title) override
-    {
-        addedLogEntry_ = true;
-        window_.AddLogEntry(title);
-    }
-    void AddErrorLogEntry(const QString &title) override
-    {
-        if (ProcError)
-            addedLogEntry_ = true;
-        window_.AddErrorLogEntry(title);
-    }
-    void Message(const QString &text) override { window_.Message(text); }
-    int ConfidenceLevel() const override { return window_.ConfidenceLevel(); }
-    void SetStatus(const QString &text) override { window_.SetStatus(text); }
-    void SetProgressWheelVisible(bool visible) override { window_.SetProgressWheelVisible(visible); }
-    void SetResultBoxVisible(bool visible) override { window_.SetResultBoxVisible(visible); }
-    void EnableToolbarItem(int position, bool enabled) override
-    {
-        window_.EnableToolbarItem(position, enabled);
-    }
-    void ClearCancelYes() override { window_.ClearCancelYes(); }
-
-private:
-    ProcedureHost &window_;
-    bool addedLogEntry_ = false;
-};
+    if (!result.message.isEmpty())
+        window.Message(result.message);
+}
 
 }  // namespace
 
@@ -99,36 +92,47 @@ ProcedureRunFunction RunFunctionFor(int procedure)
     return nullptr;
 }
 
-void RunProcedure(ProcedureHost &host)
+RunInput CurrentRunInput(int confidenceLevel)
 {
-    const int procedure = CurrentProcedure;
-    CalculationBusy = true;
-    const bool largeData = RowLimit > DefaultRowLimit;
-    if (largeData)
-        host.SetProgressWheelVisible(true);
+    RunInput input(SumGridCells(), Shared().RowLimit);
+    input.ConfidenceLevel = confidenceLevel;
+    input.SmallValues = Shared().SmallValues;
+    input.LogisticMode = Shared().LogisticMode;
+    return input;
+}
 
-    LogWatchingHost watched(host);
+RunResult RunProcedure(RunWindow &window)
+{
+    SharedState &shared = Shared();
+    const int procedure = shared.CurrentProcedure;
+    shared.CalculationBusy = true;
+    const bool largeData = shared.RowLimit > DefaultRowLimit;
+    if (largeData)
+        window.SetProgressWheelVisible(true);
+
+    RunResult result;
     if (ProcedureRunFunction run = RunFunctionFor(procedure)) {
         if (SetsDispatchRun(procedure))
-            DispatchRun = true;
-        run(watched);
+            shared.DispatchRun = true;
+        result = run(CurrentRunInput(window.ConfidenceLevel()));
+        ApplyRunResult(result, window);
     }
 
-    DispatchRun = false;
-    CalculationBusy = false;
-    host.ClearCancelYes();
+    shared.DispatchRun = false;
+    shared.CalculationBusy = false;
+    window.ClearCancelYes();
     if (largeData)
-        host.SetProgressWheelVisible(false);
-    host.SetStatus(watched.AddedLogEntry()
-                       ? QStringLiteral("Ready- Results are available in the Output Viewer.")
-                       : QStringLiteral("Ready"));
+        window.SetProgressWheelVisible(false);
+    window.SetStatus(result.AddsLogEntry() ? QStringLiteral("Ready- Results are available in the Output Viewer.")
+                                           : QStringLiteral("Ready"));
     if (ShowsResultBox(procedure)) {
-        host.SetResultBoxVisible(true);
+        window.SetResultBoxVisible(true);
     } else {
-        host.EnableToolbarItem(SaveButtonPosition, true);
-        host.EnableToolbarItem(CopyButtonPosition, true);
-        host.SetResultBoxVisible(false);
+        window.EnableToolbarItem(SaveButtonPosition, true);
+        window.EnableToolbarItem(CopyButtonPosition, true);
+        window.SetResultBoxVisible(false);
     }
+    return result;
 }
 
 }  // namespace veltrona

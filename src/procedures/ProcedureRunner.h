@@ -1,21 +1,50 @@
 #pragma once
 
+#include "procedures/ProcedureRun.h"
+
+#include <QString>
+
 namespace veltrona {
 
-class ProcedureHost;
+// What the runner needs of the window around a run. The main window
+// implements it; tests fake it. The runner writes the result cells into the
+// grid's cell store and the entries into the output log itself; the window
+// only shows.
+class RunWindow
+{
+public:
+    virtual ~RunWindow() = default;
 
-// A procedure's run function: reads the grid through the host, writes its
-// report and log entry itself, and always returns.
-using ProcedureRunFunction = void (*)(ProcedureHost &host);
+    // The confidence-level slider's value (e.g. 95).
+    virtual int ConfidenceLevel() const = 0;
+    // The Output Viewer's text area.
+    virtual void ShowOutput(const QString &text) = 0;
+    // A modal message box (a refused input).
+    virtual void Message(const QString &text) = 0;
+
+    // The after-run state of the Statistical Tools tab.
+    virtual void SetStatus(const QString &text) = 0;
+    virtual void SetProgressWheelVisible(bool visible) = 0;
+    virtual void SetResultBoxVisible(bool visible) = 0;  // SumOut2
+    virtual void EnableToolbarItem(int position, bool enabled) = 0;
+    virtual void ClearCancelYes() = 0;  // the main window's CancelYes
+};
+
+// A procedure's run function: a plain function of its input.
+using ProcedureRunFunction = RunResult (*)(const RunInput &input);
 
 // The run function of a ProcedureId, or nullptr while that procedure has
 // none (or for an id outside 0..20).
 ProcedureRunFunction RunFunctionFor(int procedure);
 
+// The input of a run over the grid's cell store as the program state has it.
+RunInput CurrentRunInput(int confidenceLevel);
+
 // Calculate on the Statistical Tools tab: runs the procedure that
-// CurrentProcedure names, then puts the tab into its after-run state (status
-// line, result box or the Save and Copy buttons, the save question asked
-// again at the next close).
-void RunProcedure(ProcedureHost &host);
+// CurrentProcedure names, applies its result (report, result cells, log
+// entry, message, report switches) and puts the tab into its after-run state
+// (status line, result box or the Save and Copy buttons, the save question
+// asked again at the next close). Returns the result it applied.
+RunResult RunProcedure(RunWindow &window);
 
 }  // namespace veltrona

@@ -17,10 +17,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Rows 0..200 and columns 0..20, indexed directly by df and column; row 0
-// and column 0 stay 0.
-double gTCritTable[TCritTableRows + 1][TCritTableColumns + 1] = {};
-
 // The 97.5% quantile of Student's t for df 1 to 1000 (element df - 1).
 constexpr double kTCritical95ByDf[1000] = {
 #include "stats/TCritical95Values.inc"
@@ -124,7 +120,7 @@ double TCritical(double alpha, double df)
     if (df < 1.0)
         return 0.0;
     if (df <= TCritTableRows)
-        return gTCritTable[static_cast<int>(df)][column];
+        return Stats().TCritTable[static_cast<int>(df)][column];
     return SearchCriticalT(alpha, df, kSearchCapAbove200);
 }
 
@@ -149,14 +145,6 @@ double ZCritical(double alpha)
     return z;
 }
 
-void InitTCritTable()
-{
-    for (auto &row : gTCritTable) {
-        for (double &cell : row)
-            cell = 0.0;
-    }
-}
-
 void LoadTCritTable()
 {
     LoadTCritTable(TcvTableText());
@@ -170,7 +158,7 @@ void LoadTCritTable(const QString &text)
         const QStringList fields = rows[k].split(QLatin1Char(','));
         for (int c = 1; c <= TCritTableColumns && c < fields.size(); ++c) {
             if (IsNumericText(fields[c])) {
-                gTCritTable[k][c] = TextToNumber(fields[c]);
+                Stats().TCritTable[k][c] = TextToNumber(fields[c]);
                 loaded[k][c] = true;
             }
         }
@@ -180,7 +168,7 @@ void LoadTCritTable(const QString &text)
     for (int k = 1; k <= TCritTableRows; ++k) {
         for (int c = 1; c <= TCritTableColumns; ++c) {
             if (!loaded[k][c])
-                gTCritTable[k][c] = SearchCriticalT((21 - c) / 100.0, k, kSearchCapForTable);
+                Stats().TCritTable[k][c] = SearchCriticalT((21 - c) / 100.0, k, kSearchCapForTable);
         }
     }
 }
@@ -189,7 +177,7 @@ double TCritTableCell(int df, int column)
 {
     if (df < 0 || df > TCritTableRows || column < 0 || column > TCritTableColumns)
         return 0.0;
-    return gTCritTable[df][column];
+    return Stats().TCritTable[df][column];
 }
 
 }  // namespace veltrona

@@ -29,8 +29,13 @@ double ZCritical(double alpha);
 inline constexpr int TCritTableRows = 200;
 inline constexpr int TCritTableColumns = 20;
 
-// Start-up state of the table: every cell 0.
-void InitTCritTable();
+// The table's cells, rows 0..200 and columns 0..20 indexed directly by df
+// and column (row 0 and column 0 stay 0); part of ProgramState.
+struct StatsState
+{
+    double TCritTable[TCritTableRows + 1][TCritTableColumns + 1] = {};
+};
+StatsState &Stats();
 
 // Fills the table from "TcvTable.txt" (TcvTableText()).
 void LoadTCritTable();

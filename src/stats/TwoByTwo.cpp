@@ -6,15 +6,6 @@
 
 namespace veltrona {
 
-std::array<double, 5> OddsRatioResult{};
-std::array<double, 5> RelativeRiskResult{};
-
-void InitRatioResults()
-{
-    OddsRatioResult.fill(0.0);
-    RelativeRiskResult.fill(0.0);
-}
-
 double YatesChiSquare(double a, double b, double c, double d)
 {
     const double r1 = a + b;
@@ -128,28 +119,20 @@ double FisherExactP(double a, double b, double c, double d)
     return std::min(sum, 1.0);
 }
 
-void OddsRatioCI(double a, double b, double c, double d)
+RatioLimits OddsRatioCI(double a, double b, double c, double d)
 {
     const double oddsRatio = (a * d) / (b * c);
     const double logRatio = std::log(oddsRatio);
     const double se = std::pow(1.0 / a + 1.0 / d + 1.0 / b + 1.0 / c, 0.5);
-    OddsRatioResult[0] = oddsRatio;
-    OddsRatioResult[1] = se;
-    OddsRatioResult[2] = std::exp(logRatio - 1.96 * se);
-    OddsRatioResult[3] = std::exp(logRatio + 1.96 * se);
-    OddsRatioResult[4] = 1.0;
+    return {oddsRatio, se, std::exp(logRatio - 1.96 * se), std::exp(logRatio + 1.96 * se), 1.0};
 }
 
-void RelativeRiskCI(double a, double b, double c, double d)
+RatioLimits RelativeRiskCI(double a, double b, double c, double d)
 {
     const double relativeRisk = (a / (a + c)) / (b / (b + d));
     const double logRatio = std::log(relativeRisk);
     const double se = std::pow(1.0 / a - 1.0 / (a + c) + 1.0 / b - 1.0 / (b + d), 0.5);
-    RelativeRiskResult[0] = relativeRisk;
-    RelativeRiskResult[1] = se;
-    RelativeRiskResult[2] = std::exp(logRatio - 1.96 * se);
-    RelativeRiskResult[3] = std::exp(logRatio + 1.96 * se);
-    RelativeRiskResult[4] = 1.0;
+    return {relativeRisk, se, std::exp(logRatio - 1.96 * se), std::exp(logRatio + 1.96 * se), 1.0};
 }
 
 }  // namespace veltrona

@@ -9,14 +9,10 @@
 
 namespace veltrona {
 
-// Results of the last OddsRatioCI / RelativeRiskCI call: 0 the ratio, 1 the
-// standard error of its natural logarithm, 2 the lower and 3 the upper 95%
-// limit, 4 the ratio of no association (1). Five zeros at start-up.
-extern std::array<double, 5> OddsRatioResult;
-extern std::array<double, 5> RelativeRiskResult;
-
-// Start-up values of the two result arrays (five zeros each).
-void InitRatioResults();
+// A ratio with its 95% confidence limits: 0 the ratio, 1 the standard error
+// of its natural logarithm, 2 the lower and 3 the upper limit, 4 the ratio of
+// no association (1).
+using RatioLimits = std::array<double, 5>;
 
 // Chi-square with Yates' continuity correction; the corrected difference
 // |ad − bc| − N/2 is floored at 0, so it never exceeds the uncorrected
@@ -34,8 +30,7 @@ double TableProbability(double a, double b, double c, double d);
 // observed one. NaN for cells that are not whole counts.
 double FisherExactP(double a, double b, double c, double d);
 
-// Fill OddsRatioResult / RelativeRiskResult.
-void OddsRatioCI(double a, double b, double c, double d);
-void RelativeRiskCI(double a, double b, double c, double d);
+RatioLimits OddsRatioCI(double a, double b, double c, double d);
+RatioLimits RelativeRiskCI(double a, double b, double c, double d);
 
 }  // namespace veltrona

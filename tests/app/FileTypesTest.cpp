@@ -1,4 +1,5 @@
 #include "app/FileTypes.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +46,11 @@ class FileTypesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetFileTypes();
+        Shell().fileTypes = FileTypeModule();
         CreateFileTypes1();
         CreateFileTypes2();
     }
-    void TearDown() override { ResetFileTypes(); }
+    void TearDown() override { Shell().fileTypes = FileTypeModule(); }
 };
 
 }  // namespace
@@ -145,7 +146,7 @@ TEST_F(FileTypesTest, Building_again_replaces_a_set_without_doubling_its_registr
 
 TEST(FileTypesBeforeStartUp, Nothing_exists_until_the_sets_are_built)
 {
-    ResetFileTypes();
+    Shell().fileTypes = FileTypeModule();
     EXPECT_EQ(TextPlain(), nullptr);
     EXPECT_EQ(TextCsv(), nullptr);
     EXPECT_EQ(SystemDataFileType(), nullptr);
@@ -155,5 +156,5 @@ TEST(FileTypesBeforeStartUp, Nothing_exists_until_the_sets_are_built)
     EXPECT_NE(TextPlain(), nullptr);
     EXPECT_EQ(SystemDataFileType(), nullptr) << "the system data type belongs to the second set";
     EXPECT_EQ(FileTypeNameForFile(QStringLiteral("a.dcs")), QString());
-    ResetFileTypes();
+    Shell().fileTypes = FileTypeModule();
 }

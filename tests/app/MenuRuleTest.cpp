@@ -1,4 +1,5 @@
 #include "app/MenuRule.h"
+#include "CaseName.h"
 
 #include "app/SharedState.h"
 
@@ -134,7 +135,10 @@ const RuleCase Cases[] = {
       {"EditCut", false}, {"EditCopy", false}, {"EditPaste", false}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, MenuRuleTable, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Pages, MenuRuleTable, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<RuleCase> &info) {
+                             return veltrona::testing::CaseName(info.param.label);
+                         });
 
 TEST(MenuRule, sets_every_item_that_has_auto_enable_off_on_every_page)
 {

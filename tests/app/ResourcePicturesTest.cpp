@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include "GuiTestMain.h"
+
 #include <QtTest>
 
 using namespace veltrona;
@@ -174,5 +176,5 @@ void ResourcePicturesTest::everyAccessorServesItsBuiltPicture()
     QCOMPARE(Upload064Picture()->size(), QSize(64, 64));
 }
 
-QTEST_MAIN(ResourcePicturesTest)
+VELTRONA_GUI_TEST_MAIN(ResourcePicturesTest)
 #include "ResourcePicturesTest.moc"

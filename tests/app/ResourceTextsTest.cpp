@@ -1,5 +1,6 @@
 #include "app/ResourceTexts.h"
 #include "app/ResourcesFolder.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,13 @@ using namespace veltrona;
 
 namespace {
 
+// Every text unread again, as at start-up.
+void ForgetResourceTexts()
+{
+    for (ResourceTextCache &cache : Shell().resourceTexts)
+        cache = ResourceTextCache();
+}
+
 class ResourceTextsTest : public ::testing::Test
 {
 protected:
@@ -18,12 +26,12 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         SetResourcesFolderOverride(folder_.path());
-        ResetResourceTextCaches();
+        ForgetResourceTexts();
     }
     void TearDown() override
     {
         SetResourcesFolderOverride(QString());
-        ResetResourceTextCaches();
+        ForgetResourceTexts();
     }
     void Write(const char *name, const QByteArray &bytes)
     {
@@ -83,11 +91,11 @@ TEST(ResourceTextsShipped, The_help_and_glossary_files_hold_one_record_each)
 {
     // The build copies them next to the test executables' folder.
     SetResourcesFolderOverride(QString());
-    ResetResourceTextCaches();
+    ForgetResourceTexts();
     for (const QString *text : {&HelpFileText(), &GlossaryFileText()}) {
         const QStringList records = text->split(QStringLiteral("@#$%"));
         ASSERT_EQ(records.size(), 2) << text->toStdString();  // the text after the last separator is dropped
         EXPECT_EQ(records[0].split(QStringLiteral("<>")).size(), 5);
     }
-    ResetResourceTextCaches();
+    ForgetResourceTexts();
 }

@@ -86,10 +86,9 @@ void StartupTest::startUpLeavesTheInitialState()
 {
     QVERIFY(App() != nullptr);
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("6.1.0"));
-    QCOMPARE(LogNameMode, 1);
-    QVERIFY(!DataEntered);
-    QVERIFY(!OutputChanged);
-    QVERIFY(!CalculationBusy);
+    QVERIFY(!Shared().DataEntered);
+    QVERIFY(!Shared().OutputChanged);
+    QVERIFY(!Shared().CalculationBusy);
     QVERIFY(App()->quitOnLastWindowClosed());
 
     QCOMPARE(RegisteredFileTypes().size(), size_t(18));
@@ -110,12 +109,12 @@ void StartupTest::startUpLeavesTheInitialState()
     // The main window opened on Frequencies, with an empty log and the
     // critical t table read.
     MainWindow *window = MainWindowInstance();
-    QCOMPARE(CurrentProcedure, int(ProcFrequencies));
+    QCOMPARE(Shared().CurrentProcedure, int(ProcFrequencies));
     QCOMPARE(window->SumStatList()->currentRow(), 0);
     QVERIFY(window->SumStatList()->item(0, 0)->isSelected());
     QTRY_VERIFY(window->SumStatList()->hasFocus());
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
-    QCOMPARE(RowLimit, 2002);
+    QCOMPARE(Shared().RowLimit, 2002);
     QVERIFY(qAbs(TCritTableCell(10, 16) - 2.228) < 0.001);  // df 10, alpha .05
 }
 
@@ -192,13 +191,12 @@ void StartupTest::closingTheMainWindowEndsTheLoopWithStatus0()
 
 int main(int argc, char *argv[])
 {
+    Veltrona app(argc, argv);
     // State left over from an earlier use must not survive start-up.
-    DataEntered = true;
-    OutputChanged = true;
-    LogNameMode = 7;
+    Shared().DataEntered = true;
+    Shared().OutputChanged = true;
 
     PrepareShell();
-    Veltrona app(argc, argv);
     OpenApplication(app);
     StartupTest test;
     return QTest::qExec(&test, argc, argv);

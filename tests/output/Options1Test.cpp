@@ -117,17 +117,17 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, print);
         // Flags left by an earlier caller, which each set-up must override.
-        OptionsMode = (mode + 1) % 3;
-        OptionsPrint = !print;
+        LogState().OptionsMode = (mode + 1) % 3;
+        LogState().OptionsPrint = !print;
         Options1 *d = ShowOptions1(setUp);
         QTEST(d->windowTitle(), "title");
         QTEST(d->PrintOp1()->text(), "first");
         QTEST(d->PrintOp2()->text(), "second");
         QTEST(!d->PrintOp3()->isHidden(), "thirdShown");
         QTEST(d->height(), "height");
-        QCOMPARE(OptionsMode, mode);
-        QCOMPARE(OptionsPrint, print);
-        QTEST(OptionsAllOutput, "allOutput");
+        QCOMPARE(LogState().OptionsMode, mode);
+        QCOMPARE(LogState().OptionsPrint, print);
+        QTEST(LogState().OptionsAllOutput, "allOutput");
         QCOMPARE(CheckedChoice(d), 1);
         QVERIFY(d->isVisible());
         QVERIFY(!d->isModal());
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(d->windowTitle(), QString("Print Options"));
         QCOMPARE(d->PrintOp1()->text(), QString("All"));
         QCOMPARE(d->PrintOp2()->text(), QString("Selected Output"));
-        QVERIFY(OptionsAllOutput);
+        QVERIFY(LogState().OptionsAllOutput);
         QCOMPARE(CheckedChoice(d), 1);
 
         // A third choice that a set-up hides gives way to the first.
@@ -171,12 +171,12 @@ private slots:
     {
         Options1 *d = ShowOptions1(OptionsSetUp::PrintOutput);
         QTest::mouseClick(d->PrintOp2(), Qt::LeftButton, {}, OnIndicator(d->PrintOp2()));
-        QVERIFY(!OptionsAllOutput);
+        QVERIFY(!LogState().OptionsAllOutput);
         QTest::mouseClick(d->PrintOp1(), Qt::LeftButton, {}, OnIndicator(d->PrintOp1()));
-        QVERIFY(OptionsAllOutput);
+        QVERIFY(LogState().OptionsAllOutput);
         d->PrintOp3()->show();
         QTest::mouseClick(d->PrintOp3(), Qt::LeftButton, {}, OnIndicator(d->PrintOp3()));
-        QVERIFY(OptionsAllOutput);
+        QVERIFY(LogState().OptionsAllOutput);
         QCOMPARE(CheckedChoice(d), 3);
         Close();
     }
@@ -237,14 +237,14 @@ private slots:
 
     void continue_on_the_Output_Viewer_saves_by_the_second_choice_and_closes()
     {
-        CalculationBusy = true;
-        OutputText = "report";
+        Shared().CalculationBusy = true;
+        Shared().OutputText = "report";
         AddLogEntry("A");
-        CalculationBusy = false;
+        Shared().CalculationBusy = false;
         w->page = PageOutputViewer;
 
         Options1 *d = ShowOptions1(OptionsSetUp::SaveOutputMenu);
-        OptionsAllOutput = false;  // saving reads the choice, not this flag
+        LogState().OptionsAllOutput = false;  // saving reads the choice, not this flag
         prompts.fileAnswers = {dir.filePath("out.txt")};
         QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
         QCOMPARE(prompts.fileCaptions, QStringList{"Save Output"});
@@ -256,11 +256,11 @@ private slots:
         d = ShowOptions1(OptionsSetUp::SaveOutput);
         d->PrintOp2()->setChecked(true);
         w->logList->clearSelection();
-        OutputChanged = true;
+        Shared().OutputChanged = true;
         QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
         QCOMPARE(prompts.beeps, 1);
         QCOMPARE(prompts.fileCaptions.size(), 1);
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
         QVERIFY(!IsOptions1Open());
     }
 
@@ -269,10 +269,10 @@ private slots:
         FakePrinterDialog printer;
         printer.confirm = false;
         SetPrinterDialog(&printer);
-        CalculationBusy = true;
-        OutputText = "report";
+        Shared().CalculationBusy = true;
+        Shared().OutputText = "report";
         AddLogEntry("A");
-        CalculationBusy = false;
+        Shared().CalculationBusy = false;
         w->page = PageOutputViewer;
         Options1 *d = ShowOptions1(OptionsSetUp::PrintOutput);
         QTest::mouseClick(d->PushButton1(), Qt::LeftButton);

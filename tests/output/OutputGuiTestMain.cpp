@@ -1,4 +1,5 @@
 #include "app/FileTypes.h"
+#include "ProgramStateFixture.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int RunOptions1Tests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
+    veltrona::testing::ProgramStateFixture programState;
     // The file types exist before any window, as at start-up.
     veltrona::CreateFileTypes1();
     veltrona::CreateFileTypes2();

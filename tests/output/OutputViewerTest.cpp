@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(w->logList->item(2, 0)->text(), QString("C"));
         QCOMPARE(w->logList->selectedItems().size(), 1);
         QVERIFY(w->logList->item(2, 0)->isSelected());
-        QCOMPARE(CurrentLogIndex, 2);
-        QCOMPARE(LogTexts, (QStringList{"text A\n", "text B\n", "text C\n", "", ""}));
+        QCOMPARE(LogState().CurrentLogIndex, 2);
+        QCOMPARE(LogState().LogTexts, (QStringList{"text A\n", "text B\n", "text C\n", "", ""}));
     }
 
     void typing_in_Output_changes_the_entry_shown_unless_a_guard_is_set()
@@ -109,30 +109,30 @@ private slots:
         QTest::mouseClick(w->logList->viewport(), Qt::LeftButton, {}, CellCentre(w->logList, 1));
         w->output->moveCursor(QTextCursor::End);
         QTest::keyClicks(w->output, "x");
-        QCOMPARE(LogTexts[1], QString("text B\nx"));
+        QCOMPARE(LogState().LogTexts[1], QString("text B\nx"));
 
-        CalculationBusy = true;
-        OutputChanged = false;
+        Shared().CalculationBusy = true;
+        Shared().OutputChanged = false;
         QTest::keyClicks(w->output, "y");
-        CalculationBusy = false;
-        QCOMPARE(LogTexts[1], QString("text B\nx"));
-        QVERIFY(OutputChanged);
+        Shared().CalculationBusy = false;
+        QCOMPARE(LogState().LogTexts[1], QString("text B\nx"));
+        QVERIFY(Shared().OutputChanged);
 
         w->dropDelay = true;
         w->output->setPlainText("dropped");
         w->dropDelay = false;
-        QCOMPARE(LogTexts[1], QString("text B\nx"));
-        QCOMPARE(LogTexts[0], QString("text A\n"));
-        QCOMPARE(LogTexts[2], QString("text C\n"));
+        QCOMPARE(LogState().LogTexts[1], QString("text B\nx"));
+        QCOMPARE(LogState().LogTexts[0], QString("text A\n"));
+        QCOMPARE(LogState().LogTexts[2], QString("text C\n"));
     }
 
     void typing_while_the_log_is_empty_stores_nothing_but_marks_a_change()
     {
         w->output->setPlainText(EmptyLogText);
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
         QTest::keyClicks(w->output, "z");
-        QVERIFY(OutputChanged);
-        QCOMPARE(LogTexts, (QStringList{"", ""}));
+        QVERIFY(Shared().OutputChanged);
+        QCOMPARE(LogState().LogTexts, (QStringList{"", ""}));
     }
 
     void showing_an_entry_keeps_its_text_exactly()
@@ -141,7 +141,7 @@ private slots:
         RunProcedureReport(w->output, "B", "b");
         QTest::mouseClick(w->logList->viewport(), Qt::LeftButton, {}, CellCentre(w->logList, 0));
         QTest::keyClick(w->output, Qt::Key_Right);  // a key release without an edit
-        QCOMPARE(LogTexts[0], QString("a\r\nb\u00a0c\r"));
+        QCOMPARE(LogState().LogTexts[0], QString("a\r\nb\u00a0c\r"));
     }
 
     void a_click_shows_the_entry_on_the_Output_Viewer_with_its_title()
@@ -150,7 +150,7 @@ private slots:
         w->page = PageStatisticalTools;
         QTest::mouseClick(w->logList->viewport(), Qt::LeftButton, {}, CellCentre(w->logList, 0));
         QCOMPARE(w->output->toPlainText(), QString("text A\n"));
-        QCOMPARE(CurrentLogIndex, 0);
+        QCOMPARE(LogState().CurrentLogIndex, 0);
         QCOMPARE(w->status, QString("A   "));
         QCOMPARE(w->page, int(PageOutputViewer));
     }
@@ -158,12 +158,12 @@ private slots:
     void arrow_keys_show_each_entry_without_changing_the_page()
     {
         AddThree();
-        LogTitles[1] = "B  ";
+        LogState().LogTitles[1] = "B  ";
         w->logList->item(1, 0)->setText("B  ");
         w->page = PageDecisionTools;
         w->logList->setFocus();
         QTest::keyClick(w->logList, Qt::Key_Up);
-        QCOMPARE(CurrentLogIndex, 1);
+        QCOMPARE(LogState().CurrentLogIndex, 1);
         QCOMPARE(w->output->toPlainText(), QString("text B\n"));
         QCOMPARE(w->status, QString("B"));
         QCOMPARE(w->page, int(PageDecisionTools));
@@ -172,7 +172,7 @@ private slots:
         w->status = "kept";
         QTest::keyClick(w->logList, Qt::Key_Shift);
         QCOMPARE(w->status, QString("kept"));
-        QCOMPARE(CurrentLogIndex, 1);
+        QCOMPARE(LogState().CurrentLogIndex, 1);
     }
 
     void the_delete_key_removes_the_selected_entries()
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(w->logList->rowCount(), 0);
         QCOMPARE(w->output->toPlainText(), QString());
         QCOMPARE(w->status, QString("Ready"));
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
     }
 
     void pressing_the_heading_shows_the_first_entry()
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(w->logList->selectedItems().size(), 1);
         QVERIFY(w->logList->item(0, 0)->isSelected());
         QCOMPARE(w->logList->item(2, 0)->text(), QString("C"));
-        QCOMPARE(CurrentLogIndex, 0);
+        QCOMPARE(LogState().CurrentLogIndex, 0);
         QCOMPARE(w->output->toPlainText(), QString("text A\n"));
         QCOMPARE(w->status, QString("A   "));
         QCOMPARE(w->page, int(PageOutputViewer));
@@ -225,7 +225,7 @@ private slots:
         QTest::keyClicks(editor, "Renamed");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(w->logList->item(1, 0)->text(), QString("Renamed"));
-        QCOMPARE(LogTitles[1], QString("Renamed"));
+        QCOMPARE(LogState().LogTitles[1], QString("Renamed"));
         QCOMPARE(LogEntries(false)[1].title, QString("Renamed"));
     }
 
@@ -245,13 +245,13 @@ private slots:
         w->viewer->SaveOutputLog(false);
         QCOMPARE(prompts.fileCaptions.value(0), QString("Save Output"));
         QCOMPARE(ReadBytes(Path("all.txt")), WriteSavedOutputLog({{"A", "text A\n"}, {"B", "text B\n"}, {"C", "text C\n"}}));
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
 
-        OutputChanged = true;
+        Shared().OutputChanged = true;
         w->logList->item(0, 0)->setSelected(true);
         w->viewer->SaveOutputLog(true);
         QCOMPARE(ReadBytes(Path("selected.txt")), WriteSavedOutputLog({{"A", "text A\n"}, {"C", "text C\n"}}));
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
         QCOMPARE(prompts.beeps, 0);
     }
 
@@ -263,7 +263,7 @@ private slots:
         w->viewer->SaveOutputLog(true);
         QCOMPARE(prompts.beeps, 1);
         QVERIFY(!QFile::exists(Path("none.txt")));
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
     }
 
     void a_cancelled_save_or_an_empty_log_writes_nothing()
@@ -275,7 +275,7 @@ private slots:
 
         AddThree();
         w->viewer->SaveOutputLog(false);  // cancelled
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
     }
 
     void a_failed_save_beeps_reports_and_keeps_the_old_file()
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(prompts.messages.value(0), "Export Error" + PlatformLineEnd() + PlatformLineEnd() + "Could not create the file.");
         QCOMPARE(prompts.messages.size(), 2);
         QVERIFY(QFileInfo(Path("taken.txt")).isDir());
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
     }
 
     void opening_a_saved_log_replaces_the_log_and_shows_entry_0()
@@ -303,16 +303,16 @@ private slots:
         w->viewer->OpenOutputLog();
 
         QCOMPARE(prompts.fileCaptions.value(0), QString("Select Veltrona output file"));
-        QCOMPARE(OutputLogCount, 3);
+        QCOMPARE(LogState().OutputLogCount, 3);
         QCOMPARE(w->logList->rowCount(), 3);
         QCOMPARE(w->logList->item(1, 0)->text(), QString("Logistic - Error"));
         QCOMPARE(w->logList->selectedItems().size(), 1);
         QVERIFY(w->logList->item(0, 0)->isSelected());
-        QCOMPARE(CurrentLogIndex, 0);
-        QCOMPARE(w->output->toPlainText(), LogTexts[0]);
-        QVERIFY(!OutputChanged);
+        QCOMPARE(LogState().CurrentLogIndex, 0);
+        QCOMPARE(w->output->toPlainText(), LogState().LogTexts[0]);
+        QVERIFY(!Shared().OutputChanged);
         QCOMPARE(w->toolbarUpdates, 1);
-        QCOMPARE(LogTexts.size(), 4);
+        QCOMPARE(LogState().LogTexts.size(), 4);
 
         // Saving the log as read gives the same bytes.
         prompts.fileAnswers = {Path("again.txt")};
@@ -325,7 +325,7 @@ private slots:
     {
         AddThree();
         w->viewer->OpenOutputLog();  // cancelled
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
         QCOMPARE(w->toolbarUpdates, 1);
         QCOMPARE(prompts.beeps, 0);
 
@@ -334,10 +334,10 @@ private slots:
         QCOMPARE(prompts.beeps, 1);
         QCOMPARE(prompts.messages.value(0),
                  "Import Error" + PlatformLineEnd() + PlatformLineEnd() + "There was an error when opening the file.");
-        QCOMPARE(OutputLogCount, 3);
+        QCOMPARE(LogState().OutputLogCount, 3);
         QCOMPARE(w->logList->rowCount(), 3);
-        QCOMPARE(LogTexts[2], QString("text C\n"));
-        QVERIFY(OutputChanged);
+        QCOMPARE(LogState().LogTexts[2], QString("text C\n"));
+        QVERIFY(Shared().OutputChanged);
         QCOMPARE(w->toolbarUpdates, 2);
     }
 
@@ -347,10 +347,10 @@ private slots:
         WriteBytes(Path("plain.txt"), "just some notes\nno page breaks\n");
         prompts.fileAnswers = {Path("plain.txt")};
         w->viewer->OpenOutputLog();
-        QCOMPARE(OutputLogCount, 0);
+        QCOMPARE(LogState().OutputLogCount, 0);
         QCOMPARE(w->logList->rowCount(), 0);
         QCOMPARE(w->output->toPlainText(), EmptyLogText);
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
     }
 
     void dropping_a_saved_log_on_Output_replaces_the_log()
@@ -359,10 +359,10 @@ private slots:
         WriteBytes(Path("drop.txt"), WriteSavedOutputLog({{"X", "x text\n"}, {"Y", "y text"}}));
         DropFile(w->output, Path("drop.txt"));
 
-        QCOMPARE(LogTitles, (QStringList{"X", "Y"}));
-        QCOMPARE(LogTexts, (QStringList{"x text\n", "y text", ""}));
+        QCOMPARE(LogState().LogTitles, (QStringList{"X", "Y"}));
+        QCOMPARE(LogState().LogTexts, (QStringList{"x text\n", "y text", ""}));
         QCOMPARE(w->output->toPlainText(), QString("x text\n"));
-        QVERIFY(!OutputChanged);
+        QVERIFY(!Shared().OutputChanged);
         QCOMPARE(w->dropDelayAtToolbarUpdate, QList<bool>{true});
         QVERIFY(!w->dropDelay);
     }
@@ -372,7 +372,7 @@ private slots:
         AddThree();
         WriteBytes(Path("data.csv"), WriteSavedOutputLog({{"X", "x"}}));
         DropFile(w->output, Path("data.csv"));
-        QCOMPARE(OutputLogCount, 3);
+        QCOMPARE(LogState().OutputLogCount, 3);
         QCOMPARE(w->output->toPlainText(), QString("text C\n"));
         QCOMPARE(w->toolbarUpdates, 0);
     }
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(IsOptions1Open());
 
         printer.confirm = true;
-        OptionsAllOutput = false;
+        LogState().OptionsAllOutput = false;
         w->logList->clearSelection();
         w->viewer->PrintOutputLog();
         QCOMPARE(prompts.beeps, 1);
@@ -423,7 +423,7 @@ private slots:
         const QString le = PlatformLineEnd();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  OutputLogBlocks({{"A", "text A\n"}, {"B", "text B\n"}, {"C", "text C\n"}}, le));
-        QVERIFY(OutputChanged);
+        QVERIFY(Shared().OutputChanged);
         w->page = PageStatisticalTools;
         w->viewer->CopyLog();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());

@@ -9,7 +9,7 @@
 #include "output/Options1.h"
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
-#include "output/ProcedureState.h"
+#include "app/SharedState.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 
@@ -28,6 +28,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include "GuiTestMain.h"
+
 #include <QtTest>
 
 using namespace veltrona;
@@ -144,10 +146,10 @@ void OutputWindowTest::RunTwoReports()
         QTest::keyClick(editor, Qt::Key_Return);
     }
     QTest::mouseClick(ButtonOf(window, window->Toolbar21()->RunButton), Qt::LeftButton);
-    CalculationBusy = true;
-    OutputText = QStringLiteral("Second report\n");
+    Shared().CalculationBusy = true;
+    Shared().OutputText = QStringLiteral("Second report\n");
     AddLogEntry(QStringLiteral("Second"));
-    CalculationBusy = false;
+    Shared().CalculationBusy = false;
     QCOMPARE(RowTitles(window->LogList()), (QStringList{"Frequencies", "Second"}));
 }
 
@@ -155,7 +157,7 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
 {
     RunTwoReports();
     QTableWidget *list = window->LogList();
-    const QString frequencies = LogTexts[0];
+    const QString frequencies = LogState().LogTexts[0];
     QVERIFY(frequencies.startsWith(QStringLiteral("Frequencies\n")));
 
     // A click from the Statistical Tools page shows the entry on the Output
@@ -184,7 +186,7 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
     QCOMPARE(Options1Instance()->PrintOp1()->text(), QStringLiteral("All"));
     QTest::mouseClick(Options1Instance()->PushButton1(), Qt::LeftButton);
     QVERIFY(!IsOptions1Open());
-    QVERIFY(!OutputChanged);
+    QVERIFY(!Shared().OutputChanged);
     const QByteArray saved = ReadBytes(path);
     QCOMPARE(saved, ("Output Log: Frequencies\n" + frequencies + "\n\n<Page Break>\n"
                      "Output Log: Renamed\nSecond report\n\n\n<Page Break>\n\n")
@@ -200,14 +202,14 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
 
     // File > Open Output File brings both back, and saving them again gives
     // the same bytes.
-    OutputChanged = true;
+    Shared().OutputChanged = true;
     user.files << path;
     QAction *open = window->MenuItem(QStringLiteral("FileOpenOut"));
     open->setEnabled(true);
     open->trigger();
     QCOMPARE(RowTitles(list), (QStringList{"Frequencies", "Renamed"}));
     QCOMPARE(window->Output()->toPlainText(), frequencies);
-    QVERIFY(!OutputChanged);
+    QVERIFY(!Shared().OutputChanged);
     const QString again = dir.filePath(QStringLiteral("again.txt"));
     user.files << again;
     QTest::mouseClick(ButtonOf(window, window->Toolbar21()->SaveButton), Qt::LeftButton);
@@ -231,5 +233,5 @@ void OutputWindowTest::printing_through_the_choice_dialog_makes_a_page_per_entry
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), qsizetype(2));
 }
 
-QTEST_MAIN(OutputWindowTest)
+VELTRONA_GUI_TEST_MAIN(OutputWindowTest)
 #include "OutputWindowTest.moc"

@@ -1,5 +1,7 @@
 #include "output/ReportFormat.h"
 
+#include "app/ProgramState.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -17,10 +19,9 @@ QString Blanks(int n)
 
 class ReportFormat : public testing::Test {
 protected:
-    void SetUp() override { CreateReportFormatState(); }
     void TearDown() override
     {
-        CreateReportFormatState();
+        Program().Reset();
         SetFontListProvider(nullptr);
     }
 };
@@ -63,9 +64,9 @@ TEST_F(ReportFormat, FormatColumnAlignsFixedDecimals)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals
-                                        << " SmallValues " << c.smallValues << " LogisticMode " << c.logisticMode);
-        SmallValues = c.smallValues;
-        LogisticMode = c.logisticMode;
+                                        << " Shared().SmallValues " << c.smallValues << " Shared().LogisticMode " << c.logisticMode);
+        Shared().SmallValues = c.smallValues;
+        Shared().LogisticMode = c.logisticMode;
         EXPECT_EQ(FormatColumn(c.value, c.width, c.decimals), Blanks(c.blanks) + QString::fromLatin1(c.expected));
     }
 }
@@ -89,9 +90,9 @@ TEST_F(ReportFormat, FormatColumnBarePrintsNoZeroBeforeThePoint)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " width " << c.width << " decimals " << c.decimals
-                                        << " SmallValues " << c.smallValues << " LogisticMode " << c.logisticMode);
-        SmallValues = c.smallValues;
-        LogisticMode = c.logisticMode;
+                                        << " Shared().SmallValues " << c.smallValues << " Shared().LogisticMode " << c.logisticMode);
+        Shared().SmallValues = c.smallValues;
+        Shared().LogisticMode = c.logisticMode;
         EXPECT_EQ(FormatColumnBare(c.value, c.width, c.decimals),
                   Blanks(c.blanks) + QString::fromLatin1(c.expected));
     }
@@ -123,7 +124,7 @@ TEST_F(ReportFormat, FormatTrimmedShowsOnlyTheDecimalsItNeeds)
         {Inf, 7, "Inf"},
         {-Inf, 7, "-Inf"},
     };
-    SmallValues = 1;  // read only by the column functions
+    Shared().SmallValues = 1;  // read only by the column functions
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " decimals " << c.decimals);
         EXPECT_EQ(FormatTrimmed(c.value, c.decimals), QString::fromLatin1(c.expected));
@@ -186,21 +187,21 @@ TEST_F(ReportFormat, LookupValueLabelFindsTheFirstMatchingRowIgnoringCase)
     EXPECT_EQ(LookupValueLabel(QStringLiteral("Male")), QStringLiteral("Male"));
     EXPECT_EQ(LookupValueLabel(QString()), QString());
 
-    ValueLabels[0][1] = QStringLiteral("1");  // row 0 is not a label row
-    ValueLabels[0][2] = QStringLiteral("Header");
-    ValueLabels[1][1] = QStringLiteral("x");
-    ValueLabels[1][2] = QStringLiteral("Ex");
-    ValueLabels[3][1] = QStringLiteral("1");
-    ValueLabels[3][2] = QStringLiteral("Male");
-    ValueLabels[8][1] = QStringLiteral("F");
-    ValueLabels[8][2] = QStringLiteral("Female");
-    ValueLabels[5][1] = QStringLiteral("1");
-    ValueLabels[5][2] = QStringLiteral("Later");
+    Shared().ValueLabels[0][1] = QStringLiteral("1");  // row 0 is not a label row
+    Shared().ValueLabels[0][2] = QStringLiteral("Header");
+    Shared().ValueLabels[1][1] = QStringLiteral("x");
+    Shared().ValueLabels[1][2] = QStringLiteral("Ex");
+    Shared().ValueLabels[3][1] = QStringLiteral("1");
+    Shared().ValueLabels[3][2] = QStringLiteral("Male");
+    Shared().ValueLabels[8][1] = QStringLiteral("F");
+    Shared().ValueLabels[8][2] = QStringLiteral("Female");
+    Shared().ValueLabels[5][1] = QStringLiteral("1");
+    Shared().ValueLabels[5][2] = QStringLiteral("Later");
     EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("Male"));
     EXPECT_EQ(LookupValueLabel(QStringLiteral("f")), QStringLiteral("Female"));
     EXPECT_EQ(LookupValueLabel(QStringLiteral("2")), QStringLiteral("2"));
 
-    CreateReportFormatState();
+    Program().Reset();
     EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("1"));
 }
 
@@ -244,11 +245,11 @@ TEST_F(ReportFormat, FontAvailableComparesInstalledNamesIgnoringCase)
 
 TEST_F(ReportFormat, StateStartsWithoutExtraDecimals)
 {
-    SmallValues = 1;
-    LogisticMode = true;
-    CreateReportFormatState();
-    EXPECT_EQ(SmallValues, 0);
-    EXPECT_FALSE(LogisticMode);
+    Shared().SmallValues = 1;
+    Shared().LogisticMode = true;
+    Program().Reset();
+    EXPECT_EQ(Shared().SmallValues, 0);
+    EXPECT_FALSE(Shared().LogisticMode);
     EXPECT_EQ(FormatColumn(3.14159, 10, 2), Blanks(6) + QStringLiteral("3.14"));
 }
 

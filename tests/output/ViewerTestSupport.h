@@ -2,13 +2,14 @@
 
 #include "app/Prompts.h"
 #include "app/SharedState.h"
+#include "app/Startup.h"
 #include "output/DataExchangeActions.h"
 #include "output/Options1.h"
-#include "output/OptionsState.h"
+#include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
 #include "output/OutputViewer.h"
-#include "output/ProcedureState.h"
+#include "app/SharedState.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -129,23 +130,20 @@ struct ViewerWindow
     }
 };
 
-// Start-up values for every module the viewer touches.
+// Start-up values for everything the viewer touches.
 inline void ResetOutputModules()
 {
-    ResetSharedState();
-    CreateProcedureState();
-    CreateOutputLogState();
-    CreateOptionsState();
+    PrepareShell();
 }
 
 // A procedure run as the runner makes it.
 inline void RunProcedureReport(QPlainTextEdit *output, const QString &title, const QString &report)
 {
-    CalculationBusy = true;
-    OutputText = report;
+    Shared().CalculationBusy = true;
+    Shared().OutputText = report;
     output->setPlainText(report);
     AddLogEntry(title);
-    CalculationBusy = false;
+    Shared().CalculationBusy = false;
 }
 
 }  // namespace veltrona::test

@@ -2,7 +2,6 @@
 
 #include "app/ResourceTexts.h"
 #include "stats/Distributions.h"
-#include "stats/StatsState.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +74,8 @@ QString MarkedTableText()
     return text;
 }
 
-class CriticalTTable : public ::testing::Test {
-protected:
-    void SetUp() override { CreateStatsState(); }
-};
+// Every test starts from a fresh program state, so the table is empty.
+using CriticalTTable = ::testing::Test;
 
 TEST_F(CriticalTTable, is_zero_until_loaded)
 {

@@ -1,6 +1,5 @@
 #include "stats/TwoByTwo.h"
 
-#include "stats/StatsState.h"
 
 #include <gtest/gtest.h>
 
@@ -88,40 +87,36 @@ TEST(FisherExactP, gives_nan_for_cells_that_are_not_counts)
         EXPECT_TRUE(std::isnan(FisherExactP(t.a, t.b, t.c, t.d))) << t;
 }
 
-TEST(OddsRatioCI, writes_ratio_error_and_95_percent_limits)
+TEST(OddsRatioCI, gives_ratio_error_and_95_percent_limits)
 {
-    CreateStatsState();
     const struct { Table t; double ratio, se, lower, upper; } cases[] = {
         {{10, 2, 3, 15}, 25, 1, 3.5215, 177.4832},
         {{20, 10, 10, 20}, 4, 0.5477, 1.3672, 11.7028},
     };
     for (const auto &c : cases) {
-        OddsRatioCI(c.t.a, c.t.b, c.t.c, c.t.d);
-        EXPECT_NEAR(OddsRatioResult[0], c.ratio, 0.00005) << c.t;
-        EXPECT_NEAR(OddsRatioResult[1], c.se, 0.00005) << c.t;
-        EXPECT_NEAR(OddsRatioResult[2], c.lower, 0.00005) << c.t;
-        EXPECT_NEAR(OddsRatioResult[3], c.upper, 0.00005) << c.t;
-        EXPECT_EQ(OddsRatioResult[4], 1.0);
+        const RatioLimits limits = OddsRatioCI(c.t.a, c.t.b, c.t.c, c.t.d);
+        EXPECT_NEAR(limits[0], c.ratio, 0.00005) << c.t;
+        EXPECT_NEAR(limits[1], c.se, 0.00005) << c.t;
+        EXPECT_NEAR(limits[2], c.lower, 0.00005) << c.t;
+        EXPECT_NEAR(limits[3], c.upper, 0.00005) << c.t;
+        EXPECT_EQ(limits[4], 1.0);
     }
-    EXPECT_EQ(RelativeRiskResult, (std::array<double, 5>{}));  // untouched
 }
 
-TEST(RelativeRiskCI, writes_ratio_error_and_95_percent_limits)
+TEST(RelativeRiskCI, gives_ratio_error_and_95_percent_limits)
 {
-    CreateStatsState();
     const struct { Table t; double ratio, se, lower, upper; } cases[] = {
         {{10, 2, 3, 15}, 6.5385, 0.6814, 1.7198, 24.8578},
         {{20, 10, 10, 20}, 2, 0.2887, 1.1358, 3.5217},
     };
     for (const auto &c : cases) {
-        RelativeRiskCI(c.t.a, c.t.b, c.t.c, c.t.d);
-        EXPECT_NEAR(RelativeRiskResult[0], c.ratio, 0.00005) << c.t;
-        EXPECT_NEAR(RelativeRiskResult[1], c.se, 0.00005) << c.t;
-        EXPECT_NEAR(RelativeRiskResult[2], c.lower, 0.00005) << c.t;
-        EXPECT_NEAR(RelativeRiskResult[3], c.upper, 0.00005) << c.t;
-        EXPECT_EQ(RelativeRiskResult[4], 1.0);
+        const RatioLimits limits = RelativeRiskCI(c.t.a, c.t.b, c.t.c, c.t.d);
+        EXPECT_NEAR(limits[0], c.ratio, 0.00005) << c.t;
+        EXPECT_NEAR(limits[1], c.se, 0.00005) << c.t;
+        EXPECT_NEAR(limits[2], c.lower, 0.00005) << c.t;
+        EXPECT_NEAR(limits[3], c.upper, 0.00005) << c.t;
+        EXPECT_EQ(limits[4], 1.0);
     }
-    EXPECT_EQ(OddsRatioResult, (std::array<double, 5>{}));  // untouched
 }
 
 // What a zero cell gives, as IEEE arithmetic has it: 'i' +inf, 'n' NaN,
@@ -153,10 +148,8 @@ TEST(RatioCIs, zero_cells_give_the_arithmetic_infinities_and_nans)
         {{4, 2, 0, 0}, "ninn", "1011"},
     };
     for (const auto &c : cases) {
-        OddsRatioCI(c.t.a, c.t.b, c.t.c, c.t.d);
-        RelativeRiskCI(c.t.a, c.t.b, c.t.c, c.t.d);
-        ExpectKinds(OddsRatioResult, c.oddsRatio, c.t);
-        ExpectKinds(RelativeRiskResult, c.relativeRisk, c.t);
+        ExpectKinds(OddsRatioCI(c.t.a, c.t.b, c.t.c, c.t.d), c.oddsRatio, c.t);
+        ExpectKinds(RelativeRiskCI(c.t.a, c.t.b, c.t.c, c.t.d), c.relativeRisk, c.t);
     }
 }
 

@@ -30,7 +30,7 @@ bool IsLockedCell(const GridCells &grid, int procedure, int column, int row)
         return true;
     if (column == 0)
         return true;
-    if (!RawDataLayout && row == 0)
+    if (!Shared().RawDataLayout && row == 0)
         return true;
     const EntryRegion *region = FindEntryRegion(procedure);
     if (!region)
@@ -41,11 +41,11 @@ bool IsLockedCell(const GridCells &grid, int procedure, int column, int row)
 
 bool OpenCellByClick(GridCells &grid, int row, int column)
 {
-    if (IsLockedCell(grid, CurrentProcedure, column, row))
+    if (IsLockedCell(grid, Shared().CurrentProcedure, column, row))
         return false;
     GridBulkUpdate bulk(grid);
     grid.SetEditable(row, column, true);
-    DrawEntryBorders(grid, row, DataColumnCount, 1);
+    DrawEntryBorders(grid, row, Shared().DataColumnCount, 1);
     return true;
 }
 
@@ -61,17 +61,17 @@ std::optional<CellMove> MoveEditingByKey(GridCells &grid, int row, int column, G
             move = CellMove{row, column - 1};
         break;
     case GridKey::Right:
-        if (!IsLockedCell(grid, CurrentProcedure, column + 1, row))
+        if (!IsLockedCell(grid, Shared().CurrentProcedure, column + 1, row))
             move = CellMove{row, column + 1};
         break;
     case GridKey::Down:
-        if (row != grid.RowCount() - 1 && !IsLockedCell(grid, CurrentProcedure, column, row + 1)) {
+        if (row != grid.RowCount() - 1 && !IsLockedCell(grid, Shared().CurrentProcedure, column, row + 1)) {
             move = CellMove{row + 1, column};
             redraw = true;
         }
         break;
     case GridKey::Up:
-        if (row - 1 >= FirstRegionRow(CurrentProcedure) && row - 1 >= 0) {
+        if (row - 1 >= FirstRegionRow(Shared().CurrentProcedure) && row - 1 >= 0) {
             move = CellMove{row - 1, column};
             redraw = true;
         }
@@ -82,13 +82,13 @@ std::optional<CellMove> MoveEditingByKey(GridCells &grid, int row, int column, G
     GridBulkUpdate bulk(grid);
     grid.SetEditable(move->row, move->column, true);
     if (redraw)
-        DrawEntryBorders(grid, row, DataColumnCount, 1);
+        DrawEntryBorders(grid, row, Shared().DataColumnCount, 1);
     return move;
 }
 
 void DrawEntryBorders(GridCells &grid, int row, int columns, int rows)
 {
-    if (DataColumnCount == 0 || row == RowLimit - 2)
+    if (Shared().DataColumnCount == 0 || row == Shared().RowLimit - 2)
         return;
     GridBulkUpdate bulk(grid);
     const int lastRow = std::min(row + rows, grid.RowCount() - 1);
@@ -122,16 +122,16 @@ void ApplyTypedCellText(const GridCells &grid, int row, int column, ProcedureSet
     if (row >= 1 && column >= 1) {
         const QString &text = grid.Text(row, column);
         // Frequencies also counts words as data.
-        const bool counts = CurrentProcedure == ProcFrequencies ? !text.isEmpty() : IsNumericText(text);
+        const bool counts = Shared().CurrentProcedure == ProcFrequencies ? !text.isEmpty() : IsNumericText(text);
         if (counts) {
-            DataEntered = true;
+            Shared().DataEntered = true;
             if (view)
                 view->SetToolbarItemEnabled(ToolbarRun, true);
         }
     }
     if (!view)
         return;
-    if (RawDataLayout && DataEntered) {
+    if (Shared().RawDataLayout && Shared().DataEntered) {
         view->SetToolbarItemEnabled(ToolbarOpen, true);
         view->SetToolbarItemEnabled(ToolbarSave, true);
         view->SetToolbarItemEnabled(ToolbarCopy, true);
@@ -145,7 +145,7 @@ CellFill CellBackground(int row, int column)
 {
     if (row == 0)
         return CellFill::Grey;
-    if (column == 0 && IsObservationProcedure(CurrentProcedure))
+    if (column == 0 && IsObservationProcedure(Shared().CurrentProcedure))
         return CellFill::WindowFill;
     return CellFill::White;
 }

@@ -14,22 +14,19 @@ namespace {
 
 const QString DefaultColumnWidths = QStringLiteral("90,60,60,60,60,60,60,60,60,60,60,60");
 
-// The RowLimit of the last set-up; saved grids are trimmed when it changes.
-int SetupRowLimit = -1;
-
 void ApplyObservationLayout(GridCells &grid, const ProcedureInfo &info, const ObservationLayout &layout)
 {
-    RawDataLayout = true;
+    Shared().RawDataLayout = true;
     grid.SetColumnWidths(layout.columnWidths);
     grid.SetColumnAlignment(0, ColumnAlignment::Left);
-    DataColumnCount = info.dataColumns;
-    if (RowLimit >= 2) {
+    Shared().DataColumnCount = info.dataColumns;
+    if (Shared().RowLimit >= 2) {
         grid.AddRow(layout.column0Heading);
-        grid.AddNumberedRows(RowLimit - 2);
+        grid.AddNumberedRows(Shared().RowLimit - 2);
     }
     for (const LayoutCell &cell : layout.names)
         grid.SetText(cell.row, cell.column, cell.text);
-    DrawEntryBorders(grid, 1, DataColumnCount, 50);
+    DrawEntryBorders(grid, 1, Shared().DataColumnCount, 50);
     for (const LayoutCell &cell : layout.summaryCells)
         grid.SetText(cell.row, cell.column, cell.text);
     for (const LayoutUnderline &line : layout.underlines)
@@ -61,18 +58,18 @@ void ApplyFormLayout(GridCells &grid, ProcedureSetupView *view, const FormLayout
 
 void CommonReset(GridCells &grid, ProcedureSetupView *view)
 {
-    RawDataLayout = false;
-    if (view && RowLimit > DefaultRowLimit)
+    Shared().RawDataLayout = false;
+    if (view && Shared().RowLimit > DefaultRowLimit)
         view->SetProgressWheelVisible(true);
     if (view) {
-        const int currentRow = ListRowOfProcedure(CurrentProcedure);
+        const int currentRow = ListRowOfProcedure(Shared().CurrentProcedure);
         for (int row = 0; row < ProcedureListRows; ++row)
             view->SetListRowMarker(row, row == currentRow);
         view->SetResultBoxText(QString());
         view->SetResultBoxLeft(ResultBoxDefaultLeft);
     }
     grid.DeleteAllRows();
-    DataColumnCount = 0;
+    Shared().DataColumnCount = 0;
     ProcedureCellBuffer().Redim(0, 0);
     ProcedureCellBuffer().Redim(8, 8);
     grid.SetColumnCount(GridCells::MaxColumns);
@@ -85,9 +82,9 @@ void CommonReset(GridCells &grid, ProcedureSetupView *view)
 
 void CommonEpilogue(ProcedureSetupView *view)
 {
-    const int id = CurrentProcedure;
+    const int id = Shared().CurrentProcedure;
     if (view) {
-        if (RawDataLayout) {
+        if (Shared().RawDataLayout) {
             view->SetGridVerticalScrollBarVisible(true);
             view->SetResultBoxVisible(false);
             view->SetDropTarget(StoreColumnsNow() != 0 ? DropTargetPicture::StoreHasData : DropTargetPicture::StoreEmpty,
@@ -101,7 +98,7 @@ void CommonEpilogue(ProcedureSetupView *view)
         view->UpdateToolbarState();
     }
     RestoreProcedureGrid();
-    RestoreSavedGrid = true;
+    Shared().RestoreSavedGrid = true;
     if (view) {
         view->SetProgressWheelVisible(false);
         view->SetConfidencePanelVisible(id == ProcMeanCI || id == ProcProportionCI);
@@ -113,9 +110,9 @@ void CommonEpilogue(ProcedureSetupView *view)
 // box's text of a form.
 bool SliceHoldsData(const SavedGrids::Slice &slice)
 {
-    if (!RawDataLayout)
+    if (!Shared().RawDataLayout)
         return !slice.resultBoxText.isEmpty();
-    const int lastDataColumn = std::min(DataColumnCount, GridCells::MaxColumns - 1);
+    const int lastDataColumn = std::min(Shared().DataColumnCount, GridCells::MaxColumns - 1);
     for (int c = 1; c <= lastDataColumn; ++c) {
         if (slice.columns[static_cast<size_t>(c)].AnyNonEmptyFrom(1))
             return true;
@@ -129,20 +126,20 @@ void SetupProcedure()
 {
     GridCells &grid = SumGridCells();
     ProcedureSetupView *view = CurrentSetupView();
-    if (RowLimit != SetupRowLimit) {
+    if (Shared().RowLimit != Catalogue().SetupRowLimit) {
         ResizeSavedGrids();
-        SetupRowLimit = RowLimit;
+        Catalogue().SetupRowLimit = Shared().RowLimit;
     }
     // One notification of the grid's view for the whole set-up.
     GridBulkUpdate bulk(grid);
     CommonReset(grid, view);
-    if (const ProcedureInfo *info = FindProcedure(CurrentProcedure)) {
+    if (const ProcedureInfo *info = FindProcedure(Shared().CurrentProcedure)) {
         if (view)
             view->SetTitle(info->title.toString());
         if (info->kind == LayoutKind::Observations) {
-            if (const ObservationLayout *layout = FindObservationLayout(CurrentProcedure))
+            if (const ObservationLayout *layout = FindObservationLayout(Shared().CurrentProcedure))
                 ApplyObservationLayout(grid, *info, *layout);
-        } else if (const FormLayout *layout = FindFormLayout(CurrentProcedure)) {
+        } else if (const FormLayout *layout = FindFormLayout(Shared().CurrentProcedure)) {
             ApplyFormLayout(grid, view, *layout);
         }
     }
@@ -151,18 +148,18 @@ void SetupProcedure()
 
 void RestoreProcedureGrid()
 {
-    if (!RestoreSavedGrid || !IsProcedureId(CurrentProcedure))
+    if (!Shared().RestoreSavedGrid || !IsProcedureId(Shared().CurrentProcedure))
         return;
     GridCells &grid = SumGridCells();
     const int rows = grid.RowCount();
     const int columns = grid.ColumnCount();
     if (rows == 0)
         return;
-    const SavedGrids::Slice *slice = SavedGridStore().Find(CurrentProcedure);
+    const SavedGrids::Slice *slice = SavedGridStore().Find(Shared().CurrentProcedure);
     if (!slice || !SliceHoldsData(*slice))
         return;
     ProcedureSetupView *view = CurrentSetupView();
-    if (RawDataLayout && view)
+    if (Shared().RawDataLayout && view)
         view->SetToolbarItemEnabled(ToolbarCopy, true);
     GridBulkUpdate bulk(grid);
     for (int c = 1; c < columns; ++c)
@@ -173,10 +170,10 @@ void RestoreProcedureGrid()
 
 void ShowProcedureHint()
 {
-    if (!IsProcedureId(CurrentProcedure))
+    if (!IsProcedureId(Shared().CurrentProcedure))
         return;
     if (ProcedureSetupView *view = CurrentSetupView())
-        view->SetStatusText(InstructionText(CurrentProcedure));
+        view->SetStatusText(InstructionText(Shared().CurrentProcedure));
 }
 
 bool SumStatListChange(int listRow)
@@ -187,9 +184,9 @@ bool SumStatListChange(int listRow)
     const GridCells &grid = SumGridCells();
     if (grid.RowCount() > 0 && grid.ColumnCount() > 1) {
         ProcedureSetupView *view = CurrentSetupView();
-        SavedGridStore().Save(CurrentProcedure, grid, view ? view->ResultBoxText() : QString());
+        SavedGridStore().Save(Shared().CurrentProcedure, grid, view ? view->ResultBoxText() : QString());
     }
-    CurrentProcedure = procedure;
+    Shared().CurrentProcedure = procedure;
     SetupProcedure();
     ShowProcedureHint();
     return true;
@@ -197,13 +194,13 @@ bool SumStatListChange(int listRow)
 
 void ResizeSavedGrids()
 {
-    if (RowLimit >= 2)
-        SavedGridStore().TrimRows(RowLimit - 1);
+    if (Shared().RowLimit >= 2)
+        SavedGridStore().TrimRows(Shared().RowLimit - 1);
 }
 
 void ForgetSetupRowLimit()
 {
-    SetupRowLimit = -1;
+    Catalogue().SetupRowLimit = -1;
 }
 
 void DrawEntryBorders(int row, int columns, int rows)
@@ -223,7 +220,7 @@ void UnderlineCells(int row, int firstColumn, int lastColumn)
 
 bool IsLockedCell(int column, int row)
 {
-    return IsLockedCell(SumGridCells(), CurrentProcedure, column, row);
+    return IsLockedCell(SumGridCells(), Shared().CurrentProcedure, column, row);
 }
 
 }  // namespace veltrona

@@ -3,8 +3,6 @@
 #include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
-#include "procedures/ProcedureHost.h"
-#include "procedures/descriptive/ProcedureState.h"
 #include "procedures/descriptive/TextScatterplot.h"
 #include "stats/Distributions.h"
 
@@ -40,28 +38,28 @@ QString CorrelationPText(double r, double p)
     return text;
 }
 
-void RunCorrelation(ProcedureHost &host)
+RunResult RunCorrelation(const RunInput &input)
 {
-    ProcError = false;
-    const QString yName = host.GridCell(0, 1);
-    const QString xName = host.GridCell(0, 2);
+    const QString &yName = input.Cell(0, 1);
+    const QString &xName = input.Cell(0, 2);
 
     // The five sums are taken of the deviations from the first pair, so that
     // data of large magnitude and small spread keep their digits in
     // n * sum(x^2) - sum(x)^2; r is the same for shifted data.
+    const std::vector<double> yColumn = input.ColumnNumbers(1);
+    const std::vector<double> xColumn = input.ColumnNumbers(2);
     std::vector<double> ys;
     std::vector<double> xs;
-    const int lastRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
-    ys.reserve(std::max(0, lastRow));
-    xs.reserve(std::max(0, lastRow));
+    ys.reserve(yColumn.size());
+    xs.reserve(xColumn.size());
     int n = 0;
     double originY = 0.0, originX = 0.0;
     double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
     double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
-    for (int row = 1; row <= lastRow; ++row) {
-        double y = 0.0;
-        double x = 0.0;
-        if (!TryTextToNumber(host.GridCell(row, 1), y) || !TryTextToNumber(host.GridCell(row, 2), x))
+    for (size_t i = 0; i < yColumn.size(); ++i) {
+        const double y = yColumn[i];
+        const double x = xColumn[i];
+        if (std::isnan(y) || std::isnan(x))
             continue;
         if (n == 0) {
             originY = y;
@@ -86,10 +84,9 @@ void RunCorrelation(ProcedureHost &host)
     }
 
     if (n < 2) {
-        AddAbortLogEntry(host, QStringLiteral("Correlation"),
-                         QStringLiteral("   Procedure Aborted - There must be at least\n"
-                                        "   two numerical observations to run the procedure."));
-        return;
+        return AbortedRun(input, QStringLiteral("Correlation"),
+                          QStringLiteral("   Procedure Aborted - There must be at least\n"
+                                         "   two numerical observations to run the procedure."));
     }
 
     const double sxy = n * sumXY - sumX * sumY;
@@ -117,16 +114,15 @@ void RunCorrelation(ProcedureHost &host)
     const QString rSquaredText = FormatColumn(rSquared, 7, 4);
     const QString pText = CorrelationPText(r, p);
 
-    OutputText = ScatterplotText(ys, xs, n, yName, xName, r, pText) + QStringLiteral("\n\n\n")
-                 + NotesFooter();
-    host.ShowOutput(OutputText);
-    host.AddLogEntry(QStringLiteral("Correlation"));
-    DispatchRun = false;
-
-    host.SetGridCell(4, 5, QString::number(n));
-    host.SetGridCell(5, 5, rText);
-    host.SetGridCell(7, 5, rSquaredText);
-    host.SetGridCell(6, 5, pText);
+    RunResult result = StartRun(input);
+    result.entry = RunResult::Entry::Results;
+    result.title = QStringLiteral("Correlation");
+    result.report = ScatterplotText(ys, xs, n, yName, xName, r, pText) + QStringLiteral("\n\n\n") + NotesFooter();
+    result.SetCell(4, 5, QString::number(n));
+    result.SetCell(5, 5, rText);
+    result.SetCell(7, 5, rSquaredText);
+    result.SetCell(6, 5, pText);
+    return result;
 }
 
 }  // namespace veltrona

@@ -3,8 +3,6 @@
 #include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
-#include "procedures/ProcedureHost.h"
-#include "procedures/descriptive/ProcedureState.h"
 #include "procedures/descriptive/TextHistogram.h"
 #include "stats/CriticalValues.h"
 #include "stats/Distributions.h"
@@ -26,45 +24,36 @@ QString Label(const char *text, int width)
 
 }  // namespace
 
-void RunDescriptives(ProcedureHost &host)
+RunResult RunDescriptives(const RunInput &input)
 {
-    ProcError = false;
-    ObsCount = 0;
-    VarName = host.GridCell(0, 1);
+    const QString &varName = input.Cell(0, 1);
 
     // Sums are taken of the deviations from the first observation, so that
     // data of large magnitude and small spread (values near 1e7 differing in
     // the fourth decimal) keep their digits in the mean.
-    std::vector<double> values;
-    const int lastRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
-    values.reserve(std::max(0, lastRow));
-    double origin = 0.0;
+    std::vector<double> values = input.ColumnNumbers(1);
+    std::erase_if(values, [](double x) { return std::isnan(x); });
+    const double origin = values.empty() ? 0.0 : values.front();
     double shiftedSum = 0.0;
     double sumOfSquares = 0.0;
-    for (int row = 1; row <= lastRow; ++row) {
-        double x = 0.0;
-        if (!TryTextToNumber(host.GridCell(row, 1), x))
-            continue;
-        if (values.empty())
-            origin = x;
-        values.push_back(x);
-        ++ObsCount;
+    for (double x : values) {
         shiftedSum += x - origin;
         sumOfSquares += x * x;
     }
 
-    const int n = ObsCount;
+    const int n = int(values.size());
     if (n < 1) {
-        AddAbortLogEntry(host, QStringLiteral("Descriptives"),
-                         QStringLiteral("   Procedure Aborted - There must be at least\n"
-                                        "  one numerical observation to run the procedure."));
-        return;
+        return AbortedRun(input, QStringLiteral("Descriptives"),
+                          QStringLiteral("   Procedure Aborted - There must be at least\n"
+                                         "  one numerical observation to run the procedure."));
     }
 
+    RunResult result = StartRun(input);
     const double sum = origin * n + shiftedSum;
     const double mean = origin + shiftedSum / n;
     if (mean < 1)
-        SmallValues = 1;
+        result.SmallValues = 1;
+    const RunFormatSwitches switches(result);
 
     double ss = 0.0;
     double s3 = 0.0;
@@ -101,7 +90,6 @@ void RunDescriptives(ProcedureHost &host)
     double p = std::isnan(t) ? t : TTwoTailedP(df, t);
     if (p < 0.0001)
         p = 0.0001;
-    DescTTestP = p;
     const double halfWidth = stdError * TCritical95(df);
 
     const QString sumText = FormatColumnBare(sum, 16, 4);
@@ -115,7 +103,7 @@ void RunDescriptives(ProcedureHost &host)
     QString report;
     report.reserve(4096);
     report += QStringLiteral("Descriptive Statistics\n");
-    report += QStringLiteral("Variable: ") + VarName + u'\n';
+    report += QStringLiteral("Variable: ") + varName + u'\n';
     report += RepeatText(81, QStringLiteral("_")) + QStringLiteral("\n\n\n");
 
     report += Label("Count", 21) + FormatColumn(n, 11, 0) + Spaces(10)
@@ -135,27 +123,27 @@ void RunDescriptives(ProcedureHost &host)
     report += Label("Range", 21) + rangeText + gap
               + Label("95% CI (+/-)", 18) + FormatColumn(halfWidth, 19, 4) + u'\n';
     report += Label("Skewness", 21) + FormatColumnBare(skewness, 16, 4) + gap
-              + QStringLiteral("t-test(mu=0)  |p<|") + FormatColumn(DescTTestP, 19, 4) + u'\n';
+              + QStringLiteral("t-test(mu=0)  |p<|") + FormatColumn(p, 19, 4) + u'\n';
     report += Label("Root Mean Sq", 21) + FormatColumnBare(rootMeanSquare, 16, 4) + u'\n';
 
-    host.SetGridCell(4, 4, FormatColumn(n, 2, 0));
-    host.SetGridCell(5, 4, sumText);
-    host.SetGridCell(6, 4, meanText);
-    host.SetGridCell(7, 4, medianText);
-    host.SetGridCell(8, 4, minText);
-    host.SetGridCell(9, 4, maxText);
-    host.SetGridCell(10, 4, rangeText);
-    host.SetGridCell(11, 4, FormatColumn(popVar, 16, 4));
-    host.SetGridCell(12, 4, FormatColumn(samVar, 16, 4));
-    host.SetGridCell(13, 4, FormatColumn(popStd, 16, 4));
-    host.SetGridCell(14, 4, FormatColumn(samStd, 16, 4));
-    host.SetGridCell(15, 4, FormatColumn(stdError, 16, 4));
+    result.SetCell(4, 4, FormatColumn(n, 2, 0));
+    result.SetCell(5, 4, sumText);
+    result.SetCell(6, 4, meanText);
+    result.SetCell(7, 4, medianText);
+    result.SetCell(8, 4, minText);
+    result.SetCell(9, 4, maxText);
+    result.SetCell(10, 4, rangeText);
+    result.SetCell(11, 4, FormatColumn(popVar, 16, 4));
+    result.SetCell(12, 4, FormatColumn(samVar, 16, 4));
+    result.SetCell(13, 4, FormatColumn(popStd, 16, 4));
+    result.SetCell(14, 4, FormatColumn(samStd, 16, 4));
+    result.SetCell(15, 4, FormatColumn(stdError, 16, 4));
 
     report += QStringLiteral("\n\n") + histogram + QStringLiteral("\n\n\n") + NotesFooter();
-    OutputText = report;
-    host.ShowOutput(OutputText);
-    host.AddLogEntry(QStringLiteral("Descriptives"));
-    DispatchRun = false;
+    result.entry = RunResult::Entry::Results;
+    result.title = QStringLiteral("Descriptives");
+    result.report = std::move(report);
+    return result;
 }
 
 }  // namespace veltrona

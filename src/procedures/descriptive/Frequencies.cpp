@@ -3,11 +3,10 @@
 #include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
-#include "procedures/ProcedureHost.h"
 #include "procedures/descriptive/ParetoChart.h"
-#include "procedures/descriptive/ProcedureState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace veltrona {
@@ -121,61 +120,51 @@ QString ValueTable(const FrequencyTable &table, const QString &variableName)
 
 }  // namespace
 
-void RunFrequencies(ProcedureHost &host)
+RunResult RunFrequencies(const RunInput &input)
 {
-    FreqNumeric = false;
-    ProcError = false;
     // The cases stand in rows 1 to RowLimit - 2; a grid that still has more
     // rows (the data limit lowered without a new layout) is read no further.
-    const int lastCaseRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
+    const int lastCaseRow = input.LastCaseRow();
 
     // Any number among the first five cases makes the whole column numeric;
     // rows further down never change the mode.
+    bool numeric = false;
     for (int row = 1; row <= ModeRows && row <= lastCaseRow; ++row) {
-        if (IsNumericText(host.GridCell(row, DataColumn))) {
-            FreqNumeric = true;
+        if (IsNumericText(input.Cell(row, DataColumn))) {
+            numeric = true;
             break;
         }
     }
-    const bool numeric = FreqNumeric;
-    VarName = host.GridCell(0, DataColumn);
+    const QString &varName = input.Cell(0, DataColumn);
 
     std::vector<double> numbers;
     std::vector<QString> texts;
     if (numeric) {
-        TotalCases = 0;
-        numbers.reserve(size_t(std::max(lastCaseRow, 0)));
-        for (int row = 1; row <= lastCaseRow; ++row) {
-            const QString cell = host.GridCell(row, DataColumn);
-            // The conversion gives 0 for a text that is not numeric, so only
-            // a zero result needs the numeric-text test.
-            const double value = TextToNumber(cell);
-            if (value != 0.0 || IsNumericText(cell))
-                numbers.push_back(value);
-        }
+        numbers = input.ColumnNumbers(DataColumn);
+        std::erase_if(numbers, [](double x) { return std::isnan(x); });
     } else {
-        texts.reserve(size_t(std::max(lastCaseRow, 0)));
+        texts.reserve(size_t(lastCaseRow));
         for (int row = 1; row <= lastCaseRow; ++row) {
-            QString cell = host.GridCell(row, DataColumn);
+            const QString &cell = input.Cell(row, DataColumn);
             if (!cell.isEmpty())
-                texts.push_back(std::move(cell));
+                texts.push_back(cell);
         }
     }
 
     const size_t observations = numeric ? numbers.size() : texts.size();
     if (observations < 2) {
-        AddAbortLogEntry(host, ProcedureName,
-                         QStringLiteral("   Procedure Help - There must be at least") + LineEnd
-                             + QStringLiteral("   two observations to run the procedure."));
-        return;
+        return AbortedRun(input, ProcedureName,
+                          QStringLiteral("   Procedure Help - There must be at least") + LineEnd
+                              + QStringLiteral("   two observations to run the procedure."));
     }
 
     const FrequencyTable table = numeric ? CountNumbers(numbers) : CountTexts(texts);
 
-    const QString pareto = ParetoBlock(table, host);
+    RunResult result = StartRun(input);
+    const QString pareto = ParetoBlock(table, lastCaseRow, result);
     const GoodnessOfFit fit = FrequencyGoodnessOfFit(table);
 
-    QString report = ValueTable(table, VarName);
+    QString report = ValueTable(table, varName);
     report.reserve(report.size() + fit.block.size() + pareto.size() + 64);
     report += LineEnd;
     report += LineEnd;
@@ -185,18 +174,17 @@ void RunFrequencies(ProcedureHost &host)
     report += LineEnd;
     report += NotesFooter();
     report += LineEnd;
-    OutputText = std::move(report);
-    host.ShowOutput(OutputText);
-    host.AddLogEntry(ProcedureName);
+    result.entry = RunResult::Entry::Results;
+    result.title = ProcedureName;
+    result.report = std::move(report);
 
-    host.SetGridCell(4, 4, FormatColumn(table.total, 9, 0));
-    host.SetGridCell(5, 4, FormatColumn(int(table.rows.size()), 9, 0));
-    host.SetGridCell(6, 4, fit.chiSquareText);
-    host.SetGridCell(7, 4, fit.pText);
-    host.SetGridCell(10, 3, QStringLiteral("Categories in Rank Order    "));
-    host.SetGridCell(10, 4, QStringLiteral("Count"));
-
-    DispatchRun = false;
+    result.SetCell(4, 4, FormatColumn(table.total, 9, 0));
+    result.SetCell(5, 4, FormatColumn(int(table.rows.size()), 9, 0));
+    result.SetCell(6, 4, fit.chiSquareText);
+    result.SetCell(7, 4, fit.pText);
+    result.SetCell(10, 3, QStringLiteral("Categories in Rank Order    "));
+    result.SetCell(10, 4, QStringLiteral("Count"));
+    return result;
 }
 
 }  // namespace veltrona

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace veltrona {
+#include "procedures/ProcedureRun.h"
 
-class ProcedureHost;
+namespace veltrona {
 
 // Frequencies (procedure 20): counts the distinct values of data column 1,
 // as numbers when any of the first five cases is numeric, else as texts, and
@@ -10,6 +10,6 @@ class ProcedureHost;
 // Pareto chart. Posts N, k, the chi-square and p beside the data and lists
 // the categories by count from row 12 of columns 3 and 4. Fewer than two
 // observations give an error entry and leave the report and the grid alone.
-void RunFrequencies(ProcedureHost &host);
+RunResult RunFrequencies(const RunInput &input);
 
 }  // namespace veltrona

@@ -3,7 +3,7 @@
 #include "app/SharedState.h"
 #include "output/NumberText.h"
 #include "output/ReportFormat.h"
-#include "procedures/ProcedureHost.h"
+#include "procedures/ProcedureRun.h"
 #include "stats/Distributions.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ QString CategoryText(const FrequencyRow &row, bool numeric)
 
 }  // namespace
 
-QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host)
+QString ParetoBlock(const FrequencyTable &table, int lastCaseRow, RunResult &result)
 {
     const std::vector<FrequencyRow> &rows = table.rows;
     const int k = int(rows.size());
@@ -69,7 +69,6 @@ QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host)
     // The ranking cells stop at the last case row of the grid (RowLimit - 2)
     // or at the grid's last row, whichever comes first; a column with more
     // categories than rows below row 12 still gets its full chart.
-    const int lastGridRow = std::min(RowLimit - 2, host.GridRowCount() - 1);
     int countSoFar = 0;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
@@ -98,9 +97,9 @@ QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host)
         block += LineEnd;
 
         const int gridRow = RankingFirstRow + i;
-        if (gridRow <= lastGridRow) {
-            host.SetGridCell(gridRow, RankingTextColumn, text);
-            host.SetGridCell(gridRow, RankingCountColumn, FormatMask(row.count, QStringLiteral("0")));
+        if (gridRow <= lastCaseRow) {
+            result.SetCell(gridRow, RankingTextColumn, text);
+            result.SetCell(gridRow, RankingCountColumn, FormatMask(row.count, QStringLiteral("0")));
         }
     }
     return block;

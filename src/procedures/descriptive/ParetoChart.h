@@ -6,7 +6,7 @@
 
 namespace veltrona {
 
-class ProcedureHost;
+struct RunResult;
 
 // One distinct observation of a Frequencies run.
 struct FrequencyRow
@@ -28,10 +28,10 @@ struct FrequencyTable
 // than two observations before it builds one).
 
 // The Pareto chart block (heading, rule, one line per category from the
-// largest count down; equal counts in ascending value order). Writes the
-// ranking into grid rows 12 on, columns 3 and 4, as far as the grid reaches;
-// the report always lists every category.
-QString ParetoBlock(const FrequencyTable &table, ProcedureHost &host);
+// largest count down; equal counts in ascending value order). Posts the
+// ranking into result rows 12 on, columns 3 and 4, up to lastCaseRow; the
+// report always lists every category.
+QString ParetoBlock(const FrequencyTable &table, int lastCaseRow, RunResult &result);
 
 struct GoodnessOfFit
 {

@@ -8,7 +8,7 @@
 #include "app/SharedState.h"
 #include "app/Toolbar2.h"
 #include "output/Options1.h"
-#include "output/OptionsState.h"
+#include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "output/OutputViewer.h"
 #include "procedures/ProcedureRunner.h"
@@ -137,12 +137,12 @@ void MainWindow::NewButton_Action()
 {
     switch (PageShown()) {
     case PageStatisticalTools:
-        RestoreSavedGrid = false;
+        Shared().RestoreSavedGrid = false;
         ShowProcedureHint();
         SetupProcedure();
         break;
     case PageDecisionTools:
-        CurrentDecisionTool = toolProc_->currentIndex();
+        Shared().CurrentDecisionTool = toolProc_->currentIndex();
         Run(WindowHooks().LayoutDecisionTool);
         break;
     case PageOutputViewer:
@@ -154,7 +154,7 @@ void MainWindow::NewButton_Action()
         status1_->setText(EmptyLogStatus);
         break;
     }
-    DataEntered = false;
+    Shared().DataEntered = false;
     UpdateToolbarState();
 }
 
@@ -165,7 +165,7 @@ void MainWindow::OpenButton_Action()
         ShowOptions1(OptionsSetUp::LoadData);
         break;
     case PageOutputViewer:
-        OptionsMode = OptionsForOutputLog;
+        LogState().OptionsMode = OptionsForOutputLog;
         viewer_->OpenOutputLog();
         break;
     }
@@ -252,21 +252,21 @@ void MainWindow::RunStatisticalProcedure()
 
 void MainWindow::RunDecisionToolFromPage()
 {
-    const int tool = CurrentDecisionTool;
-    CalculationBusy = true;
+    const int tool = Shared().CurrentDecisionTool;
+    Shared().CalculationBusy = true;
     Run(WindowHooks().RunDecisionTool, tool);
     if (tool == ToolDecisionTable)
         ToolLab1(7)->setVisible(false);
-    CalculationBusy = false;
+    Shared().CalculationBusy = false;
 }
 
 void MainWindow::LoadExampleOfPage()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools)
-        Run(WindowHooks().LoadExample, CurrentProcedure);
+        Run(WindowHooks().LoadExample, Shared().CurrentProcedure);
     else if (page == PageDecisionTools)
-        Run(WindowHooks().LoadDecisionToolExample, CurrentDecisionTool);
+        Run(WindowHooks().LoadDecisionToolExample, Shared().CurrentDecisionTool);
 }
 
 void MainWindow::TabView_Change()
@@ -274,7 +274,7 @@ void MainWindow::TabView_Change()
     const int page = PageShown();
     if (page == PageStatisticalTools) {
         canvas4_->setVisible(true);
-        canvas5_->setVisible(CurrentProcedure == ProcMeanCI || CurrentProcedure == ProcProportionCI);
+        canvas5_->setVisible(Shared().CurrentProcedure == ProcMeanCI || Shared().CurrentProcedure == ProcProportionCI);
     } else if (page == PageDecisionTools) {
         canvas4_->setVisible(false);
         canvas5_->setVisible(false);
@@ -282,7 +282,7 @@ void MainWindow::TabView_Change()
         // together with that layout: a later visit with an empty first field
         // keeps the tool that the chooser and the fields show.
         if (ToolTxt1(0)->text().isEmpty() && ToolLab1(1)->isHidden()) {
-            CurrentDecisionTool = ToolDecisionTable;
+            Shared().CurrentDecisionTool = ToolDecisionTable;
             Run(WindowHooks().LayoutDecisionTool);
         }
     } else if (page == PageOutputViewer) {
@@ -324,7 +324,7 @@ void MainWindow::EmptyLogView(const QString &viewerText)
     logList_->setRowCount(0);
     viewer_->SetOutputText(viewerText);
     status1_->setText(EmptyLogStatus);
-    OutputChanged = false;
+    Shared().OutputChanged = false;
 }
 
 // --- File ---
@@ -336,17 +336,17 @@ bool MainWindow::_FileNew_Action()
         EmptyLogView(QStringLiteral("Output Log Is Empty"));
         break;
     case PageDecisionTools:
-        CurrentDecisionTool = toolProc_->currentIndex();
+        Shared().CurrentDecisionTool = toolProc_->currentIndex();
         Run(WindowHooks().LayoutDecisionTool);
         break;
     case PageStatisticalTools:
-        RestoreSavedGrid = false;
+        Shared().RestoreSavedGrid = false;
         ShowProcedureHint();
         SetupProcedure();
         break;
     }
     // Everything on the page is fresh, so there is nothing to calculate yet.
-    DataEntered = false;
+    Shared().DataEntered = false;
     UpdateToolbarState();
     return false;
 }

@@ -109,8 +109,8 @@ void MainWindow::SetFixedPitchFont(int size)
 void MainWindow::Event_Open()
 {
     UpdateToolbarState();
-    DataEntered = false;
-    OutputChanged = false;
+    Shared().DataEntered = false;
+    Shared().OutputChanged = false;
     StatBoxVisible = true;
     logList_->setSortingEnabled(false);
     sumStatList_->setSortingEnabled(false);
@@ -123,8 +123,8 @@ void MainWindow::Event_Open()
     }
 
     sumOut2_->setText(QString());
-    RowLimit = StartRowLimit;
-    GridRowHeight = StartGridRowHeight;
+    Shared().RowLimit = StartRowLimit;
+    Shared().GridRowHeight = StartGridRowHeight;
     ConfigWin81();
     SetFixedPitchFont(FixedPitchSize);
 
@@ -136,12 +136,12 @@ void MainWindow::Event_Open()
     // Selecting the row runs the list's selection handling, which makes
     // Frequencies current and lays it out.
     sumStatList_->selectRow(0);
-    ListsProcedure = 0;
+    Shared().ListsProcedure = 0;
     LoadTCritTable();
     SetupProcedure();
     ShowProcedureHint();
-    RestoreSavedGrid = true;
-    RawDataLayout = true;
+    Shared().RestoreSavedGrid = true;
+    Shared().RawDataLayout = true;
     sumStatList_->setFocus();
 }
 
@@ -154,15 +154,15 @@ void MainWindow::ConfigWin81()
         view->verticalHeader()->setDefaultSectionSize(height);
     };
     rowHeight(sumStatList_, ProcedureListRowHeight);
-    rowHeight(sumGrid_, GridRowHeight);
+    rowHeight(sumGrid_, Shared().GridRowHeight);
     rowHeight(logList_, LogListRowHeight);
-    rowHeight(toolGrid1_, GridRowHeight);
+    rowHeight(toolGrid1_, Shared().GridRowHeight);
     SetContentSize(ContentSize().width(), OpenedWindowHeight);
 }
 
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (!OutputChanged || CancelYes)
+    if (!Shared().OutputChanged || CancelYes)
         return false;
     tabView_->setCurrentIndex(PageOutputViewer);
     const Prompts::Answer answer = UserPrompts().AskYesNoCancel(QStringLiteral("Do you want to save the output?"), this);
@@ -210,7 +210,7 @@ void MainWindow::Event_MouseUp(int x, int /*y*/)
 void MainWindow::CopyGrid()
 {
     QGuiApplication::clipboard()->setText(
-        GridCopyText(SumGridCells(), CurrentProcedure, RowLimit, PlatformLineEnd()));
+        GridCopyText(SumGridCells(), Shared().CurrentProcedure, Shared().RowLimit, PlatformLineEnd()));
 }
 
 void UpdateToolbarState()
@@ -218,10 +218,10 @@ void UpdateToolbarState()
     MainWindow *window = MainWindowInstance();
     ToolbarStateInput in;
     in.page = window->TabView()->currentIndex();
-    in.dataEntered = DataEntered;
-    in.rawDataLayout = RawDataLayout;
-    in.currentProcedure = CurrentProcedure;
-    in.outputLogCount = OutputLogCount;
+    in.dataEntered = Shared().DataEntered;
+    in.rawDataLayout = Shared().RawDataLayout;
+    in.currentProcedure = Shared().CurrentProcedure;
+    in.outputLogCount = LogState().OutputLogCount;
     in.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
     for (const ToolbarItemSetting &setting : ToolbarItemStates(in)) {
         if (QAction *item = window->Toolbar21()->Item(setting.position))

@@ -2,10 +2,7 @@
 
 #include "app/Prompts.h"
 #include "app/Toolbar2.h"
-#include "output/OutputLog.h"
 #include "output/OutputViewer.h"
-#include "output/ProcedureState.h"
-#include "procedures/catalogue/CatalogueState.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QAction>
@@ -16,40 +13,12 @@
 
 namespace veltrona {
 
-int MainWindowProcedureHost::GridRowCount() const
-{
-    return SumGridCells().RowCount();
-}
-
-QString MainWindowProcedureHost::GridCell(int row, int column) const
-{
-    const GridCells &cells = SumGridCells();
-    return cells.Contains(row, column) ? cells.Text(row, column) : QString();
-}
-
-void MainWindowProcedureHost::SetGridCell(int row, int column, const QString &text)
-{
-    // Written into the store, never through the view: a result is not typing.
-    SumGridCells().SetText(row, column, text);
-}
-
 void MainWindowProcedureHost::ShowOutput(const QString &text)
 {
     if (OutputViewer *viewer = window_.Viewer())
         viewer->SetOutputText(text);
     else
         window_.Output()->setPlainText(text);
-}
-
-void MainWindowProcedureHost::AddLogEntry(const QString &title)
-{
-    veltrona::AddLogEntry(title);
-}
-
-void MainWindowProcedureHost::AddErrorLogEntry(const QString &title)
-{
-    // The run's abort text is the entry's explanation.
-    veltrona::AddErrorLogEntry(title, OutputText);
 }
 
 void MainWindowProcedureHost::Message(const QString &text)

@@ -2,7 +2,7 @@
 
 #include "FakeSetupView.h"
 
-#include "app/SharedState.h"
+#include "app/ProgramState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"
@@ -19,14 +19,16 @@ protected:
     FakeSetupView view;
     GridCells &grid = SumGridCells();
 
-    void SetUp() override
+    void SetUp() override { Restart(); }
+
+    // The start-up state with this fixture's view and data limit.
+    void Restart()
     {
-        ResetSharedState();
-        CreateCatalogueState();
+        Program().Reset();
         SetProcedureSetupView(&view);
         SetStoreColumnsReader(nullptr);
-        RowLimit = DefaultRowLimit;
-        RestoreSavedGrid = true;
+        Shared().RowLimit = DefaultRowLimit;
+        Shared().RestoreSavedGrid = true;
     }
     void TearDown() override
     {

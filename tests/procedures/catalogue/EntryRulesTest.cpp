@@ -23,15 +23,15 @@ protected:
     void SetUp() override
     {
         CatalogueFixture::SetUp();
-        RestoreSavedGrid = false;
+        Shared().RestoreSavedGrid = false;
     }
 
     // A form procedure's grid of `rows` rows, as the form layouts leave it.
     void Form(int procedure, int rows = 17)
     {
-        CurrentProcedure = procedure;
-        RawDataLayout = false;
-        DataColumnCount = 0;
+        Shared().CurrentProcedure = procedure;
+        Shared().RawDataLayout = false;
+        Shared().DataColumnCount = 0;
         grid.DeleteAllRows();
         for (int r = 0; r < rows; ++r)
             grid.AddRow(QString());
@@ -196,10 +196,10 @@ TEST_F(EntryRules, entry_borders_and_separators_cover_exactly_their_cells)
             dotted += Dotted(r, c) ? 1 : 0;
     EXPECT_EQ(dotted, 102);  // rows 1 to 51 of columns 1 and 2
 
-    DrawEntryBorders(RowLimit - 2, 2, 1);
-    EXPECT_FALSE(Dotted(RowLimit - 2, 1));
-    DrawEntryBorders(RowLimit - 3, 2, 1);
-    EXPECT_TRUE(Dotted(RowLimit - 3, 1) && Dotted(RowLimit - 2, 2));
+    DrawEntryBorders(Shared().RowLimit - 2, 2, 1);
+    EXPECT_FALSE(Dotted(Shared().RowLimit - 2, 1));
+    DrawEntryBorders(Shared().RowLimit - 3, 2, 1);
+    EXPECT_TRUE(Dotted(Shared().RowLimit - 3, 1) && Dotted(Shared().RowLimit - 2, 2));
 
     Form(ProcZScore);
     DrawEntryBorders(2, 3, 5);
@@ -242,12 +242,12 @@ TEST_F(EntryRules, typed_text_sets_data_entered_and_the_toolbar_by_procedure)
             Choose(c.procedure);
         else
             Form(c.procedure);
-        DataEntered = false;
+        Shared().DataEntered = false;
         view.toolbar.clear();
         grid.SetText(c.row, c.column, QString::fromUtf8(c.text));
         ApplyTypedCellText(grid, c.row, c.column, &view);
         const QString where = QStringLiteral("procedure %1 text '%2'").arg(c.procedure).arg(QString::fromUtf8(c.text));
-        EXPECT_EQ(DataEntered, c.dataEntered) << where.toStdString();
+        EXPECT_EQ(Shared().DataEntered, c.dataEntered) << where.toStdString();
         EXPECT_EQ(view.Toolbar(ToolbarRun), c.run) << where.toStdString();
         EXPECT_EQ(view.Toolbar(ToolbarOpen), c.open) << where.toStdString();
         EXPECT_EQ(view.Toolbar(ToolbarSave), c.save) << where.toStdString();
@@ -256,20 +256,20 @@ TEST_F(EntryRules, typed_text_sets_data_entered_and_the_toolbar_by_procedure)
 
     // Once set, DataEntered survives emptying the cell.
     Choose(ProcDescriptives);
-    DataEntered = true;
+    Shared().DataEntered = true;
     grid.SetText(3, 1, QString());
     ApplyTypedCellText(grid, 3, 1, &view);
-    EXPECT_TRUE(DataEntered);
+    EXPECT_TRUE(Shared().DataEntered);
 }
 
 TEST_F(EntryRules, cell_colours_mark_the_names_row_and_the_case_numbers)
 {
-    CurrentProcedure = ProcDescriptives;
+    Shared().CurrentProcedure = ProcDescriptives;
     EXPECT_EQ(CellBackground(0, 0), CellFill::Grey);
     EXPECT_EQ(CellBackground(0, 5), CellFill::Grey);
     EXPECT_EQ(CellBackground(3, 0), CellFill::WindowFill);
     EXPECT_EQ(CellBackground(3, 1), CellFill::White);
-    CurrentProcedure = ProcZScore;
+    Shared().CurrentProcedure = ProcZScore;
     EXPECT_EQ(CellBackground(0, 0), CellFill::Grey);
     EXPECT_EQ(CellBackground(3, 0), CellFill::White);
     EXPECT_TRUE(CellTextIsWhite(0));

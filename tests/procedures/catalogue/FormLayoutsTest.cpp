@@ -232,13 +232,13 @@ TEST_F(FormLayouts, each_form_lays_out_its_rows_labels_borders_and_result_templa
 {
     for (const FormCase &f : FormCases()) {
         SCOPED_TRACE(f.procedure);
-        CreateCatalogueState();
+        Restart();
         view = FakeSetupView();
         Choose(f.procedure);
 
         EXPECT_EQ(view.title, QString::fromUtf8(f.title));
-        EXPECT_FALSE(RawDataLayout);
-        EXPECT_EQ(DataColumnCount, 0);
+        EXPECT_FALSE(Shared().RawDataLayout);
+        EXPECT_EQ(Shared().DataColumnCount, 0);
         ASSERT_EQ(grid.RowCount(), f.rows);
         ASSERT_EQ(grid.ColumnCount(), 12);
 
@@ -314,7 +314,7 @@ TEST_F(FormLayouts, choosing_a_form_again_builds_the_same_layout_whatever_came_b
 {
     std::map<int, LayoutSnapshot> fresh;
     for (const FormCase &f : FormCases()) {
-        CreateCatalogueState();
+        Restart();
         Choose(f.procedure);
         fresh[f.procedure] = Snapshot();
     }
@@ -402,7 +402,7 @@ TEST_F(FormLayouts, typed_values_and_results_come_back_after_a_switch)
 {
     for (const FormCase &f : FormCases()) {
         SCOPED_TRACE(f.procedure);
-        CreateCatalogueState();
+        Restart();
         Choose(f.procedure);
         const Block &t = f.typing;
         for (int r = t.firstRow; r <= t.lastRow; ++r) {
@@ -412,7 +412,7 @@ TEST_F(FormLayouts, typed_values_and_results_come_back_after_a_switch)
                 ApplyTypedCellText(grid, r, c, &view);
             }
         }
-        EXPECT_TRUE(DataEntered);
+        EXPECT_TRUE(Shared().DataEntered);
 
         // Away to an observation layout and to another form, then back.
         Choose(ProcDescriptives);
@@ -453,7 +453,7 @@ TEST_F(FormLayouts, a_return_after_a_run_brings_back_the_results_but_lays_out_co
     EXPECT_EQ(view.resultBoxText, summary);
 
     // New lays out the bare form, template and all.
-    RestoreSavedGrid = false;
+    Shared().RestoreSavedGrid = false;
     SetupProcedure();
     EXPECT_TRUE(grid.Text(4, 1).isEmpty());
     EXPECT_TRUE(grid.Text(3, 3).isEmpty());

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         CatalogueFixture::SetUp();
-        RestoreSavedGrid = false;
+        Shared().RestoreSavedGrid = false;
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(ProcedureSetup, a_list_row_selects_its_procedure_and_title)
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(SumStatListChange(c.row));
-        EXPECT_EQ(CurrentProcedure, c.procedure);
+        EXPECT_EQ(Shared().CurrentProcedure, c.procedure);
         EXPECT_EQ(view.title, QString::fromUtf8(c.title));
         for (int row = 0; row < ProcedureListRows; ++row)
             EXPECT_EQ(view.listMarkers[static_cast<size_t>(row)], row == c.row ? 1 : 0) << c.row << " " << row;
@@ -56,11 +56,11 @@ TEST_F(ProcedureSetup, a_change_to_no_row_keeps_the_current_procedure)
     view.title = QStringLiteral("(unchanged)");
     for (int row : {-1, -2, 21}) {
         EXPECT_FALSE(SumStatListChange(row));
-        EXPECT_EQ(CurrentProcedure, ProcDescriptives);
+        EXPECT_EQ(Shared().CurrentProcedure, ProcDescriptives);
     }
     EXPECT_EQ(view.title, QStringLiteral("(unchanged)"));
     EXPECT_EQ(grid.Text(1, 1), QStringLiteral("5"));
-    EXPECT_EQ(ListRowOfProcedure(CurrentProcedure), 1);
+    EXPECT_EQ(ListRowOfProcedure(Shared().CurrentProcedure), 1);
 }
 
 TEST_F(ProcedureSetup, each_procedure_shows_its_instruction_text_word_for_word)
@@ -98,7 +98,7 @@ TEST_F(ProcedureSetup, each_procedure_shows_its_instruction_text_word_for_word)
         EXPECT_EQ(view.status, expected[procedure]) << procedure;
     }
     view.status = QStringLiteral("kept");
-    CurrentProcedure = -2;
+    Shared().CurrentProcedure = -2;
     ShowProcedureHint();
     EXPECT_EQ(view.status, QStringLiteral("kept"));
 }
@@ -130,8 +130,8 @@ TEST_F(ProcedureSetup, observation_layouts_at_the_default_limit)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.procedure);
         Choose(c.procedure);
-        EXPECT_TRUE(RawDataLayout);
-        EXPECT_EQ(DataColumnCount, c.dataColumns);
+        EXPECT_TRUE(Shared().RawDataLayout);
+        EXPECT_EQ(Shared().DataColumnCount, c.dataColumns);
         ASSERT_EQ(grid.RowCount(), 2001);
         ASSERT_EQ(grid.ColumnCount(), 12);
         EXPECT_EQ(grid.Text(0, 0), QString::fromUtf8(c.heading));
@@ -226,7 +226,7 @@ TEST_F(ProcedureSetup, result_cells_start_with_their_labels_and_zero_values)
 TEST_F(ProcedureSetup, observation_layouts_follow_the_data_limit)
 {
     for (int limit : {100, 100000}) {
-        RowLimit = limit + 2;
+        Shared().RowLimit = limit + 2;
         Choose(ProcWeightedMean);
         ASSERT_EQ(grid.RowCount(), limit + 1);
         EXPECT_EQ(grid.Text(limit, 0), QString::number(limit));
@@ -261,8 +261,8 @@ TEST_F(ProcedureSetup, the_frame_sets_the_side_controls_by_layout_kind)
     EXPECT_FALSE(view.confidencePanelVisible);
 
     Choose(ProcMeanCI);
-    EXPECT_FALSE(RawDataLayout);
-    EXPECT_EQ(DataColumnCount, 0);
+    EXPECT_FALSE(Shared().RawDataLayout);
+    EXPECT_EQ(Shared().DataColumnCount, 0);
     EXPECT_FALSE(view.verticalScrollBar);
     EXPECT_FALSE(view.horizontalScrollBar);
     EXPECT_TRUE(view.resultBoxVisible);
@@ -305,22 +305,22 @@ TEST_F(ProcedureSetup, set_up_sets_restore_saved_grid_again_after_a_bare_layout)
     Choose(ProcZScore);
     Choose(ProcDescriptives);
     // New: the bare layout, whatever was saved.
-    RestoreSavedGrid = false;
+    Shared().RestoreSavedGrid = false;
     SetupProcedure();
     EXPECT_TRUE(grid.Text(1, 1).isEmpty());
-    EXPECT_TRUE(RestoreSavedGrid);
+    EXPECT_TRUE(Shared().RestoreSavedGrid);
 }
 
 TEST_F(ProcedureSetup, a_procedure_outside_the_catalogue_lays_out_nothing)
 {
     Choose(ProcDescriptives);
     view.title = QStringLiteral("kept");
-    CurrentProcedure = -2;
+    Shared().CurrentProcedure = -2;
     SetupProcedure();
     EXPECT_EQ(view.title, QStringLiteral("kept"));
     EXPECT_EQ(grid.RowCount(), 0);
     EXPECT_EQ(grid.ColumnCount(), 12);
-    EXPECT_FALSE(RawDataLayout);
+    EXPECT_FALSE(Shared().RawDataLayout);
     EXPECT_TRUE(view.resultBoxVisible);
     for (int row = 0; row < ProcedureListRows; ++row)
         EXPECT_EQ(view.listMarkers[static_cast<size_t>(row)], 0);

@@ -22,7 +22,7 @@ class SwitchingProcedures : public CatalogueFixture
 TEST_F(SwitchingProcedures, the_first_selection_saves_nothing)
 {
     ASSERT_TRUE(SumStatListChange(0));
-    EXPECT_EQ(CurrentProcedure, ProcFrequencies);
+    EXPECT_EQ(Shared().CurrentProcedure, ProcFrequencies);
     for (int procedure = 0; procedure < ProcedureCount; ++procedure)
         EXPECT_EQ(SavedGridStore().Find(procedure), nullptr) << procedure;
 }
@@ -88,7 +88,7 @@ TEST_F(SwitchingProcedures, a_form_comes_back_when_its_result_box_held_text)
 {
     // Two rows stand in for the form's own rows, which its layout adds.
     auto layOutForm = [this] {
-        CurrentProcedure = ProcZScore;
+        Shared().CurrentProcedure = ProcZScore;
         SetupProcedure();
         grid.AddRow(QString());
         grid.AddRow(QString());
@@ -130,7 +130,7 @@ TEST_F(SwitchingProcedures, a_bare_layout_after_new_keeps_the_saved_cells_until_
     grid.SetText(1, 1, QStringLiteral("9"));
     Choose(ProcFrequencies);
     Choose(ProcDescriptives);
-    RestoreSavedGrid = false;
+    Shared().RestoreSavedGrid = false;
     SetupProcedure();
     EXPECT_TRUE(grid.Text(1, 1).isEmpty());
     EXPECT_EQ(SavedGridStore().Text(ProcDescriptives, 1, 1), QStringLiteral("9"));
@@ -147,14 +147,14 @@ TEST_F(SwitchingProcedures, a_lower_data_limit_trims_the_saved_cells_to_the_new_
     grid.SetText(1500, 11, QStringLiteral("dropped"));
     Choose(ProcDescriptives);
 
-    RowLimit = 102;  // the Data Manager's Set with a limit of 100 cases
-    RestoreSavedGrid = false;
+    Shared().RowLimit = 102;  // the Data Manager's Set with a limit of 100 cases
+    Shared().RestoreSavedGrid = false;
     SetupProcedure();
     Choose(ProcOlsRegression);
     ASSERT_EQ(grid.RowCount(), 101);
     EXPECT_EQ(grid.Text(50, 3), QStringLiteral("kept"));
 
-    RowLimit = DefaultRowLimit;
+    Shared().RowLimit = DefaultRowLimit;
     Choose(ProcFrequencies);
     Choose(ProcOlsRegression);
     ASSERT_EQ(grid.RowCount(), 2001);
@@ -166,7 +166,7 @@ TEST_F(SwitchingProcedures, a_procedure_outside_the_catalogue_saves_and_restores
 {
     Choose(ProcDescriptives);
     grid.SetText(1, 1, QStringLiteral("1"));
-    CurrentProcedure = -2;
+    Shared().CurrentProcedure = -2;
     SetupProcedure();
     EXPECT_EQ(grid.RowCount(), 0);
     grid.AddRow(QStringLiteral("x"));

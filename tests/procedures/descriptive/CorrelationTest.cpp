@@ -1,9 +1,8 @@
-#include "FakeProcedureHost.h"
+#include "RunHarness.h"
 
 #include "app/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/descriptive/Correlation.h"
-#include "procedures/descriptive/ProcedureState.h"
 #include "procedures/descriptive/TextScatterplot.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@
 namespace veltrona {
 namespace {
 
-using testing::FakeProcedureHost;
+using testing::RunHarness;
 
 const QString ExampleReport = QStringLiteral(
     "Scatterplot\n"
@@ -46,7 +45,6 @@ class CorrelationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testing::ResetRunState();
         host.SetGridCell(0, 1, QStringLiteral("Var Y"));
         host.SetGridCell(0, 2, QStringLiteral("Var X"));
         host.written.clear();
@@ -62,28 +60,28 @@ protected:
 
     QString ReportLine(const QString &start) const
     {
-        for (const QString &line : OutputText.split(u'\n')) {
+        for (const QString &line : Shared().OutputText.split(u'\n')) {
             if (line.startsWith(start))
                 return line;
         }
         return {};
     }
 
-    FakeProcedureHost host;
+    RunHarness host;
 };
 
 TEST_F(CorrelationTest, The_example_pairs_give_the_whole_report_and_the_result_cells)
 {
     SetPairs({"1", "2", "3"}, {"1", "3", "2"});
-    RunCorrelation(host);
+    host.Run(ProcCorrelation);
 
-    EXPECT_EQ(OutputText, ExampleReport);
+    EXPECT_EQ(Shared().OutputText, ExampleReport);
     EXPECT_EQ(host.output, ExampleReport);
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_EQ(host.log[0].title, QStringLiteral("Correlation"));
     EXPECT_EQ(host.log[0].text, ExampleReport);
-    EXPECT_FALSE(ProcError);
-    EXPECT_FALSE(DispatchRun);
+    EXPECT_FALSE(Shared().ProcError);
+    EXPECT_FALSE(Shared().DispatchRun);
 
     EXPECT_EQ(Cell(4, 5), QStringLiteral("3"));
     EXPECT_EQ(Cell(5, 5), QStringLiteral(" 0.5000"));
@@ -100,7 +98,7 @@ TEST_F(CorrelationTest, A_negative_correlation_with_three_df_worked_by_hand)
     // truncated: x 1, 2, 3, 4, 5 -> columns 0, 2, 5, 7, 9; y 5, 3, 4, 1, 2 ->
     // rows 0, 4, 2, 9, 7.
     SetPairs({"5", "3", "4", "1", "2"}, {"1", "2", "3", "4", "5"});
-    RunCorrelation(host);
+    host.Run(ProcCorrelation);
 
     const QString blank = QStringLiteral("          |") + QString(30, u' ') + u'\n';
     const QString expected =
@@ -122,7 +120,7 @@ TEST_F(CorrelationTest, A_negative_correlation_with_three_df_worked_by_hand)
         + QStringLiteral("Pearson Correlation Coefficient (r):-0.8000    p <   0.1041\n")
         + QStringLiteral("Coefficient of Determination  (rsq): 0.6400")
         + QStringLiteral("\n\n\n\nNotes\n______________________________\n\n");
-    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Shared().OutputText, expected);
     EXPECT_EQ(Cell(4, 5), QStringLiteral("5"));
     EXPECT_EQ(Cell(5, 5), QStringLiteral("-0.8000"));
     EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.1041"));
@@ -133,24 +131,24 @@ TEST_F(CorrelationTest, Rows_that_are_not_complete_pairs_are_skipped_anywhere_in
 {
     SetPairs({"", "1", "x", "2", "7", "", "3", "8"},
              {"4", "1", "5", "3", "", "6", "2", "abc"}, 40);
-    host.SetGridCell(RowLimit - 2, 1, QStringLiteral("9"));
-    RunCorrelation(host);
-    EXPECT_EQ(OutputText, ExampleReport);
+    host.SetGridCell(Shared().RowLimit - 2, 1, QStringLiteral("9"));
+    host.Run(ProcCorrelation);
+    EXPECT_EQ(Shared().OutputText, ExampleReport);
     EXPECT_EQ(Cell(4, 5), QStringLiteral("3"));
 }
 
 TEST_F(CorrelationTest, A_number_in_the_last_grid_row_counts)
 {
     SetPairs({"1", "2"}, {"1", "3"});
-    host.SetGridCell(RowLimit - 2, 1, QStringLiteral("3"));
-    host.SetGridCell(RowLimit - 2, 2, QStringLiteral("2"));
-    RunCorrelation(host);
-    EXPECT_EQ(OutputText, ExampleReport);
+    host.SetGridCell(Shared().RowLimit - 2, 1, QStringLiteral("3"));
+    host.SetGridCell(Shared().RowLimit - 2, 2, QStringLiteral("2"));
+    host.Run(ProcCorrelation);
+    EXPECT_EQ(Shared().OutputText, ExampleReport);
 }
 
 TEST_F(CorrelationTest, Fewer_than_two_pairs_give_the_error_entry_and_change_nothing)
 {
-    OutputText = QStringLiteral("last report");
+    Shared().OutputText = QStringLiteral("last report");
     host.SetGridCell(5, 5, QStringLiteral("0.0000"));
     host.written.clear();
     const QStringList ys[] = {{}, {"1"}, {"1", "2"}};
@@ -158,7 +156,7 @@ TEST_F(CorrelationTest, Fewer_than_two_pairs_give_the_error_entry_and_change_not
     for (int i = 0; i < 3; ++i) {
         host.log.clear();
         SetPairs(ys[i], xs[i]);
-        RunCorrelation(host);
+        host.Run(ProcCorrelation);
         ASSERT_EQ(host.log.size(), 1u);
         EXPECT_EQ(host.log[0].title, QStringLiteral("Correlation - Error"));
         EXPECT_EQ(host.log[0].text,
@@ -167,8 +165,8 @@ TEST_F(CorrelationTest, Fewer_than_two_pairs_give_the_error_entry_and_change_not
                                  "   Procedure Aborted - There must be at least\n"
                                  "   two numerical observations to run the procedure.\n"
                                  "-------------------------------------------------\n"));
-        EXPECT_TRUE(ProcError);
-        EXPECT_EQ(OutputText, QStringLiteral("last report"));
+        EXPECT_TRUE(Shared().ProcError);
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("last report"));
         EXPECT_TRUE(host.written.empty());
         EXPECT_EQ(Cell(5, 5), QStringLiteral("0.0000"));
     }
@@ -188,14 +186,14 @@ TEST_F(CorrelationTest, Pairs_on_an_exact_line_give_r_of_plus_or_minus_1_and_the
         {{"0.3", "0.1"}, {"0.1", "0.7"}, "-1.0000"},
     };
     for (const Case &c : cases) {
-        FakeProcedureHost fresh;
+        RunHarness fresh;
         fresh.SetColumn(1, c.y);
         fresh.SetColumn(2, c.x);
-        RunCorrelation(fresh);
+        fresh.Run(ProcCorrelation);
         EXPECT_EQ(fresh.GridCell(5, 5), c.r) << c.y.join(u',').toStdString();
         EXPECT_EQ(fresh.GridCell(6, 5), QStringLiteral("."));
         EXPECT_EQ(fresh.GridCell(7, 5), QStringLiteral(" 1.0000"));
-        EXPECT_TRUE(OutputText.contains(QStringLiteral("(r):") + c.r + QStringLiteral("    p < .\n")));
+        EXPECT_TRUE(Shared().OutputText.contains(QStringLiteral("(r):") + c.r + QStringLiteral("    p < .\n")));
     }
 }
 
@@ -206,20 +204,20 @@ TEST_F(CorrelationTest, A_p_that_shows_only_zeros_is_reported_at_the_floor)
     EXPECT_EQ(CorrelationPText(0.9, 0.00004), QStringLiteral("0.0001"));
     EXPECT_EQ(CorrelationPText(0.9, 0.00005), QStringLiteral("  0.0001"));
     EXPECT_EQ(CorrelationPText(0.9, 0.25), QStringLiteral("  0.2500"));
-    SmallValues = 1;
+    Shared().SmallValues = 1;
     EXPECT_EQ(CorrelationPText(0.9, 0.00000004), QStringLiteral("0.0001"));
     EXPECT_EQ(CorrelationPText(0.9, 0.00004), QStringLiteral("  0.0000400"));
     EXPECT_EQ(CorrelationPText(-1.0, 0.5), QStringLiteral("."));
 
     // A run with a strong correlation shows the floor in the report and the cell.
-    SmallValues = 0;
+    Shared().SmallValues = 0;
     QStringList y, x;
     for (int i = 1; i <= 40; ++i) {
         x << QString::number(i);
         y << QString::number(i + (i % 3) * 0.5);
     }
     SetPairs(y, x);
-    RunCorrelation(host);
+    host.Run(ProcCorrelation);
     EXPECT_EQ(Cell(6, 5), QStringLiteral("0.0001"));
     EXPECT_TRUE(ReportLine(QStringLiteral("Pearson")).endsWith(QStringLiteral("    p < 0.0001")));
 }
@@ -227,11 +225,11 @@ TEST_F(CorrelationTest, A_p_that_shows_only_zeros_is_reported_at_the_floor)
 TEST_F(CorrelationTest, A_column_without_spread_reports_no_correlation)
 {
     for (const bool constantY : {true, false}) {
-        FakeProcedureHost fresh;
+        RunHarness fresh;
         fresh.SetColumn(1, constantY ? QStringList{"4", "4", "4"} : QStringList{"1", "2", "3"});
         fresh.SetColumn(2, constantY ? QStringList{"1", "2", "3"} : QStringList{"0.1", "0.1", "0.1"});
-        RunCorrelation(fresh);
-        EXPECT_EQ(OutputText, QStringLiteral("Range of data are not sufficient to produce a scatterplot."
+        fresh.Run(ProcCorrelation);
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("Range of data are not sufficient to produce a scatterplot."
                                              "\n\n\n\nNotes\n______________________________\n\n"));
         EXPECT_EQ(fresh.GridCell(4, 5), QStringLiteral("3"));
         EXPECT_EQ(fresh.GridCell(5, 5), FormatColumn(qQNaN(), 7, 4));
@@ -245,7 +243,7 @@ TEST_F(CorrelationTest, Large_values_with_a_small_spread_keep_their_digits)
 {
     SetPairs({"10000000.001", "10000000.002", "10000000.003"},
              {"20000000.001", "20000000.003", "20000000.002"});
-    RunCorrelation(host);
+    host.Run(ProcCorrelation);
     EXPECT_EQ(Cell(5, 5), QStringLiteral(" 0.5000"));
     EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.6667"));
 }

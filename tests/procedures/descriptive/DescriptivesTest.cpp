@@ -1,9 +1,8 @@
-#include "FakeProcedureHost.h"
+#include "RunHarness.h"
 
 #include "app/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/descriptive/Descriptives.h"
-#include "procedures/descriptive/ProcedureState.h"
 #include "stats/CriticalValues.h"
 #include "stats/Distributions.h"
 
@@ -12,31 +11,36 @@
 namespace veltrona {
 namespace {
 
-using testing::FakeProcedureHost;
+using testing::RunHarness;
 
 class DescriptivesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        testing::ResetRunState();
         host.SetGridCell(0, 1, QStringLiteral("Var 1"));
         host.written.clear();
     }
 
     QString Cell(int row, int column) const { return host.GridCell(row, column); }
 
+    // The number of observations, as posted in the result cell.
+    int Count() const { return Cell(4, 4).trimmed().toInt(); }
+
+    // The p of the one-sample t-test, as the report prints it.
+    QString TTestPText() const { return ReportLine(QStringLiteral("Skewness")).right(19); }
+
     // The report line that starts with the label.
     QString ReportLine(const QString &label) const
     {
-        for (const QString &line : OutputText.split(u'\n')) {
+        for (const QString &line : Shared().OutputText.split(u'\n')) {
             if (line.startsWith(label))
                 return line;
         }
         return {};
     }
 
-    FakeProcedureHost host;
+    RunHarness host;
 };
 
 TEST_F(DescriptivesTest, Values_2_and_4_give_the_whole_report_and_the_result_cells)
@@ -45,7 +49,7 @@ TEST_F(DescriptivesTest, Values_2_and_4_give_the_whole_report_and_the_result_cel
     host.SetColumn(1, {QStringLiteral("2"), QStringLiteral("4")});
     host.written.clear();
 
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
 
     const QString expected = QStringLiteral(
         "Descriptive Statistics\n"
@@ -89,16 +93,16 @@ TEST_F(DescriptivesTest, Values_2_and_4_give_the_whole_report_and_the_result_cel
         "Notes\n"
         "______________________________\n"
         "\n");
-    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Shared().OutputText, expected);
     EXPECT_EQ(host.output, expected);
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_EQ(host.log[0].title, QStringLiteral("Descriptives"));
     EXPECT_EQ(host.log[0].text, expected);
-    EXPECT_FALSE(ProcError);
-    EXPECT_FALSE(DispatchRun);
-    EXPECT_EQ(ObsCount, 2);
-    EXPECT_EQ(VarName, QStringLiteral("Weight"));
-    EXPECT_EQ(SmallValues, 0);
+    EXPECT_FALSE(Shared().ProcError);
+    EXPECT_FALSE(Shared().DispatchRun);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(ReportLine(QStringLiteral("Variable: ")), QStringLiteral("Variable: Weight"));
+    EXPECT_EQ(Shared().SmallValues, 0);
 
     const std::vector<std::pair<int, QString>> cells = {
         {4, QStringLiteral(" 2")},
@@ -129,7 +133,7 @@ TEST_F(DescriptivesTest, Values_1_2_and_6_give_a_skewed_report_worked_by_hand)
     host.SetGridCell(0, 1, QStringLiteral("Days"));
     host.SetColumn(1, {QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2")});
 
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
 
     const QString expected = QStringLiteral(
         "Descriptive Statistics\n"
@@ -173,7 +177,7 @@ TEST_F(DescriptivesTest, Values_1_2_and_6_give_a_skewed_report_worked_by_hand)
         "Notes\n"
         "______________________________\n"
         "\n");
-    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Shared().OutputText, expected);
     EXPECT_EQ(Cell(7, 4), QStringLiteral("          2.0000"));
     EXPECT_EQ(Cell(15, 4), QStringLiteral("          1.5275"));
 }
@@ -181,18 +185,18 @@ TEST_F(DescriptivesTest, Values_1_2_and_6_give_a_skewed_report_worked_by_hand)
 TEST_F(DescriptivesTest, Values_2_and_4_give_a_half_width_of_the_critical_t_for_one_df)
 {
     host.SetColumn(1, {QStringLiteral("2"), QStringLiteral("4")});
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     EXPECT_EQ(ReportLine(QStringLiteral("Range")).mid(42 + 18),
               FormatColumn(TCritical95(1), 19, 4));
-    EXPECT_DOUBLE_EQ(DescTTestP, TTwoTailedP(1, 3));
+    EXPECT_EQ(TTestPText(), FormatColumn(TTwoTailedP(1, 3), 19, 4));
 }
 
 TEST_F(DescriptivesTest, Non_numeric_and_empty_cells_between_numbers_are_skipped)
 {
     host.SetColumn(1, {QStringLiteral("3"), QStringLiteral("x"), QString(), QStringLiteral("5"),
                        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1e999")});
-    RunDescriptives(host);
-    EXPECT_EQ(ObsCount, 2);
+    host.Run(ProcDescriptives);
+    EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Cell(4, 4), QStringLiteral(" 2"));
     EXPECT_EQ(Cell(6, 4).trimmed(), QStringLiteral("4.0000"));
     EXPECT_EQ(Cell(7, 4).trimmed(), QStringLiteral("4.0000"));
@@ -212,9 +216,9 @@ TEST_F(DescriptivesTest, Median_and_order_statistics_come_from_the_observations_
         {{"7", "", "9", "8"}, "8.0000", "7.0000", "9.0000"},
     };
     for (const Case &c : cases) {
-        FakeProcedureHost fresh;
+        RunHarness fresh;
         fresh.SetColumn(1, c.values);
-        RunDescriptives(fresh);
+        fresh.Run(ProcDescriptives);
         EXPECT_EQ(fresh.GridCell(7, 4).trimmed(), c.median) << c.values.join(u',').toStdString();
         EXPECT_EQ(fresh.GridCell(8, 4).trimmed(), c.min);
         EXPECT_EQ(fresh.GridCell(9, 4).trimmed(), c.max);
@@ -224,16 +228,16 @@ TEST_F(DescriptivesTest, Median_and_order_statistics_come_from_the_observations_
 TEST_F(DescriptivesTest, Values_1_to_4_have_skewness_0)
 {
     host.SetColumn(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), QStringLiteral(".0000"));
 }
 
 TEST_F(DescriptivesTest, A_number_in_the_last_grid_row_counts)
 {
-    host.SetGridCell(RowLimit - 2, 1, QStringLiteral("10"));
+    host.SetGridCell(Shared().RowLimit - 2, 1, QStringLiteral("10"));
     host.SetGridCell(1, 1, QStringLiteral("2"));
-    RunDescriptives(host);
-    EXPECT_EQ(ObsCount, 2);
+    host.Run(ProcDescriptives);
+    EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Cell(9, 4).trimmed(), QStringLiteral("10.0000"));
     EXPECT_EQ(Cell(7, 4).trimmed(), QStringLiteral("6.0000"));
 }
@@ -241,7 +245,7 @@ TEST_F(DescriptivesTest, A_number_in_the_last_grid_row_counts)
 TEST_F(DescriptivesTest, One_observation_prints_the_fixed_median_text)
 {
     host.SetColumn(1, {QStringLiteral("5")});
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_TRUE(ReportLine(QStringLiteral("Median")).startsWith(
         QStringLiteral("Median                       NaN.0000     Sam Std           ")));
@@ -255,38 +259,38 @@ TEST_F(DescriptivesTest, One_observation_prints_the_fixed_median_text)
 TEST_F(DescriptivesTest, A_mean_below_1_switches_on_the_extra_decimals_and_keeps_them)
 {
     host.SetColumn(1, {QStringLiteral("0.2"), QStringLiteral("0.4")});
-    RunDescriptives(host);
-    EXPECT_EQ(SmallValues, 1);
+    host.Run(ProcDescriptives);
+    EXPECT_EQ(Shared().SmallValues, 1);
     EXPECT_EQ(Cell(6, 4).trimmed(), QStringLiteral(".3000000"));
     EXPECT_EQ(Cell(12, 4).trimmed(), QStringLiteral("0.0200000"));
     EXPECT_EQ(Cell(4, 4), QStringLiteral(" 2"));
     EXPECT_TRUE(ReportLine(QStringLiteral("Mean")).contains(QStringLiteral(".3000000")));
 
     // A later sample with a mean of 1 or more keeps them.
-    FakeProcedureHost later;
+    RunHarness later;
     later.SetColumn(1, {QStringLiteral("10"), QStringLiteral("20")});
-    RunDescriptives(later);
-    EXPECT_EQ(SmallValues, 1);
+    later.Run(ProcDescriptives);
+    EXPECT_EQ(Shared().SmallValues, 1);
     EXPECT_EQ(later.GridCell(6, 4).trimmed(), QStringLiteral("15.0000000"));
 }
 
 TEST_F(DescriptivesTest, A_mean_of_exactly_1_keeps_four_decimals)
 {
     host.SetColumn(1, {QStringLiteral("0.5"), QStringLiteral("1.5")});
-    RunDescriptives(host);
-    EXPECT_EQ(SmallValues, 0);
+    host.Run(ProcDescriptives);
+    EXPECT_EQ(Shared().SmallValues, 0);
     EXPECT_EQ(Cell(6, 4).trimmed(), QStringLiteral("1.0000"));
 }
 
 TEST_F(DescriptivesTest, A_column_without_numbers_gives_the_error_entry_and_changes_nothing)
 {
-    OutputText = QStringLiteral("last report");
+    Shared().OutputText = QStringLiteral("last report");
     host.SetGridCell(4, 4, QStringLiteral("earlier"));
     host.written.clear();
     for (const QStringList &column : {QStringList{}, QStringList{QStringLiteral(" "), QStringLiteral("abc")}}) {
         host.log.clear();
         host.SetColumn(1, column);
-        RunDescriptives(host);
+        host.Run(ProcDescriptives);
         ASSERT_EQ(host.log.size(), 1u);
         EXPECT_EQ(host.log[0].title, QStringLiteral("Descriptives - Error"));
         EXPECT_EQ(host.log[0].text,
@@ -295,8 +299,8 @@ TEST_F(DescriptivesTest, A_column_without_numbers_gives_the_error_entry_and_chan
                                  "   Procedure Aborted - There must be at least\n"
                                  "  one numerical observation to run the procedure.\n"
                                  "-------------------------------------------------\n"));
-        EXPECT_TRUE(ProcError);
-        EXPECT_EQ(OutputText, QStringLiteral("last report"));
+        EXPECT_TRUE(Shared().ProcError);
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("last report"));
         EXPECT_TRUE(host.written.empty());
         EXPECT_EQ(Cell(4, 4), QStringLiteral("earlier"));
     }
@@ -306,7 +310,7 @@ TEST_F(DescriptivesTest, Large_values_with_a_small_spread_keep_their_digits)
 {
     host.SetColumn(1, {QStringLiteral("10000000.0001"), QStringLiteral("10000000.0002"),
                        QStringLiteral("10000000.0003")});
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     EXPECT_EQ(Cell(6, 4).trimmed(), QStringLiteral("10000000.0002"));
     EXPECT_EQ(Cell(14, 4).trimmed(), QStringLiteral("0.0001"));
     EXPECT_EQ(Cell(5, 4).trimmed(), QStringLiteral("30000000.0006"));
@@ -316,19 +320,19 @@ TEST_F(DescriptivesTest, A_tiny_p_is_reported_as_0_0001)
 {
     host.SetColumn(1, {QStringLiteral("100"), QStringLiteral("100.1"), QStringLiteral("99.9"),
                        QStringLiteral("100.2"), QStringLiteral("99.8")});
-    RunDescriptives(host);
-    EXPECT_DOUBLE_EQ(DescTTestP, 0.0001);
+    host.Run(ProcDescriptives);
+    EXPECT_EQ(TTestPText(), FormatColumn(0.0001, 19, 4));
     EXPECT_TRUE(ReportLine(QStringLiteral("Skewness")).endsWith(QStringLiteral("|p<|             0.0001")));
 }
 
 TEST_F(DescriptivesTest, A_negative_mean_gives_a_negative_cv_and_the_mirrored_p)
 {
     host.SetColumn(1, {QStringLiteral("-2"), QStringLiteral("-4")});
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     // The negative mean also switches on the extra decimals.
     EXPECT_TRUE(ReportLine(QStringLiteral("Max")).endsWith(QStringLiteral("-47.1404521")));
-    EXPECT_DOUBLE_EQ(DescTTestP, TTwoTailedP(1, 3));
-    EXPECT_EQ(SmallValues, 1);
+    EXPECT_EQ(TTestPText(), FormatColumn(TTwoTailedP(1, 3), 19, 4));
+    EXPECT_EQ(Shared().SmallValues, 1);
 }
 
 TEST_F(DescriptivesTest, The_count_cell_is_two_wide_and_set_off_by_two_blanks_from_three_digits)
@@ -337,7 +341,7 @@ TEST_F(DescriptivesTest, The_count_cell_is_two_wide_and_set_off_by_two_blanks_fr
     for (int i = 0; i < 100; ++i)
         values << QString::number(i + 1);
     host.SetColumn(1, values);
-    RunDescriptives(host);
+    host.Run(ProcDescriptives);
     EXPECT_EQ(Cell(4, 4), QStringLiteral("  100"));
 }
 

@@ -2,9 +2,8 @@
 
 #include "app/SharedState.h"
 #include "output/ReportFormat.h"
-#include "procedures/ProcedureHost.h"
+#include "RunHarness.h"
 #include "procedures/ProcedureRunner.h"
-#include "procedures/descriptive/ProcedureState.h"
 
 #include <QStringList>
 
@@ -15,57 +14,17 @@
 #include <utility>
 #include <vector>
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace veltrona {
 namespace {
 
 constexpr int GridColumns = 12;
 
-// An in-memory grid with rows 0 .. rows - 1 that records what a run does.
-// A write outside the grid fails the test.
-class FakeHost : public ProcedureHost
+// A grid with rows 0 .. rows - 1 and a record of what Frequencies runs
+// through the runner did. A result cell outside the grid fails the test.
+class FakeHost : public testing::RunHarness
 {
 public:
-    explicit FakeHost(int rows = DefaultRowLimit - 1) : rows_(rows), cells_(size_t(rows) * GridColumns) {}
-
-    int GridRowCount() const override { return rows_; }
-    QString GridCell(int row, int column) const override
-    {
-        if (row < 0 || row >= rows_ || column < 0 || column >= GridColumns) {
-            ADD_FAILURE() << "read outside the grid: " << row << ", " << column;
-            return QString();
-        }
-        return cells_[size_t(row) * GridColumns + column];
-    }
-    void SetGridCell(int row, int column, const QString &text) override
-    {
-        if (row < 0 || row >= rows_ || column < 0 || column >= GridColumns) {
-            ADD_FAILURE() << "write outside the grid: " << row << ", " << column;
-            return;
-        }
-        cells_[size_t(row) * GridColumns + column] = text;
-        ++cellWrites;
-    }
-    void ShowOutput(const QString &text) override { shown = text; }
-    void AddLogEntry(const QString &title) override { logTitles.push_back(title); logTexts.push_back(OutputText); }
-    // The error entry's message is the text OutputText holds for the call.
-    void AddErrorLogEntry(const QString &title) override
-    {
-        if (ProcError)
-            errors.emplace_back(title, OutputText);
-    }
-    void Message(const QString &text) override { messages.push_back(text); }
-    int ConfidenceLevel() const override { return 95; }
-    void SetStatus(const QString &) override {}
-    void SetProgressWheelVisible(bool) override {}
-    void SetResultBoxVisible(bool) override {}
-    void EnableToolbarItem(int, bool) override {}
-    void ClearCancelYes() override {}
+    explicit FakeHost(int rows = DefaultRowLimit - 1) : RunHarness(rows), rows_(rows) {}
 
     void SetColumn(const std::vector<const char *> &cases, const QString &name = QStringLiteral("Var X"))
     {
@@ -74,19 +33,36 @@ public:
         for (const char *text : cases)
             Set(row++, 1, QString::fromUtf8(text));
     }
-    void Set(int row, int column, const QString &text) { cells_[size_t(row) * GridColumns + column] = text; }
-    QString Cell(int row, int column) const { return cells_[size_t(row) * GridColumns + column]; }
+    void Set(int row, int column, const QString &text) { SetGridCell(row, column, text); }
+    QString Cell(int row, int column) const { return GridCell(row, column); }
+
+    void RunFrequencies() { Record(Run(ProcFrequencies)); }
+    void RunCurrentProcedure() { Record(Run()); }
 
     QString shown;
     std::vector<QString> logTitles;
     std::vector<QString> logTexts;
     std::vector<std::pair<QString, QString>> errors;
-    std::vector<QString> messages;
     int cellWrites = 0;
 
 private:
+    void Record(const RunResult &result)
+    {
+        shown = output;
+        if (result.entry == RunResult::Entry::Results) {
+            logTitles.push_back(result.title);
+            logTexts.push_back(result.report);
+        } else if (result.entry == RunResult::Entry::Error) {
+            errors.emplace_back(result.title, result.report);
+        }
+        for (const ResultCell &cell : result.cells) {
+            if (cell.row < 0 || cell.row >= rows_ || cell.column < 0 || cell.column >= GridColumns)
+                ADD_FAILURE() << "write outside the grid: " << cell.row << ", " << cell.column;
+        }
+        cellWrites += int(result.cells.size());
+    }
+
     int rows_;
-    std::vector<QString> cells_;
 };
 
 // Each line followed by a line feed.
@@ -110,12 +86,8 @@ class FrequenciesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        RowLimit = DefaultRowLimit;
-        CreateProcedureState();
-        CreateDescriptiveState();
-        CreateReportFormatState();
-        OutputText = QStringLiteral("previous report");
+        Shared().RowLimit = DefaultRowLimit;
+        Shared().OutputText = QStringLiteral("previous report");
     }
 };
 
@@ -124,9 +96,9 @@ TEST_F(FrequenciesTest, Red_green_blue_report_and_cells_match_exactly)
     FakeHost host;
     host.SetColumn({"red", "green", "red", "blue", "green", "green", "red", "green", "blue", "green"},
                    QStringLiteral("Colour"));
-    DispatchRun = true;
+    Shared().DispatchRun = true;
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     const QString expected = Lines({
         "Frequencies",
@@ -163,13 +135,13 @@ TEST_F(FrequenciesTest, Red_green_blue_report_and_cells_match_exactly)
         "",
         "",
     });
-    EXPECT_EQ(OutputText, expected);
+    EXPECT_EQ(Shared().OutputText, expected);
     EXPECT_EQ(host.shown, expected);
     ASSERT_EQ(host.logTitles, std::vector<QString>{QStringLiteral("Frequencies")});
     EXPECT_EQ(host.logTexts.front(), expected);
     EXPECT_TRUE(host.errors.empty());
-    EXPECT_FALSE(ProcError);
-    EXPECT_FALSE(DispatchRun);
+    EXPECT_FALSE(Shared().ProcError);
+    EXPECT_FALSE(Shared().DispatchRun);
 
     const std::vector<std::pair<std::pair<int, int>, const char *>> cells = {
         {{4, 4}, "       10"},
@@ -196,11 +168,11 @@ TEST_F(FrequenciesTest, Number_mode_with_small_values_worked_by_hand)
     // the percents show five decimals while the counts and the test texts do
     // not change. E = 4 / 3, chi-square = 1/12 + 1/12 + 1/3 = 0.5 on 2 df,
     // p = exp(-0.25). B = 25; the single cases get bars of 12.
-    SmallValues = 1;
+    Shared().SmallValues = 1;
     FakeHost host;
     host.SetColumn({"1.5", "-2", "1.50", ".25"});
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     const QString expected = Lines({
         "Frequencies",
@@ -237,8 +209,7 @@ TEST_F(FrequenciesTest, Number_mode_with_small_values_worked_by_hand)
         "",
         "",
     });
-    EXPECT_EQ(OutputText, expected);
-    EXPECT_TRUE(FreqNumeric);
+    EXPECT_EQ(Shared().OutputText, expected);
     const std::vector<std::pair<std::pair<int, int>, const char *>> cells = {
         {{4, 4}, "        4"}, {{5, 4}, "        3"}, {{6, 4}, "0.500"}, {{7, 4}, "0.7788"},
         {{12, 3}, "1.5"},       {{12, 4}, "2"},       {{13, 3}, "-2"},     {{13, 4}, "1"},
@@ -270,10 +241,10 @@ TEST_P(FrequencyTableCases, Value_table_rows_and_test_results)
     FakeHost host;
     host.SetColumn(c.cases);
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     ASSERT_EQ(host.logTitles.size(), 1u);
-    const QStringList lines = ReportLines(OutputText);
+    const QStringList lines = ReportLines(Shared().OutputText);
     const int k = int(c.rows.size());
     ASSERT_GT(lines.size(), 5 + k);
     for (int i = 0; i < k; ++i)
@@ -284,7 +255,7 @@ TEST_P(FrequencyTableCases, Value_table_rows_and_test_results)
     EXPECT_EQ(host.Cell(7, 4), QString::fromUtf8(c.p));
     const QString statLine = QStringLiteral("One-Sample Chi-square     ") + QString::fromUtf8(c.chiSquare).rightJustified(9)
                              + QString::fromUtf8(c.df).rightJustified(11) + QString::fromUtf8(c.p).rightJustified(15);
-    EXPECT_TRUE(lines.contains(statLine)) << qPrintable(OutputText);
+    EXPECT_TRUE(lines.contains(statLine)) << qPrintable(Shared().OutputText);
 }
 
 const TableCase TableCases[] = {
@@ -348,9 +319,9 @@ TEST_F(FrequenciesTest, A_label_longer_than_20_characters_is_cut_as_the_column_h
     FakeHost host;
     host.SetColumn({"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyz", "q"});
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
-    const QStringList lines = ReportLines(OutputText);
+    const QStringList lines = ReportLines(Shared().OutputText);
     const QString cut = ColumnLeft(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 20);
     EXPECT_TRUE(cut.startsWith(QStringLiteral("abcdefghijklmnopqrs")));
     EXPECT_EQ(lines[5], cut + QStringLiteral("            2          66.67           66.67"));
@@ -370,22 +341,20 @@ TEST_F(FrequenciesTest, Fewer_than_two_observations_add_the_error_entry_and_chan
         FakeHost host;
         host.SetColumn(cases);
         host.Set(4, 4, QStringLiteral("0"));
-        OutputText = QStringLiteral("previous report");
-        DispatchRun = true;
+        Shared().OutputText = QStringLiteral("previous report");
 
-        RunFrequencies(host);
+        host.RunFrequencies();
 
         ASSERT_EQ(host.errors.size(), 1u);
         EXPECT_EQ(host.errors[0].first, QStringLiteral("Frequencies"));
         EXPECT_EQ(host.errors[0].second, QStringLiteral("   Procedure Help - There must be at least\n"
                                                         "   two observations to run the procedure."));
-        EXPECT_TRUE(ProcError);
+        EXPECT_TRUE(Shared().ProcError);
         EXPECT_TRUE(host.logTitles.empty());
-        EXPECT_EQ(OutputText, QStringLiteral("previous report"));
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("previous report"));
         EXPECT_TRUE(host.shown.isEmpty());
         EXPECT_EQ(host.cellWrites, 0);
         EXPECT_EQ(host.Cell(4, 4), QStringLiteral("0"));
-        EXPECT_TRUE(DispatchRun);
     }
 }
 
@@ -393,16 +362,16 @@ TEST_F(FrequenciesTest, A_run_after_a_refusal_clears_the_error_flag_and_reports)
 {
     FakeHost host;
     host.SetColumn({"1"});
-    RunFrequencies(host);
-    ASSERT_TRUE(ProcError);
+    host.RunFrequencies();
+    ASSERT_TRUE(Shared().ProcError);
 
     host.SetColumn({"1", "2"});
-    RunFrequencies(host);
+    host.RunFrequencies();
 
-    EXPECT_FALSE(ProcError);
+    EXPECT_FALSE(Shared().ProcError);
     EXPECT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.logTitles.size(), 1u);
-    EXPECT_TRUE(OutputText.startsWith(QStringLiteral("Frequencies\nVariable: Var X\n")));
+    EXPECT_TRUE(Shared().OutputText.startsWith(QStringLiteral("Frequencies\nVariable: Var X\n")));
 }
 
 TEST_F(FrequenciesTest, More_categories_than_grid_rows_write_ranking_only_inside_the_grid)
@@ -413,7 +382,7 @@ TEST_F(FrequenciesTest, More_categories_than_grid_rows_write_ranking_only_inside
     for (int row = 1; row <= 2000; ++row)
         host.Set(row, 1, QString::number(row));
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     ASSERT_EQ(host.logTitles.size(), 1u);
     EXPECT_EQ(host.Cell(5, 4), QStringLiteral("     2000"));
@@ -421,7 +390,7 @@ TEST_F(FrequenciesTest, More_categories_than_grid_rows_write_ranking_only_inside
     EXPECT_EQ(host.Cell(2000, 3), QStringLiteral("1989"));
     EXPECT_EQ(host.Cell(2000, 4), QStringLiteral("1"));
     // Every category still has its chart line.
-    const QStringList lines = ReportLines(OutputText);
+    const QStringList lines = ReportLines(Shared().OutputText);
     const qsizetype heading = lines.indexOf(QStringLiteral("Pareto Sort                 Count     Cumulative"));
     ASSERT_GE(heading, 0);
     EXPECT_TRUE(lines[heading + 2].startsWith(QStringLiteral("1      ")));
@@ -439,7 +408,7 @@ TEST_F(FrequenciesTest, A_grid_taller_than_the_data_limit_is_read_and_ranked_onl
     for (int row = 1; row <= 3000; ++row)
         host.Set(row, 1, QString::number(row <= 2000 ? row : 1));
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     ASSERT_EQ(host.logTitles.size(), 1u);
     EXPECT_EQ(host.Cell(4, 4), QStringLiteral("     2000"));
@@ -459,7 +428,7 @@ TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints
     for (int row = 1; row <= 2000; ++row)
         host.Set(row, 1, row <= 1852 ? QStringLiteral("a") : QStringLiteral("b"));
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     EXPECT_EQ(host.Cell(6, 4), QStringLiteral("1451.808"));
     EXPECT_EQ(host.Cell(7, 4), QStringLiteral("0.0001"));
@@ -468,12 +437,12 @@ TEST_F(FrequenciesTest, A_chi_square_near_1450_with_one_degree_of_freedom_prints
 TEST_F(FrequenciesTest, A_chi_square_that_prints_as_zero_gives_p_1)
 {
     // Counts 1000 and 1001: chi-square 0.0004998 prints 0.000.
-    RowLimit = 2003;
+    Shared().RowLimit = 2003;
     FakeHost host(2002);
     for (int row = 1; row <= 2001; ++row)
         host.Set(row, 1, row <= 1000 ? QStringLiteral("1") : QStringLiteral("2"));
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
     EXPECT_EQ(host.Cell(6, 4), QStringLiteral("0.000"));
     EXPECT_EQ(host.Cell(7, 4), QStringLiteral("1.0000"));
@@ -486,11 +455,11 @@ TEST_F(FrequenciesTest, Categories_below_two_percent_get_a_dash_and_keep_the_col
     for (int row = 1; row <= 60; ++row)
         host.Set(row, 1, QStringLiteral("v%1").arg(row, 2, 10, QChar(u'0')));
 
-    RunFrequencies(host);
+    host.RunFrequencies();
 
-    const QStringList lines = ReportLines(OutputText);
+    const QStringList lines = ReportLines(Shared().OutputText);
     const qsizetype heading = lines.indexOf(QStringLiteral("Pareto Sort                 Count     Cumulative"));
-    ASSERT_GE(heading, 0) << qPrintable(OutputText);
+    ASSERT_GE(heading, 0) << qPrintable(Shared().OutputText);
     EXPECT_EQ(lines[heading + 1], QString(49, u'-'));
     EXPECT_EQ(lines[heading + 2], QStringLiteral("v01                             1           1.67"));
     EXPECT_EQ(lines[heading + 3], QStringLiteral("v02                             1     -     3.33"));
@@ -501,7 +470,7 @@ TEST_F(FrequenciesTest, Equal_counts_rank_in_value_order_and_a_shorter_list_leav
 {
     FakeHost host;
     host.SetColumn({"c", "a", "b", "a", "b", "c", "d"});
-    RunFrequencies(host);
+    host.RunFrequencies();
     EXPECT_EQ(host.Cell(12, 3), QStringLiteral("a"));
     EXPECT_EQ(host.Cell(13, 3), QStringLiteral("b"));
     EXPECT_EQ(host.Cell(14, 3), QStringLiteral("c"));
@@ -510,7 +479,7 @@ TEST_F(FrequenciesTest, Equal_counts_rank_in_value_order_and_a_shorter_list_leav
     for (int row = 1; row <= 7; ++row)
         host.Set(row, 1, QString());
     host.SetColumn({"z", "z"});
-    RunFrequencies(host);
+    host.RunFrequencies();
     EXPECT_EQ(host.Cell(12, 3), QStringLiteral("z"));
     EXPECT_EQ(host.Cell(12, 4), QStringLiteral("2"));
     EXPECT_EQ(host.Cell(13, 3), QStringLiteral("b"));
@@ -523,11 +492,11 @@ TEST_F(FrequenciesTest, Calculate_on_procedure_20_runs_frequencies)
 
     FakeHost host;
     host.SetColumn({"a", "b", "a"});
-    CurrentProcedure = ProcFrequencies;
-    RunProcedure(host);
+    Shared().CurrentProcedure = ProcFrequencies;
+    host.RunCurrentProcedure();
 
     EXPECT_EQ(host.logTitles, std::vector<QString>{QStringLiteral("Frequencies")});
-    EXPECT_FALSE(DispatchRun);
+    EXPECT_FALSE(Shared().DispatchRun);
 }
 
 }  // namespace

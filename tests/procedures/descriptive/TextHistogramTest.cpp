@@ -20,11 +20,7 @@ QStringList BinLines(const QString &chart)
     return chart.split(u'\n').mid(6, 9);
 }
 
-class TextHistogramTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { CreateReportFormatState(); }
-};
+using TextHistogramTest = ::testing::Test;
 
 TEST_F(TextHistogramTest, The_values_1_to_10_give_the_whole_chart)
 {

@@ -7,9 +7,9 @@
 #include "app/Startup.h"
 #include "app/Toolbar2.h"
 #include "output/Options1.h"
-#include "output/OptionsState.h"
+#include "output/OutputState.h"
 #include "output/OutputLog.h"
-#include "output/ProcedureState.h"
+#include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "stats/CriticalValues.h"
@@ -32,6 +32,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include "GuiTestMain.h"
+
 #include <QtTest>
 
 using namespace veltrona;
@@ -170,25 +172,25 @@ void MainWindowCommandsTest::cleanup()
 
 void MainWindowCommandsTest::opening_leaves_the_starting_state()
 {
-    QCOMPARE(CurrentProcedure, int(ProcFrequencies));
+    QCOMPARE(Shared().CurrentProcedure, int(ProcFrequencies));
     const QList<QTableWidgetItem *> selected = window->SumStatList()->selectedItems();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first()->row(), 0);
     QTRY_VERIFY(window->SumStatList()->hasFocus());
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
-    QVERIFY(!DataEntered);
-    QVERIFY(!OutputChanged);
-    QVERIFY(RestoreSavedGrid);
-    QVERIFY(RawDataLayout);
-    QCOMPARE(RowLimit, 2002);
-    QCOMPARE(GridRowHeight, 20);
-    QCOMPARE(ListsProcedure, 0);
+    QVERIFY(!Shared().DataEntered);
+    QVERIFY(!Shared().OutputChanged);
+    QVERIFY(Shared().RestoreSavedGrid);
+    QVERIFY(Shared().RawDataLayout);
+    QCOMPARE(Shared().RowLimit, 2002);
+    QCOMPARE(Shared().GridRowHeight, 20);
+    QCOMPARE(Shared().ListsProcedure, 0);
     QVERIFY(window->StatBoxVisible);
     // The critical t table: df 1 at alpha .01.
     QVERIFY(qAbs(TCritTableCell(1, 20) - 63.657) < 0.01);
 
     // Frequencies laid out with its instruction text.
-    QCOMPARE(SumGridCells().RowCount(), RowLimit - 1);
+    QCOMPARE(SumGridCells().RowCount(), Shared().RowLimit - 1);
     QCOMPARE(window->SumTitle()->text(), FindProcedure(ProcFrequencies)->title.toString());
     QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
     QCOMPARE(window->SumStatList()->item(1, 0)->text(), FindProcedure(ProcDescriptives)->listText.toString());
@@ -252,7 +254,7 @@ void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
     QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(bool, asksAgain);
-    OutputChanged = unsaved;
+    Shared().OutputChanged = unsaved;
     user.answers = {Prompts::Answer(answer), Prompts::No};
     const QString question = QStringLiteral("ask Do you want to save the output? on page 2");
 
@@ -268,8 +270,8 @@ void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
         Options1 *dialog = Options1Instance();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Options"));
         QVERIFY(dialog->PrintOp3()->isHidden());
-        QVERIFY(!OptionsPrint);
-        QCOMPARE(OptionsMode, 0);
+        QVERIFY(!LogState().OptionsPrint);
+        QCOMPARE(LogState().OptionsMode, 0);
     }
 
     // Not saved since: the next close asks again, and No then closes.
@@ -283,10 +285,10 @@ void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
 void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
 {
     // A successful save after Yes: the close no longer asks.
-    OutputChanged = true;
+    Shared().OutputChanged = true;
     user.answers = {Prompts::Yes};
     QVERIFY(!window->close());
-    OutputChanged = false;  // what a successful save leaves
+    Shared().OutputChanged = false;  // what a successful save leaves
     calls.clear();
     QVERIFY(window->close());
     QVERIFY(calls.isEmpty());
@@ -295,7 +297,7 @@ void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
 
     // An answered question stands until the next calculation.
     window->CancelYes = true;
-    OutputChanged = true;
+    Shared().OutputChanged = true;
     QVERIFY(window->close());
     QVERIFY(calls.isEmpty());
     delete window;
@@ -303,7 +305,7 @@ void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
 
     // After a calculation it asks again.
     window->CancelYes = true;
-    OutputChanged = true;
+    Shared().OutputChanged = true;
     Choose(QStringLiteral("RunMenuProc"));
     QVERIFY(!window->CancelYes);
     user.answers = {Prompts::No};
@@ -313,13 +315,13 @@ void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
 
 void MainWindowCommandsTest::quit_closes_the_window_with_its_question()
 {
-    OutputChanged = true;
+    Shared().OutputChanged = true;
     user.answers = {Prompts::Cancel};
     Choose(QStringLiteral("FileQuit"));
     QCOMPARE(calls, QStringList{QStringLiteral("ask Do you want to save the output? on page 2")});
     QVERIFY(MainWindowIsOpen());
 
-    OutputChanged = false;
+    Shared().OutputChanged = false;
     Choose(QStringLiteral("FileQuit"));
     QVERIFY(!MainWindowIsOpen());
 }
@@ -330,41 +332,41 @@ void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
 
     // Statistical Tools, File > New: the grid comes up empty.
     SumGridCells().SetText(1, 1, QStringLiteral("4"));
-    DataEntered = true;
+    Shared().DataEntered = true;
     bar->RunButton->setEnabled(true);
     Choose(QStringLiteral("FileNew"));
     QVERIFY(SumGridCells().Text(1, 1).isEmpty());
     QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
-    QVERIFY(!DataEntered);
+    QVERIFY(!Shared().DataEntered);
     QVERIFY(!bar->RunButton->isEnabled());
-    QVERIFY(RestoreSavedGrid);
+    QVERIFY(Shared().RestoreSavedGrid);
 
     // Decision Tools, the toolbar's New: the tool chosen in the chooser.
     window->TabView()->setCurrentIndex(PageDecisionTools);
     window->ToolProc()->setCurrentIndex(2);
-    DataEntered = true;
+    Shared().DataEntered = true;
     calls.clear();
     QTest::mouseClick(ButtonOf(window, bar->NewButton), Qt::LeftButton);
-    QCOMPARE(CurrentDecisionTool, 2);
+    QCOMPARE(Shared().CurrentDecisionTool, 2);
     QCOMPARE(calls, QStringList{QStringLiteral("LayoutDecisionTool")});
-    QVERIFY(!DataEntered);
+    QVERIFY(!Shared().DataEntered);
     QVERIFY(!bar->RunButton->isEnabled());
 
     // Output Viewer, the toolbar's New: the log goes, OutputChanged stays.
     window->TabView()->setCurrentIndex(PageOutputViewer);
-    OutputText = QStringLiteral("report");
-    CalculationBusy = true;
+    Shared().OutputText = QStringLiteral("report");
+    Shared().CalculationBusy = true;
     AddLogEntry(QStringLiteral("Descriptives"));
-    CalculationBusy = false;
-    OutputChanged = true;
+    Shared().CalculationBusy = false;
+    Shared().OutputChanged = true;
     QTest::mouseClick(ButtonOf(window, bar->NewButton), Qt::LeftButton);
-    QCOMPARE(OutputLogCount, 0);
+    QCOMPARE(LogState().OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
     QCOMPARE(window->Status1()->text(),
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
-    QVERIFY(OutputChanged);
+    QVERIFY(Shared().OutputChanged);
     QVERIFY(!bar->SaveButton->isEnabled());
     QVERIFY(!bar->ToolItem4->isEnabled());
 
@@ -373,7 +375,7 @@ void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
     SumGridCells().SetText(2, 1, QStringLiteral("8"));
     Choose(QStringLiteral("EditClear"));
     QCOMPARE(SumGridCells().Text(2, 1), QStringLiteral("8"));
-    QVERIFY(OutputChanged);
+    QVERIFY(Shared().OutputChanged);
 }
 
 void MainWindowCommandsTest::toolbar_buttons_reach_their_commands_data()
@@ -416,9 +418,9 @@ void MainWindowCommandsTest::toolbar_buttons_reach_their_commands()
     QVERIFY(item);
     // A disabled button cannot be clicked; the routing is what is tested.
     item->setEnabled(true);
-    OptionsMode = 9;
-    OptionsPrint = false;
-    OptionsAllOutput = false;
+    LogState().OptionsMode = 9;
+    LogState().OptionsPrint = false;
+    LogState().OptionsAllOutput = false;
     calls.clear();
     QTest::mouseClick(ButtonOf(window, item), Qt::LeftButton);
 
@@ -428,9 +430,9 @@ void MainWindowCommandsTest::toolbar_buttons_reach_their_commands()
                            .arg(dialog->windowTitle())
                            .arg(dialog->height())
                            .arg(dialog->PrintOp3()->isHidden() ? 2 : 3)
-                           .arg(OptionsMode)
-                           .arg(int(OptionsPrint));
-        if (OptionsAllOutput)
+                           .arg(LogState().OptionsMode)
+                           .arg(int(LogState().OptionsPrint));
+        if (LogState().OptionsAllOutput)
             seen += QStringLiteral(", all");
         calls << seen;
     }
@@ -443,7 +445,7 @@ void MainWindowCommandsTest::toolbar_buttons_reach_their_commands()
 void MainWindowCommandsTest::copy_puts_the_data_columns_on_the_clipboard()
 {
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcDescriptives));
-    QCOMPARE(CurrentProcedure, int(ProcDescriptives));
+    QCOMPARE(Shared().CurrentProcedure, int(ProcDescriptives));
     SumGridCells().SetText(0, 1, QStringLiteral("name"));
     SumGridCells().SetText(1, 1, QStringLiteral("3"));
     SumGridCells().SetText(3, 1, QStringLiteral("5"));
@@ -474,7 +476,7 @@ void MainWindowCommandsTest::the_toolbar_follows_the_rule_by_position()
     Toolbar2 *bar = window->Toolbar21();
     // Z-Score with data: Calculate only.
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
-    DataEntered = true;
+    Shared().DataEntered = true;
     QGuiApplication::clipboard()->setText(QStringLiteral("1"));
     UpdateToolbarState();
     QVERIFY(bar->RunButton->isEnabled());
@@ -485,7 +487,7 @@ void MainWindowCommandsTest::the_toolbar_follows_the_rule_by_position()
 
     // Goodness of Fit with data: Save and Copy too; Paste with clipboard text.
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcGoodnessOfFit));
-    DataEntered = true;
+    Shared().DataEntered = true;
     UpdateToolbarState();
     QVERIFY(bar->SaveButton->isEnabled());
     QVERIFY(bar->CopyButton->isEnabled());
@@ -548,7 +550,7 @@ void MainWindowCommandsTest::edit_keys_in_the_viewer_run_the_edit_commands()
 
     // Where the menu rule disables the command, the text area still edits:
     // Select All with an empty log.
-    OutputLogCount = 0;
+    LogState().OutputLogCount = 0;
     QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(output->textCursor().selectedText(), output->toPlainText());
 }
@@ -565,7 +567,7 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
         QTest::keyClicks(editor, QString::fromLatin1(value));
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    QVERIFY(DataEntered);
+    QVERIFY(Shared().DataEntered);
     QVERIFY(window->Toolbar21()->RunButton->isEnabled());
     window->CancelYes = true;
 
@@ -573,14 +575,14 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
 
     QCOMPARE(window->TabView()->currentIndex(), int(PageStatisticalTools));
     QCOMPARE(window->Status1()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
-    QCOMPARE(OutputLogCount, 1);
+    QCOMPARE(LogState().OutputLogCount, 1);
     QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Descriptives"));
     QVERIFY(window->LogList()->item(0, 0)->isSelected());
     QVERIFY(window->Output()->toPlainText().startsWith(QStringLiteral("Descriptive Statistics\n")));
     QVERIFY(window->Output()->toPlainText().contains(QStringLiteral("Mean")));
     QCOMPARE(SumGridCells().Text(4, 4).trimmed(), QStringLiteral("3"));   // count
     QCOMPARE(SumGridCells().Text(6, 4).trimmed(), QStringLiteral("5.0000"));  // mean
-    QVERIFY(OutputChanged);
+    QVERIFY(Shared().OutputChanged);
     QVERIFY(!window->CancelYes);
     QVERIFY(window->Toolbar21()->SaveButton->isEnabled());
 
@@ -592,5 +594,5 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
 
 }
 
-QTEST_MAIN(MainWindowCommandsTest)
+VELTRONA_GUI_TEST_MAIN(MainWindowCommandsTest)
 #include "MainWindowCommandsTest.moc"

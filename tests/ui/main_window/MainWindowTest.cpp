@@ -1,5 +1,6 @@
 #include "app/MenuBar1.h"
 #include "app/SharedState.h"
+#include "app/Startup.h"
 #include "app/Toolbar2.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
@@ -10,7 +11,7 @@
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 #include "output/OutputLog.h"
-#include "output/ProcedureState.h"
+#include "app/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include "GuiTestMain.h"
+
 #include <QtTest>
 
 using namespace veltrona;
@@ -109,9 +112,7 @@ private:
 
 void MainWindowTest::init()
 {
-    ResetSharedState();
-    CreateOutputLogState();
-    CreateCatalogueState();
+    PrepareShell();
     ResetWindowHooks();
     SetWebPageOpener(&recorder);
     SetUserPrompts(&recorder);
@@ -165,7 +166,7 @@ void MainWindowTest::building_runs_no_handler()
     window = new MainWindow;
 
     QVERIFY2(calls.isEmpty(), qPrintable(calls.join(", ")));
-    QVERIFY(!OutputChanged);
+    QVERIFY(!Shared().OutputChanged);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Test"));
     QCOMPARE(window->Slider1()->value(), 95);
     QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("95% Confidence Level"));
@@ -387,7 +388,7 @@ void MainWindowTest::page_change_shows_its_own_controls()
     QFETCH(bool, dropTarget);
     QFETCH(bool, confidenceBox);
     CountingHooks();
-    CurrentProcedure = procedure;
+    Shared().CurrentProcedure = procedure;
     // Start from another page so that the change is a change.
     window->TabView()->setCurrentIndex(page == 2 ? 1 : 2);
     window->Status1()->setText("Instruction text");
@@ -410,14 +411,14 @@ void MainWindowTest::decision_tools_are_laid_out_on_the_first_visit_only()
     int toolAtLayout = -1;
     WindowHooks().LayoutDecisionTool = [&] {
         ++layouts;
-        toolAtLayout = CurrentDecisionTool;
+        toolAtLayout = Shared().CurrentDecisionTool;
         window->ToolLab1(1)->setVisible(true);  // every tool shows label 1
     };
-    CurrentDecisionTool = ToolPriceElasticity;
+    Shared().CurrentDecisionTool = ToolPriceElasticity;
     window->TabView()->setCurrentIndex(1);
     QCOMPARE(layouts, 1);
     QCOMPARE(toolAtLayout, int(ToolDecisionTable));
-    QCOMPARE(CurrentDecisionTool, int(ToolDecisionTable));
+    QCOMPARE(Shared().CurrentDecisionTool, int(ToolDecisionTable));
 
     window->TabView()->setCurrentIndex(0);
     window->TabView()->setCurrentIndex(1);
@@ -430,11 +431,11 @@ void MainWindowTest::later_visit_with_an_empty_field_keeps_the_tool()
     // point Calculate at another tool than the page shows.
     window->ToolLab1(1)->setVisible(true);
     window->ToolTxt1(0)->clear();
-    CurrentDecisionTool = ToolQueuing;
+    Shared().CurrentDecisionTool = ToolQueuing;
     int layouts = 0;
     WindowHooks().LayoutDecisionTool = [&] { ++layouts; };
     window->TabView()->setCurrentIndex(1);
-    QCOMPARE(CurrentDecisionTool, int(ToolQueuing));
+    QCOMPARE(Shared().CurrentDecisionTool, int(ToolQueuing));
     QCOMPARE(layouts, 0);
 }
 
@@ -493,7 +494,7 @@ void MainWindowTest::every_menu_item_reaches_its_handler()
     QFETCH(bool, handled);
     QFETCH(QStringList, expected);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    CurrentProcedure = ProcFrequencies;
+    Shared().CurrentProcedure = ProcFrequencies;
     window->TabView()->setCurrentIndex(page);
     CountingHooks();
     auto noteDialog = [this] {
@@ -523,63 +524,63 @@ void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
 {
     CountingHooks();
     window->TabView()->setCurrentIndex(2);
-    OutputText = QStringLiteral("report");
-    CalculationBusy = true;
+    Shared().OutputText = QStringLiteral("report");
+    Shared().CalculationBusy = true;
     for (const char *title : {"One", "Two", "Three"})
         AddLogEntry(QString::fromLatin1(title));
-    CalculationBusy = false;
-    OutputChanged = true;
-    DataEntered = true;
+    Shared().CalculationBusy = false;
+    Shared().OutputChanged = true;
+    Shared().DataEntered = true;
     calls.clear();
 
     QVERIFY(!window->_FileNew_Action());
-    QCOMPARE(OutputLogCount, 0);
+    QCOMPARE(LogState().OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
     QCOMPARE(window->Status1()->text(),
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
-    QVERIFY(!OutputChanged);
-    QVERIFY(!DataEntered);
+    QVERIFY(!Shared().OutputChanged);
+    QVERIFY(!Shared().DataEntered);
     QVERIFY(!window->Toolbar21()->SaveButton->isEnabled());
 
     // Clear on the Output Viewer leaves the data flag alone.
-    DataEntered = true;
-    OutputChanged = true;
-    CalculationBusy = true;
+    Shared().DataEntered = true;
+    Shared().OutputChanged = true;
+    Shared().CalculationBusy = true;
     AddLogEntry(QStringLiteral("Four"));
-    CalculationBusy = false;
+    Shared().CalculationBusy = false;
     QVERIFY(!window->_EditClear_Action());
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log is empty"));
     QCOMPARE(window->LogList()->rowCount(), 0);
-    QCOMPARE(OutputLogCount, 0);
-    QVERIFY(!OutputChanged);
-    QVERIFY(DataEntered);
+    QCOMPARE(LogState().OutputLogCount, 0);
+    QVERIFY(!Shared().OutputChanged);
+    QVERIFY(Shared().DataEntered);
 }
 
 void MainWindowTest::run_on_decision_tools_shows_the_output_viewer()
 {
     CountingHooks();
     window->TabView()->setCurrentIndex(1);
-    CurrentDecisionTool = ToolDecisionTable;
+    Shared().CurrentDecisionTool = ToolDecisionTable;
     window->ToolLab1(7)->setVisible(true);
     bool busyDuringRun = false;
     WindowHooks().RunDecisionTool = [&](int tool) {
-        busyDuringRun = CalculationBusy;
+        busyDuringRun = Shared().CalculationBusy;
         calls << QStringLiteral("RunDecisionTool %1").arg(tool);
     };
     calls.clear();
 
     QVERIFY(window->_RunMenuProc_Action());
     QVERIFY(busyDuringRun);
-    QVERIFY(!CalculationBusy);
+    QVERIFY(!Shared().CalculationBusy);
     QCOMPARE(calls.first(), QStringLiteral("RunDecisionTool 0"));
     QVERIFY(window->ToolLab1(7)->isHidden());
     QCOMPARE(window->TabView()->currentIndex(), 2);
 
     // Example Data puts its hint on the status line on every page.
     window->TabView()->setCurrentIndex(1);
-    CurrentDecisionTool = ToolConstantDollars;
+    Shared().CurrentDecisionTool = ToolConstantDollars;
     calls.clear();
     QVERIFY(window->_HelpExample_Action());
     QCOMPARE(calls, QStringList({"LoadDecisionToolExample 2"}));
@@ -596,7 +597,7 @@ void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
 
     // Z-Score: a form procedure; a stale enabled Copy must not empty the clipboard.
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
-    DataEntered = true;
+    Shared().DataEntered = true;
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     window->MenuItem("EditCopy")->setEnabled(true);
     calls.clear();
@@ -607,7 +608,7 @@ void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
     // Frequencies with data: the same key copies the grid.
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcFrequencies));
     SumGridCells().SetText(1, 1, QStringLiteral("7"));
-    DataEntered = true;
+    Shared().DataEntered = true;
     QTest::keyClick(window->SumStatList(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Var X\n7\n"));
 }
@@ -620,8 +621,8 @@ void MainWindowTest::a_shortcut_enabled_by_the_rule_runs()
     QVERIFY(QTest::qWaitForWindowActive(window));
     window->SumStatList()->setFocus();
 
-    CurrentProcedure = ProcFrequencies;
-    RawDataLayout = true;
+    Shared().CurrentProcedure = ProcFrequencies;
+    Shared().RawDataLayout = true;
     QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n"));
     window->MenuItem("EditPaste")->setEnabled(false);  // stale from an earlier pass
     calls.clear();
@@ -631,7 +632,7 @@ void MainWindowTest::a_shortcut_enabled_by_the_rule_runs()
 
 void MainWindowTest::the_menu_rule_reads_the_window()
 {
-    OutputLogCount = 0;
+    LogState().OutputLogCount = 0;
     window->TabView()->setCurrentIndex(2);
     window->Output()->setPlainText(QStringLiteral("Output Log Is Empty"));
     window->Output()->selectAll();
@@ -642,7 +643,7 @@ void MainWindowTest::the_menu_rule_reads_the_window()
     QVERIFY(!window->MenuItem("EditSelectAll")->isEnabled());
     QVERIFY(window->MenuItem("FileOpenOut")->isEnabled());
 
-    OutputLogCount = 4;
+    LogState().OutputLogCount = 4;
     QTextCursor cursor = window->Output()->textCursor();
     cursor.clearSelection();
     window->Output()->setTextCursor(cursor);
@@ -679,5 +680,5 @@ void MainWindowTest::accessor_called_while_building_finds_the_window_being_built
     QVERIFY(!FindOpenWindow(QStringLiteral("ProbeWindow.ProbeWindow")));
 }
 
-QTEST_MAIN(MainWindowTest)
+VELTRONA_GUI_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

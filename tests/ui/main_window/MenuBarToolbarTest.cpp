@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
+#include "GuiTestMain.h"
+
 #include <QtTest>
 
 using namespace veltrona;
@@ -296,5 +298,5 @@ void MenuBarToolbarTest::toolbar_separators_and_space_answer_no_click()
     QVERIFY(clicked.isEmpty());
 }
 
-QTEST_MAIN(MenuBarToolbarTest)
+VELTRONA_GUI_TEST_MAIN(MenuBarToolbarTest)
 #include "MenuBarToolbarTest.moc"

@@ -52,7 +52,7 @@ void ProcedureListController::SelectionChanged()
     if (SumStatListChange(row))
         return;
     // No row selected: the current procedure stays, and so does its row.
-    const int currentRow = ListRowOfProcedure(CurrentProcedure);
+    const int currentRow = ListRowOfProcedure(Shared().CurrentProcedure);
     if (currentRow < 0 || currentRow >= list_->rowCount())
         return;
     reselecting_ = true;

@@ -34,7 +34,7 @@ SumGridController::SumGridController(QTableView *view, GridCells &cells)
     view_->verticalHeader()->hide();
     // Uniform rows keep a grid of 100,001 rows cheap to lay out and scroll.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(GridRowHeight > 0 ? GridRowHeight : DefaultRowHeight);
+    view_->verticalHeader()->setDefaultSectionSize(Shared().GridRowHeight > 0 ? Shared().GridRowHeight : DefaultRowHeight);
     view_->horizontalHeader()->setDefaultSectionSize(60);
     connect(view_, &QAbstractItemView::clicked, this, &SumGridController::CellClicked);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ApplyColumnWidths);

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QString>
 
-namespace veltrona::test {
+namespace veltrona::testing {
 
 // The window's side of the output log, kept in plain members. Setting the
 // Output text runs the change handling at once, as the text area does.
@@ -64,4 +64,4 @@ public:
     void SetStatusText(const QString &text) override { status = text; }
 };
 
-}  // namespace veltrona::test
+}  // namespace veltrona::testing

@@ -1,6 +1,7 @@
 #include "FakeSetupView.h"
+#include "GuiTestMain.h"
 
-#include "app/SharedState.h"
+#include "app/ProgramState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"
@@ -77,11 +78,10 @@ private:
 private slots:
     void init()
     {
-        ResetSharedState();
-        CreateCatalogueState();
+        Program().Reset();
         SetProcedureSetupView(&setupView);
         setupView.toolbar.clear();
-        RowLimit = DefaultRowLimit;
+        Shared().RowLimit = DefaultRowLimit;
         view = std::make_unique<QTableView>();
         controller = AttachSumGrid(view.get(), SumGridCells());
         view->resize(900, 500);
@@ -89,14 +89,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         view->activateWindow();
         Choose(ProcDescriptives);
-        DataEntered = false;
+        Shared().DataEntered = false;
     }
 
     void cleanup()
     {
         view.reset();
         SetProcedureSetupView(nullptr);
-        CreateCatalogueState();
+        Program().Reset();
     }
 
     void the_grid_has_no_headings_no_lines_and_the_layouts_widths()
@@ -138,7 +138,7 @@ private slots:
         Click(3, 1);
         QTest::keyClicks(Editor(), QStringLiteral("12"));
         QCOMPARE(Cells().Text(3, 1), QStringLiteral("12"));
-        QVERIFY(DataEntered);
+        QVERIFY(Shared().DataEntered);
         QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
         QCOMPARE(setupView.Toolbar(ToolbarOpen), 1);
         QCOMPARE(setupView.Toolbar(ToolbarSave), 1);
@@ -150,7 +150,7 @@ private slots:
         Click(3, 1);
         QTest::keyClicks(Editor(), QStringLiteral("abc"));
         QCOMPARE(Cells().Text(3, 1), QStringLiteral("abc"));
-        QVERIFY(!DataEntered);
+        QVERIFY(!Shared().DataEntered);
         QCOMPARE(setupView.Toolbar(ToolbarRun), -1);
         QCOMPARE(setupView.Toolbar(ToolbarOpen), 0);
         QCOMPARE(setupView.Toolbar(ToolbarSave), 0);
@@ -162,7 +162,7 @@ private slots:
         Choose(ProcFrequencies);
         Click(2, 1);
         QTest::keyClicks(Editor(), QStringLiteral("red"));
-        QVERIFY(DataEntered);
+        QVERIFY(Shared().DataEntered);
         QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
     }
 
@@ -172,7 +172,7 @@ private slots:
         Cells().SetText(5, 1, QStringLiteral("7"));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(controller->Model()->data(controller->Model()->index(5, 1)).toString(), QStringLiteral("7"));
-        QVERIFY(!DataEntered);
+        QVERIFY(!Shared().DataEntered);
         QVERIFY(setupView.toolbar.empty());
     }
 
@@ -292,18 +292,18 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         list.selectRow(0);
-        QCOMPARE(CurrentProcedure, static_cast<int>(ProcFrequencies));
+        QCOMPARE(Shared().CurrentProcedure, static_cast<int>(ProcFrequencies));
         QCOMPARE(setupView.title, QStringLiteral("Frequencies"));
         list.selectRow(20);
-        QCOMPARE(CurrentProcedure, static_cast<int>(ProcChiSquareDistribution));
+        QCOMPARE(Shared().CurrentProcedure, static_cast<int>(ProcChiSquareDistribution));
         list.selectRow(3);
-        QCOMPARE(CurrentProcedure, static_cast<int>(ProcZScore));
+        QCOMPARE(Shared().CurrentProcedure, static_cast<int>(ProcZScore));
         list.clearSelection();
-        QCOMPARE(CurrentProcedure, static_cast<int>(ProcZScore));
+        QCOMPARE(Shared().CurrentProcedure, static_cast<int>(ProcZScore));
         QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
         QCOMPARE(list.selectionModel()->selectedIndexes().first().row(), 3);
     }
 };
 
-QTEST_MAIN(SumGridTest)
+VELTRONA_GUI_TEST_MAIN(SumGridTest)
 #include "SumGridTest.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintTo.h"
+
 #include "procedures/catalogue/ProcedureSetupView.h"
 
 #include <QString>
@@ -8,11 +10,6 @@
 #include <array>
 #include <map>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace veltrona::testing {
 

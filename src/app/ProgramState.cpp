@@ -1,0 +1,51 @@
+#include "app/ProgramState.h"
+
+#include <QtGlobal>
+
+#include <utility>
+
+namespace veltrona {
+
+namespace {
+// The one pointer through which every accessor finds the installed state.
+ProgramState *g_installed = nullptr;
+}  // namespace
+
+void ProgramState::Reset()
+{
+    shared = SharedState();
+    shell = ShellState();
+
+    OutputLogView *logView = output.view;
+    FontListProvider fonts = std::move(output.installedFonts);
+    output = OutputState();
+    output.view = logView;
+    output.installedFonts = std::move(fonts);
+
+    stats = StatsState();
+
+    catalogue.grid.Reset();
+    catalogue.saved.Clear();
+    catalogue.cellBuffer = CellBuffer();
+    catalogue.SetupRowLimit = -1;
+}
+
+void InstallProgramState(ProgramState *state)
+{
+    g_installed = state;
+}
+
+ProgramState &Program()
+{
+    if (!g_installed)
+        qFatal("Veltrona: the program state is used before it is installed");
+    return *g_installed;
+}
+
+SharedState &Shared() { return Program().shared; }
+ShellState &Shell() { return Program().shell; }
+OutputState &LogState() { return Program().output; }
+StatsState &Stats() { return Program().stats; }
+CatalogueState &Catalogue() { return Program().catalogue; }
+
+}  // namespace veltrona

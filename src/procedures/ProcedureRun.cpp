@@ -1,0 +1,74 @@
+#include "procedures/ProcedureRun.h"
+
+#include "app/SharedState.h"
+#include "output/NumberText.h"
+#include "procedures/catalogue/GridCells.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace veltrona {
+
+namespace {
+const QString &EmptyCellText()
+{
+    static const QString empty;
+    return empty;
+}
+}  // namespace
+
+RunInput::RunInput(const GridCells &cells, int rowLimit)
+    : cells_(cells), lastCaseRow_(std::max(0, std::min(rowLimit - 2, cells.RowCount() - 1)))
+{
+}
+
+const QString &RunInput::Cell(int row, int column) const
+{
+    return cells_.Contains(row, column) ? cells_.Text(row, column) : EmptyCellText();
+}
+
+std::vector<double> RunInput::ColumnNumbers(int column) const
+{
+    std::vector<double> numbers(size_t(lastCaseRow_), std::numeric_limits<double>::quiet_NaN());
+    if (column < 0 || column >= cells_.ColumnCount())
+        return numbers;
+    const CellColumn &cells = cells_.Column(column);
+    for (int row = 1; row <= lastCaseRow_; ++row) {
+        double value = 0.0;
+        if (TryTextToNumber(QStringView(cells.At(row)), value))
+            numbers[size_t(row - 1)] = value;
+    }
+    return numbers;
+}
+
+RunResult StartRun(const RunInput &input)
+{
+    RunResult result;
+    result.SmallValues = input.SmallValues;
+    result.LogisticMode = input.LogisticMode;
+    return result;
+}
+
+RunResult AbortedRun(const RunInput &input, const QString &title, const QString &message)
+{
+    RunResult result = StartRun(input);
+    result.entry = RunResult::Entry::Error;
+    result.title = title;
+    result.report = message;
+    return result;
+}
+
+RunFormatSwitches::RunFormatSwitches(const RunResult &result)
+    : savedSmallValues_(Shared().SmallValues), savedLogisticMode_(Shared().LogisticMode)
+{
+    Shared().SmallValues = result.SmallValues;
+    Shared().LogisticMode = result.LogisticMode;
+}
+
+RunFormatSwitches::~RunFormatSwitches()
+{
+    Shared().SmallValues = savedSmallValues_;
+    Shared().LogisticMode = savedLogisticMode_;
+}
+
+}  // namespace veltrona

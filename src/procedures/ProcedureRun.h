@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// What a procedure run reads and what it gives back. A run is a plain
+// function from a RunInput to a RunResult: it reads the grid's cells through
+// the input and changes nothing itself; the runner applies the result to the
+// program state, the output log and the window.
+
+namespace veltrona {
+
+class GridCells;
+
+// A read-only view of the grid for one run: the case rows 1 ..
+// LastCaseRow() (as far as the data limit and the grid allow) of columns 0 to
+// 11, with the settings a run reads.
+class RunInput
+{
+public:
+    RunInput(const GridCells &cells, int rowLimit);
+
+    // The last case row a run reads: RowLimit - 2, or the grid's last row
+    // when the grid is shorter.
+    int LastCaseRow() const { return lastCaseRow_; }
+
+    // The text of a cell; empty outside the grid.
+    const QString &Cell(int row, int column) const;
+
+    // The numbers of a column's case rows, element row - 1 for rows 1 ..
+    // LastCaseRow(); a cell that is not a number gives NaN (the numeric test
+    // never accepts one, so NaN marks exactly the cells to skip). Each cell
+    // is tested and converted once, on its stored text.
+    std::vector<double> ColumnNumbers(int column) const;
+
+    int ConfidenceLevel = 95;  // the confidence-level slider (e.g. 95)
+    int SmallValues = 0;       // the report switches as the last run left them
+    bool LogisticMode = false;
+
+private:
+    const GridCells &cells_;
+    int lastCaseRow_ = 0;
+};
+
+// One result cell a run posts beside its data.
+struct ResultCell
+{
+    int row = 0;
+    int column = 0;
+    QString text;
+};
+
+// What a run gives back. The runner alone applies it.
+struct RunResult
+{
+    enum class Entry {
+        None,     // nothing for the log (the procedure has no run yet)
+        Results,  // the report under `title`
+        Error,    // the run stopped on its input: `report` is the message of
+                  // the error entry "<title> - Error"
+    };
+
+    Entry entry = Entry::None;
+    QString title;    // the log entry's title
+    QString report;   // the report text, or the error entry's message
+    QString message;  // a message box to show; empty for none
+    QString summary;  // the short result for the result box
+    std::vector<ResultCell> cells;  // written into the grid in one update
+
+    // The report switches after the run; the runner stores them.
+    int SmallValues = 0;
+    bool LogisticMode = false;
+
+    // True when the run puts an entry into the output log.
+    bool AddsLogEntry() const { return entry != Entry::None; }
+
+    void SetCell(int row, int column, QString text) { cells.push_back({row, column, std::move(text)}); }
+};
+
+// A result that carries the input's report switches and nothing else yet.
+RunResult StartRun(const RunInput &input);
+
+// A run that stopped on its input: an error entry under title framing
+// message; the report switches stay as the input had them.
+RunResult AbortedRun(const RunInput &input, const QString &title, const QString &message);
+
+// While it lives, the report formatters use the switches of the result being
+// built (a run that changes SmallValues formats its own report with the new
+// value); the previous values come back when it ends.
+class RunFormatSwitches
+{
+public:
+    explicit RunFormatSwitches(const RunResult &result);
+    ~RunFormatSwitches();
+    RunFormatSwitches(const RunFormatSwitches &) = delete;
+    RunFormatSwitches &operator=(const RunFormatSwitches &) = delete;
+
+private:
+    int savedSmallValues_;
+    bool savedLogisticMode_;
+};
+
+}  // namespace veltrona

@@ -1,0 +1,64 @@
+#include "app/ProgramState.h"
+
+#include "app/FileTypes.h"
+#include "app/ResourceTexts.h"
+#include "app/ResourcesFolder.h"
+#include "output/OutputLog.h"
+#include "stats/CriticalValues.h"
+#include "FakeOutputLogView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace veltrona;
+
+TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_window_links)
+{
+    veltrona::testing::FakeOutputLogView view;
+    SetOutputLogView(&view);
+    Shared().DataEntered = true;
+    Shared().OutputChanged = true;
+    Shared().CurrentProcedure = ProcAnova;
+    Shared().RowLimit = 500;
+    Shared().OutputText = QStringLiteral("report");
+    Shared().SmallValues = 1;
+    LogState().OutputLogCount = 3;
+    LogState().OptionsPrint = true;
+    LoadTCritTable(QStringLiteral("X,1.5"));
+    SumGridCells().AddRow(QStringLiteral("1"));
+    CreateFileTypes1();
+    CreateFileTypes2();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SetResourcesFolderOverride(folder.path());
+    EXPECT_TRUE(HelpFileText().isEmpty());  // attempted while missing
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("Help101kw.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("topics");
+    file.close();
+
+    Program().Reset();
+
+    EXPECT_FALSE(Shared().DataEntered);
+    EXPECT_FALSE(Shared().OutputChanged);
+    EXPECT_EQ(Shared().CurrentProcedure, 0);
+    EXPECT_EQ(Shared().RowLimit, 0);
+    EXPECT_TRUE(Shared().OutputText.isEmpty());
+    EXPECT_EQ(Shared().SmallValues, 0);
+    EXPECT_EQ(LogState().OutputLogCount, 0);
+    EXPECT_EQ(LogState().LogTexts.size(), 2);
+    EXPECT_FALSE(LogState().OptionsPrint);
+    EXPECT_EQ(TCritTableCell(1, 1), 0.0);
+    EXPECT_EQ(SumGridCells().RowCount(), 0);
+    EXPECT_EQ(TextPlain(), nullptr) << "the file types are built after the program state";
+    EXPECT_TRUE(RegisteredFileTypes().empty());
+    EXPECT_TRUE(ResourcesFolder() != folder.path());
+    SetResourcesFolderOverride(folder.path());
+    EXPECT_EQ(HelpFileText(), QStringLiteral("topics")) << "the text caches start unread";
+    EXPECT_EQ(CurrentOutputLogView(), &view);
+    SetOutputLogView(nullptr);
+}
