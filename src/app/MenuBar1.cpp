@@ -1,5 +1,7 @@
 #include "app/MenuBar1.h"
 
+#include "app/ShellWindows.h"
+
 #include "app/MenuRule.h"
 #include "app/ResourcePictures.h"
 #include "app/SharedState.h"
@@ -120,10 +122,9 @@ const MenuTable Menus[] = {
 
 const char AutoEnableProperty[] = "veltronaAutoEnable";
 
-QPointer<MenuBar1> &Instance()
+QPointer<QMenuBar> &Instance()
 {
-    static QPointer<MenuBar1> instance;
-    return instance;
+    return ShellWindows().menuBar;
 }
 
 }  // namespace
@@ -334,10 +335,10 @@ bool MenuBar1::ShortcutWatcher::eventFilter(QObject *watched, QEvent *event)
 
 MenuBar1 *MenuBar1Instance()
 {
-    QPointer<MenuBar1> &instance = Instance();
+    QPointer<QMenuBar> &instance = Instance();
     if (!instance)
         instance = new MenuBar1;
-    return instance;
+    return static_cast<MenuBar1 *>(instance.data());
 }
 
 MenuRuleInput CurrentMenuRuleInput()

@@ -1,5 +1,7 @@
 #include "app/Prompts.h"
 
+#include "app/ShellWindows.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -49,23 +51,15 @@ QString Prompts::SaveFileName(const QString &caption, const QString &suggestedPa
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
 }
 
-namespace {
-Prompts *&Current()
-{
-    static Prompts *current = nullptr;
-    return current;
-}
-}  // namespace
-
 Prompts &UserPrompts()
 {
-    static Prompts defaults;
-    return Current() ? *Current() : defaults;
+    ShellWindowsState &state = ShellWindows();
+    return state.prompts ? *state.prompts : state.defaultPrompts;
 }
 
 void SetUserPrompts(Prompts *prompts)
 {
-    Current() = prompts;
+    ShellWindows().prompts = prompts;
 }
 
 }  // namespace veltrona

@@ -1,5 +1,7 @@
 #include "app/ResourcePictures.h"
 
+#include "app/ShellWindows.h"
+
 #include "app/ResourcesFolder.h"
 
 #include <QBitmap>
@@ -180,9 +182,11 @@ constexpr PictureFile kPictureFiles[PictureCount] = {
 
 const QPixmap *Load(Picture which)
 {
-    static PictureCache caches[PictureCount];
+    std::vector<PictureCache> &caches = ShellWindows().pictures;
+    if (caches.empty())
+        caches.resize(PictureCount);
     const PictureFile &file = kPictureFiles[which];
-    return LoadResourcePicture(caches[which], QString::fromUtf8(file.name), file.transparent);
+    return LoadResourcePicture(caches[size_t(which)], QString::fromUtf8(file.name), file.transparent);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "output/Options1.h"
 
+#include "output/OutputWindows.h"
+
 #include "app/SharedState.h"
 #include "output/DataExchangeActions.h"
 #include "output/OutputState.h"
@@ -14,9 +16,6 @@
 namespace veltrona {
 
 namespace {
-
-Options1 *g_open = nullptr;
-DataExchangeActions *g_dataExchange = nullptr;
 
 constexpr int DialogWidth = 282;
 constexpr int DesignHeight = 98;
@@ -63,12 +62,12 @@ const std::array<SetUpRow, 8> SetUps{{
 
 void SetDataExchangeActions(DataExchangeActions *actions)
 {
-    g_dataExchange = actions;
+    OutputWindows().dataExchange = actions;
 }
 
 DataExchangeActions *CurrentDataExchangeActions()
 {
-    return g_dataExchange;
+    return OutputWindows().dataExchange;
 }
 
 Options1::Options1(QWidget *parent) : QDialog(parent)
@@ -101,13 +100,13 @@ Options1::Options1(QWidget *parent) : QDialog(parent)
     connect(printOp2_, &QRadioButton::clicked, this, &Options1::PrintOp2_Action);
     connect(pushButton2_, &QPushButton::clicked, this, &Options1::PushButton2_Action);
 
-    g_open = this;
+    OutputWindows().openOptions = this;
 }
 
 Options1::~Options1()
 {
-    if (g_open == this)
-        g_open = nullptr;
+    if (OutputWindows().openOptions == this)
+        OutputWindows().openOptions = nullptr;
 }
 
 void Options1::SetDialogHeight(int height)
@@ -118,8 +117,8 @@ void Options1::SetDialogHeight(int height)
 void Options1::done(int result)
 {
     QDialog::done(result);
-    if (g_open == this)
-        g_open = nullptr;
+    if (OutputWindows().openOptions == this)
+        OutputWindows().openOptions = nullptr;
     deleteLater();
 }
 
@@ -143,7 +142,7 @@ void Options1::PushButton1_Action()
     OutputViewer *viewer = OutputViewer::Active();
     if (!viewer)
         return;
-    DataExchangeActions *data = g_dataExchange;
+    DataExchangeActions *data = OutputWindows().dataExchange;
     switch (viewer->CurrentPage()) {
     case PageStatisticalTools:
         if (LogState().OptionsMode == OptionsForSaveData) {
@@ -180,8 +179,8 @@ void Options1::PushButton1_Action()
 
 Options1 *Options1Instance()
 {
-    if (g_open)
-        return g_open;
+    if (OutputWindows().openOptions)
+        return OutputWindows().openOptions;
     // Kept above the main window, which stays usable while it is open.
     OutputViewer *viewer = OutputViewer::Active();
     return new Options1(viewer ? viewer->DialogParent() : nullptr);
@@ -189,13 +188,13 @@ Options1 *Options1Instance()
 
 bool IsOptions1Open()
 {
-    return g_open != nullptr;
+    return OutputWindows().openOptions != nullptr;
 }
 
 void CloseOptions1()
 {
-    if (g_open)
-        g_open->close();
+    if (OutputWindows().openOptions)
+        OutputWindows().openOptions->close();
 }
 
 Options1 *ShowOptions1(OptionsSetUp setUp)

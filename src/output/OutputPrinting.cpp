@@ -1,5 +1,6 @@
 #include "output/OutputPrinting.h"
 
+#include "output/OutputWindows.h"
 #include "output/ReportFormat.h"
 
 #include <QFont>
@@ -17,12 +18,6 @@ bool PrinterDialog::Ask(QPrinter &printer, QWidget *parent)
 
 namespace {
 
-PrinterDialog *&CurrentDialog()
-{
-    static PrinterDialog *current = nullptr;
-    return current;
-}
-
 QFont PrintFont()
 {
     QFont font(FontAvailable(QStringLiteral("Courier")) ? QStringLiteral("Courier") : QStringLiteral("Courier New"));
@@ -38,13 +33,13 @@ QFont PrintFont()
 
 PrinterDialog &UserPrinterDialog()
 {
-    static PrinterDialog defaults;
-    return CurrentDialog() ? *CurrentDialog() : defaults;
+    OutputWindowsState &state = OutputWindows();
+    return state.printerDialog ? *state.printerDialog : state.defaultPrinterDialog;
 }
 
 void SetPrinterDialog(PrinterDialog *dialog)
 {
-    CurrentDialog() = dialog;
+    OutputWindows().printerDialog = dialog;
 }
 
 bool DrawPrintPages(QPrinter &printer, const QStringList &pages)

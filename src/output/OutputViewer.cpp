@@ -1,5 +1,7 @@
 #include "output/OutputViewer.h"
 
+#include "output/OutputWindows.h"
+
 #include "app/FileTypes.h"
 
 #include "app/Prompts.h"
@@ -31,7 +33,6 @@ namespace veltrona {
 
 namespace {
 
-OutputViewer *g_active = nullptr;
 
 // The plain-text file type: the filter of the log's file dialogs and the only
 // files that may be dropped on Output.
@@ -97,20 +98,20 @@ OutputViewer::OutputViewer(QPlainTextEdit *output, QTableWidget *logList, Output
     connect(logList_->horizontalHeader(), &QHeaderView::sectionPressed, this, &OutputViewer::LogListHeaderPressed);
 
     SetOutputLogView(this);
-    g_active = this;
+    OutputWindows().activeViewer = this;
 }
 
 OutputViewer::~OutputViewer()
 {
     if (CurrentOutputLogView() == this)
         SetOutputLogView(nullptr);
-    if (g_active == this)
-        g_active = nullptr;
+    if (OutputWindows().activeViewer == this)
+        OutputWindows().activeViewer = nullptr;
 }
 
 OutputViewer *OutputViewer::Active()
 {
-    return g_active;
+    return OutputWindows().activeViewer;
 }
 
 int OutputViewer::CurrentPage() const

@@ -1,11 +1,12 @@
 #include "ui/main_window/MainWindowHooks.h"
 
+#include "ui/main_window/MainWindowState.h"
+
 namespace veltrona {
 
 MainWindowHooks &WindowHooks()
 {
-    static MainWindowHooks hooks;
-    return hooks;
+    return MainWindowParts().hooks;
 }
 
 void ResetWindowHooks()

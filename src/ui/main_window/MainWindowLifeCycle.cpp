@@ -3,6 +3,7 @@
 // grid copy.
 
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowState.h"
 
 #include "app/GridCopy.h"
 #include "app/Prompts.h"
@@ -49,21 +50,20 @@ constexpr int LogListRowHeight = 24;
 constexpr int OpenedWindowHeight = 440;
 constexpr int FixedPitchSize = 14;
 
-std::function<int()> g_screenHeightReader;
 
 }  // namespace
 
 int AvailableScreenHeight()
 {
-    if (g_screenHeightReader)
-        return g_screenHeightReader();
+    if (const auto &reader = MainWindowParts().screenHeightReader)
+        return reader();
     const QList<QScreen *> screens = QGuiApplication::screens();
     return screens.isEmpty() ? 0 : screens.first()->availableGeometry().height();
 }
 
 void SetAvailableScreenHeightReader(std::function<int()> reader)
 {
-    g_screenHeightReader = std::move(reader);
+    MainWindowParts().screenHeightReader = std::move(reader);
 }
 
 void MainWindow::AttachPieces()

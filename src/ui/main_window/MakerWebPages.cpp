@@ -1,13 +1,10 @@
 #include "ui/main_window/MakerWebPages.h"
 
+#include "ui/main_window/MainWindowState.h"
+
 #include <QDesktopServices>
 
 namespace veltrona {
-
-namespace {
-WebPageOpener g_defaultOpener;
-WebPageOpener *g_opener = nullptr;
-}  // namespace
 
 void WebPageOpener::Open(const QUrl &address)
 {
@@ -16,12 +13,13 @@ void WebPageOpener::Open(const QUrl &address)
 
 WebPageOpener &WebPages()
 {
-    return g_opener ? *g_opener : g_defaultOpener;
+    MainWindowState &state = MainWindowParts();
+    return state.webPageOpener ? *state.webPageOpener : state.defaultWebPageOpener;
 }
 
 void SetWebPageOpener(WebPageOpener *opener)
 {
-    g_opener = opener;
+    MainWindowParts().webPageOpener = opener;
 }
 
 QString MakerSiteName()

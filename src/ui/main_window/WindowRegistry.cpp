@@ -1,5 +1,7 @@
 #include "ui/main_window/WindowRegistry.h"
 
+#include "ui/main_window/MainWindowState.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -8,16 +10,9 @@ namespace veltrona {
 
 namespace {
 
-struct OpenWindow
-{
-    QPointer<QWidget> window;
-    QString fullName;
-};
-
 QList<OpenWindow> &OpenWindows()
 {
-    static QList<OpenWindow> windows;
-    return windows;
+    return MainWindowParts().openWindows;
 }
 
 }  // namespace
