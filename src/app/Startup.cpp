@@ -36,8 +36,8 @@ void OpenApplication(Veltrona &app)
 int RunVeltrona(int &argc, char **argv)
 {
     // Nothing is read from the command line or the environment by the
-    // program itself, and nothing is written at shut-down: module state is
-    // released with the process.
+    // program itself, and nothing is written at shut-down: the program state is
+    // released with the application object.
     Veltrona app(argc, argv);
     PrepareShell();
     try {

@@ -2,7 +2,7 @@
 
 // Laying out the Statistical Tools tab for a procedure, bringing back the
 // cells the user left in it, the status-line instruction text, and the change
-// of procedure in the procedure list. They work on the module state of
+// of procedure in the procedure list. They work on the catalogue state of
 // CatalogueState.h and reach the window through the registered
 // ProcedureSetupView.
 

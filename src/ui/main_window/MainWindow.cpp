@@ -7,7 +7,7 @@
 #include "output/OutputViewer.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
-#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowRunWindow.h"
 #include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"

@@ -23,7 +23,7 @@ namespace veltrona {
 
 class AnchorLayout;
 class Canvas;
-class MainWindowProcedureHost;
+class MainWindowRunWindow;
 class MainWindowSetupView;
 class OutputViewer;
 class ProcedureListController;
@@ -69,7 +69,7 @@ public:
     // The pieces attached to the controls.
     OutputViewer *Viewer() const { return viewer_; }
     SumGridController *GridController() const { return gridController_; }
-    MainWindowProcedureHost &ProcedureHostOfWindow() const { return *procedureHost_; }
+    MainWindowRunWindow &RunWindowOfWindow() const { return *runWindow_; }
 
     // The controls, in the order they are built (which is their stacking order).
     Toolbar2 *Toolbar21() const { return toolbar21_; }
@@ -205,7 +205,7 @@ private:
     SumGridController *gridController_ = nullptr;
     ProcedureListController *listController_ = nullptr;
     std::unique_ptr<MainWindowSetupView> setupView_;
-    std::unique_ptr<MainWindowProcedureHost> procedureHost_;
+    std::unique_ptr<MainWindowRunWindow> runWindow_;
 
     Toolbar2 *toolbar21_ = nullptr;
     QTabWidget *tabView_ = nullptr;

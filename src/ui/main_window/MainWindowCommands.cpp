@@ -13,7 +13,7 @@
 #include "output/OutputViewer.h"
 #include "procedures/ProcedureRunner.h"
 #include "procedures/catalogue/ProcedureSetup.h"
-#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowRunWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 #include "ui/main_window/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
@@ -247,7 +247,7 @@ void MainWindow::RunButton_Action()
 
 void MainWindow::RunStatisticalProcedure()
 {
-    RunProcedure(*procedureHost_);
+    RunProcedure(*runWindow_);
 }
 
 void MainWindow::RunDecisionToolFromPage()

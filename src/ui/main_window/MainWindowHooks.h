@@ -51,7 +51,7 @@ struct MainWindowHooks
     std::function<void()> ShowUpdateWindow;
 };
 
-// The hooks in use (module state of the main window's command routing).
+// The hooks in use (the main window's part of the program state).
 MainWindowHooks &WindowHooks();
 // Start-up state: every hook empty.
 void ResetWindowHooks();

@@ -18,7 +18,7 @@
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 #include "stats/CriticalValues.h"
-#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowRunWindow.h"
 #include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/grid/ProcedureList.h"
 #include "ui/main_window/grid/SumGrid.h"
@@ -85,7 +85,7 @@ void MainWindow::AttachPieces()
     listController_ = AttachProcedureList(sumStatList_);
     setupView_ = std::make_unique<MainWindowSetupView>(*this);
     SetProcedureSetupView(setupView_.get());
-    procedureHost_ = std::make_unique<MainWindowProcedureHost>(*this);
+    runWindow_ = std::make_unique<MainWindowRunWindow>(*this);
 }
 
 void MainWindow::SetFixedPitchFont(int size)

@@ -1,4 +1,4 @@
-#include "ui/main_window/MainWindowProcedureHost.h"
+#include "ui/main_window/MainWindowRunWindow.h"
 
 #include "app/Prompts.h"
 #include "app/Toolbar2.h"
@@ -13,7 +13,7 @@
 
 namespace veltrona {
 
-void MainWindowProcedureHost::ShowOutput(const QString &text)
+void MainWindowRunWindow::ShowOutput(const QString &text)
 {
     if (OutputViewer *viewer = window_.Viewer())
         viewer->SetOutputText(text);
@@ -21,38 +21,38 @@ void MainWindowProcedureHost::ShowOutput(const QString &text)
         window_.Output()->setPlainText(text);
 }
 
-void MainWindowProcedureHost::Message(const QString &text)
+void MainWindowRunWindow::Message(const QString &text)
 {
     UserPrompts().Message(text, &window_);
 }
 
-int MainWindowProcedureHost::ConfidenceLevel() const
+int MainWindowRunWindow::ConfidenceLevel() const
 {
     return window_.Slider1()->value();
 }
 
-void MainWindowProcedureHost::SetStatus(const QString &text)
+void MainWindowRunWindow::SetStatus(const QString &text)
 {
     window_.Status1()->setText(text);
 }
 
-void MainWindowProcedureHost::SetProgressWheelVisible(bool visible)
+void MainWindowRunWindow::SetProgressWheelVisible(bool visible)
 {
     window_.ProgressWheel1()->setVisible(visible);
 }
 
-void MainWindowProcedureHost::SetResultBoxVisible(bool visible)
+void MainWindowRunWindow::SetResultBoxVisible(bool visible)
 {
     window_.SumOut2()->setVisible(visible);
 }
 
-void MainWindowProcedureHost::EnableToolbarItem(int position, bool enabled)
+void MainWindowRunWindow::EnableToolbarItem(int position, bool enabled)
 {
     if (QAction *item = window_.Toolbar21()->Item(position))
         item->setEnabled(enabled);
 }
 
-void MainWindowProcedureHost::ClearCancelYes()
+void MainWindowRunWindow::ClearCancelYes()
 {
     window_.CancelYes = false;
 }

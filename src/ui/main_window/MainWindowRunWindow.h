@@ -9,10 +9,10 @@ class MainWindow;
 // What the runner reaches in the main window: the Output Viewer, the user's
 // prompts, the confidence level, the status line, the progress wheel, the
 // result box, the toolbar and the save question's answer.
-class MainWindowProcedureHost final : public RunWindow
+class MainWindowRunWindow final : public RunWindow
 {
 public:
-    explicit MainWindowProcedureHost(MainWindow &window) : window_(window) {}
+    explicit MainWindowRunWindow(MainWindow &window) : window_(window) {}
 
     void ShowOutput(const QString &text) override;
     void Message(const QString &text) override;
