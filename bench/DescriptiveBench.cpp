@@ -4,9 +4,7 @@
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
-
-#include "output/OutputLog.h"
-#include "procedures/ProcedureRunner.h"
+#include "TimedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +39,7 @@ void RunOn100000Cases(benchmark::State &state, int procedure)
     testing::RunHarness window(Cases + 2);
     FillWeightAndHeight(window);
     Shared().CurrentProcedure = procedure;
-    for (auto _ : state) {
-        const RunResult result = RunProcedure(window);
-        benchmark::DoNotOptimize(result.report.size());
-        state.PauseTiming();
-        EmptyOutputLog();
-        state.ResumeTiming();
-    }
+    bench::TimeRuns(state, window);
 }
 
 void BM_Descriptives100k(benchmark::State &state)

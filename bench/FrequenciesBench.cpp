@@ -4,9 +4,7 @@
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
-
-#include "output/OutputLog.h"
-#include "procedures/ProcedureRunner.h"
+#include "TimedRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +27,7 @@ void FrequenciesOf100000Cases(benchmark::State &state)
         window.SetGridCell(row, 1, QString::number(value));
     }
     Shared().CurrentProcedure = ProcFrequencies;
-    for (auto _ : state) {
-        const RunResult result = RunProcedure(window);
-        benchmark::DoNotOptimize(result.report.size());
-        state.PauseTiming();
-        EmptyOutputLog();
-        state.ResumeTiming();
-    }
+    bench::TimeRuns(state, window);
 }
 BENCHMARK(FrequenciesOf100000Cases)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
