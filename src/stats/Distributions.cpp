@@ -116,7 +116,14 @@ double LogGamma(double x)
         y = y + 1.0;
         ser = ser + c / y;
     }
-    return tmp + std::log(2.506628274631 * ser / x);
+    const double result = tmp + std::log(2.506628274631 * ser / x);
+    if (std::isinf(result) && x > 0.0 && std::isfinite(x)) {
+        // Below about 6e-307 the quotient ser / x overflows, and near the top
+        // of the double range (x + ½)·ln(x + 5.5) does although ln Γ(x) is
+        // still finite: the same formula with the logarithms taken apart.
+        return (x + 0.5) * (std::log(x + 5.5) - 1.0) - 5.0 + std::log(2.506628274631 * ser) - std::log(x);
+    }
+    return result;
 }
 
 double BetaContinuedFraction(double a, double b, double x)

@@ -7,7 +7,8 @@
 
 namespace veltrona {
 
-// ln Γ(x) for x > 0 (six-term Lanczos series).
+// ln Γ(x) for x > 0 (six-term Lanczos series); finite for every positive
+// finite x whose ln Γ fits in a double, the smallest denormal included.
 double LogGamma(double x);
 
 // The continued fraction of the incomplete beta function at x, by the

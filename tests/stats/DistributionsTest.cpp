@@ -169,5 +169,21 @@ TEST(TTwoTailedP, defines_results_for_infinite_and_missing_arguments)
     EXPECT_TRUE(std::isnan(TTwoTailedP(5, kNaN)));
 }
 
+TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
+{
+    // mpmath 1.2, loggamma at 30 digits.
+    const struct { double x, expected; } cases[] = {
+        {4.9406564584124654e-324, 744.44007192138126},
+        {1e-310, 713.80137882815416},
+        {5e-307, 705.28418563673792},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(std::isfinite(LogGamma(c.x))) << "x " << c.x;
+        EXPECT_NEAR(LogGamma(c.x), c.expected, 1e-12 * c.expected) << "x " << c.x;
+    }
+    // Near the top of the double range ln Γ is still finite (1.7955951755681236e308).
+    EXPECT_NEAR(LogGamma(2.557e305), 1.7955951755681236e308, 1e-9 * 1.7955951755681236e308);
+}
+
 }  // namespace
 }  // namespace veltrona
