@@ -9,6 +9,17 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// A probability computed as 1 − (something) or from a continued fraction can
+// miss [0, 1] by a rounding error; NaN passes through.
+double ClampToProbability(double p)
+{
+    if (p < 0.0)
+        return 0.0;
+    if (p > 1.0)
+        return 1.0;
+    return p;
+}
+
 // Replaces a value too close to 0 in the Lentz recurrences (either sign).
 constexpr double kLentzGuard = 9.357623016247772e-14;
 
@@ -253,9 +264,11 @@ double TTwoTailedP(double df, double t)
         return 0.0;
     if (df > kTNormalFromDf)
         return NormalTwoTailedP(t);
+    // Both forms end in 1 − (something), which rounding can carry past 1 or
+    // below 0 (by up to about 2e-13 at a df near 0).
     if (df > kTSeriesMaxDf || df != std::floor(df))
-        return TTailByIncompleteBeta(df, t);
-    return TTailBySeries(df, t);
+        return ClampToProbability(TTailByIncompleteBeta(df, t));
+    return ClampToProbability(TTailBySeries(df, t));
 }
 
 }  // namespace veltrona

@@ -35,7 +35,7 @@ double NormalTwoTailedP(double z);
 // Whole df up to 1e6 use the finite series in θ, other df up to 1e9 the
 // incomplete beta function, larger df (and +inf) the normal tail.
 // t = 0 gives exactly 1, an infinite t gives 0; df <= 0 or a NaN argument
-// gives NaN.
+// gives NaN. Every other result lies in [0, 1].
 double TTwoTailedP(double df, double t);
 
 }  // namespace veltrona

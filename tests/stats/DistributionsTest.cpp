@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace veltrona {
 namespace {
@@ -184,6 +186,38 @@ TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
     // Near the top of the double range ln Γ is still finite (1.7955951755681236e308).
     EXPECT_NEAR(LogGamma(2.557e305), 1.7955951755681236e308, 1e-9 * 1.7955951755681236e308);
 }
+
+struct TDfCase {
+    const char *label;
+    double df;
+};
+
+void PrintTo(const TDfCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class TTwoTailedPRange : public ::testing::TestWithParam<TDfCase> {};
+
+TEST_P(TTwoTailedPRange, every_result_lies_in_0_to_1)
+{
+    const double df = GetParam().df;
+    for (double t : {1e-300, 1e-10, 0.3, 1.0, 1.96, 10.0, 1e10, 1e300}) {
+        for (double sign : {1.0, -1.0}) {
+            const double p = TTwoTailedP(df, sign * t);
+            EXPECT_GE(p, 0.0) << "t " << sign * t;
+            EXPECT_LE(p, 1.0) << "t " << sign * t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distributions, TTwoTailedPRange, ::testing::Values(
+    TDfCase{"df1em300", 1e-300}, TDfCase{"df1em100", 1e-100}, TDfCase{"df1em10", 1e-10},
+    TDfCase{"df0p001", 0.001},   TDfCase{"df0p5", 0.5},       TDfCase{"df1", 1},
+    TDfCase{"df1p5", 1.5},       TDfCase{"df2", 2},           TDfCase{"df3", 3},
+    TDfCase{"df7p5", 7.5},       TDfCase{"df30", 30},         TDfCase{"df1e6p5", 1e6 + 0.5},
+    TDfCase{"df2e6", 2e6},       TDfCase{"df1e9p5", 1e9 + 0.5}, TDfCase{"dfinf", kInf}),
+    [](const ::testing::TestParamInfo<TDfCase> &info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace veltrona
