@@ -1,5 +1,6 @@
 #include "stats/Distributions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,12 @@ namespace veltrona {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The continued fractions and series below stop once a step changes the
+// value by less than this, a few units in the last place of a double.
+constexpr double kConvergence = 1e-15;
 
 // A probability computed as 1 − (something) or from a continued fraction can
 // miss [0, 1] by a rounding error; NaN passes through.
@@ -26,6 +33,167 @@ constexpr double kLentzGuard = 9.357623016247772e-14;
 double Guarded(double v)
 {
     return std::fabs(v) < kLentzGuard ? kLentzGuard : v;
+}
+
+// A tail below the smallest normal double has no significant digits left:
+// it is reported as 0, like one that underflows outright.
+double FlushTinyTail(double p)
+{
+    return p < std::numeric_limits<double>::min() ? 0.0 : p;
+}
+
+// ln(1 + u) − u for u > −1. Near u = 0 the two terms cancel, so there the
+// identity ln(1 + u) = 2·atanh(w), w = u / (2 + u), gives
+// ln(1 + u) − u = −u² / (2 + u) + 2·(w³/3 + w⁵/5 + …), whose terms shrink
+// ninefold each for |u| < 1/2.
+double Log1pMinusArgument(double u)
+{
+    if (std::fabs(u) >= 0.5)
+        return std::log1p(u) - u;
+    const double w = u / (2.0 + u);
+    const double w2 = w * w;
+    double power = w * w2;
+    double series = 0.0;
+    for (int k = 3; k < 80; k += 2) {
+        const double term = power / k;
+        series += term;
+        if (std::fabs(term) <= 1e-17 * std::fabs(series))
+            break;
+        power *= w2;
+    }
+    return -u * u / (2.0 + u) + 2.0 * series;
+}
+
+// ln(num / den) for positive num and den: one rounding of the quotient
+// instead of two logarithms, unless the quotient leaves the normal range.
+double LogRatio(double num, double den)
+{
+    const double ratio = num / den;
+    if (ratio >= std::numeric_limits<double>::min() && ratio <= std::numeric_limits<double>::max())
+        return std::log(ratio);
+    return std::log(num) - std::log(den);
+}
+
+// Binet's function μ(z) = ln Γ(z) − [(z − ½)·ln z − z + ½·ln 2π] for z > 0,
+// the remainder of Stirling's formula. From z = 10 on, Stirling's series to
+// its seventh term (coefficients B₂ₖ / (2k(2k − 1))) leaves an error below
+// 1e-16; a smaller z is first lifted by Γ(z) = Γ(z + n) / (z(z + 1)…(z + n − 1)).
+// Unlike ln Γ itself, μ stays small for large z, so ratios of gamma functions
+// of large arguments are formed without cancelling huge logarithms.
+double StirlingRemainder(double z)
+{
+    constexpr double kSeriesFrom = 10.0;
+    if (z >= kSeriesFrom) {
+        static constexpr double kCoefficients[7] = {
+            1.0 / 12.0, -1.0 / 360.0, 1.0 / 1260.0, -1.0 / 1680.0, 1.0 / 1188.0, -691.0 / 360360.0, 1.0 / 156.0,
+        };
+        const double r = 1.0 / z;
+        const double r2 = r * r;
+        double sum = 0.0;
+        for (int k = 6; k >= 0; --k)
+            sum = sum * r2 + kCoefficients[k];
+        return r * sum;
+    }
+    if (!(z > 0.0))
+        return kNaN;
+    // w = z + n with n the number of factors; ln z is taken apart from the
+    // other factors so that a denormal z keeps its digits.
+    double w = z + 1.0;
+    double n = 1.0;
+    double factors = 1.0;
+    while (w < kSeriesFrom) {
+        factors *= w;
+        w += 1.0;
+        n += 1.0;
+    }
+    const double lnProduct = std::log(z) + std::log(factors);
+    return StirlingRemainder(w) + (w - 0.5) * std::log(w) - (z - 0.5) * std::log(z) - n - lnProduct;
+}
+
+// x^a·e^(−x) / Γ(a + 1) for a > 0 and finite x > 0, the factor in front of
+// both the series and the continued fraction of the incomplete gamma function.
+// With Stirling's formula for Γ(a) it is
+//   exp(a·[ln(x/a) − (x/a − 1)] − μ(a)) / √(2πa),
+// and near x = a the bracket is ln(1 + u) − u with u = (x − a)/a.
+double GammaPrefix(double a, double x)
+{
+    const double d = x - a;
+    const double core = std::fabs(d) < 0.5 * a ? a * Log1pMinusArgument(d / a) : a * LogRatio(x, a) - d;
+    return std::exp(core - StirlingRemainder(a) - 0.5 * std::log(2.0 * kPi * a));
+}
+
+// The series and the continued fraction of the incomplete gamma function
+// take O(√a) steps at worst, on the side of x = a + 1 where each is used: at
+// most about 8·√a, found over a wide sweep of parameters. The cap lies far above that, so reaching it means the
+// arguments are out of reach (a parameter above about 1e11) and the function
+// gives NaN rather than a value cut short. A NaN parameter makes the cap NaN
+// and ends the loop at once.
+double StepCap(double a)
+{
+    constexpr double kMostSteps = 1e7;
+    return std::min(1000.0 + 50.0 * std::sqrt(a), kMostSteps);
+}
+
+struct GammaTails {
+    double lower;  // P(a, x)
+    double upper;  // Q(a, x) = 1 − P(a, x)
+};
+
+// The regularized incomplete gamma functions for a > 0 and finite x > 0.
+// The smaller side is computed directly, to full relative precision, and the
+// other as its complement: below x = a + 1 the power series of P (Numerical
+// Recipes' gser), above it Legendre's continued fraction of Q evaluated by
+// the modified Lentz method (gcf). Either takes O(√a) steps at worst, near
+// x = a; the caps lie far above that and give NaN, never a wrong value.
+GammaTails RegularizedGamma(double a, double x)
+{
+    const double prefix = GammaPrefix(a, x);
+    const double cap = StepCap(a);
+    if (x < a + 1.0) {
+        if (prefix == 0.0)
+            return {0.0, 1.0};
+        double term = 1.0;
+        double sum = 1.0;
+        double den = a;
+        for (double n = 0.0;; n += 1.0) {
+            if (!(n < cap))
+                return {kNaN, kNaN};
+            den += 1.0;
+            term *= x / den;
+            sum += term;
+            // The rest of the series is below term·x / (den − x).
+            if (term * x < kConvergence * sum * (den - x))
+                break;
+        }
+        const double lower = prefix * sum;
+        return {lower, 1.0 - lower};
+    }
+    if (prefix == 0.0)
+        return {1.0, 0.0};
+    constexpr double kTiny = 1e-300;
+    double b = x + 1.0 - a;
+    double c = 1.0 / kTiny;
+    double d = 1.0 / b;
+    double h = d;
+    for (double i = 1.0;; i += 1.0) {
+        if (!(i < cap))
+            return {kNaN, kNaN};
+        const double an = -i * (i - a);
+        b += 2.0;
+        d = an * d + b;
+        if (std::fabs(d) < kTiny)
+            d = kTiny;
+        c = b + an / c;
+        if (std::fabs(c) < kTiny)
+            c = kTiny;
+        d = 1.0 / d;
+        const double del = d * c;
+        h *= del;
+        if (std::fabs(del - 1.0) < kConvergence)
+            break;
+    }
+    const double upper = a * prefix * h;
+    return {1.0 - upper, upper};
 }
 
 // Above this many degrees of freedom the finite series of the t tail would
@@ -195,35 +363,8 @@ double ChiSquareUpperTailP(int df, double x)
         return kNaN;
     if (std::isinf(x))
         return 0.0;
-
-    // Series for the regularized lower incomplete gamma P(df/2, x/2).
-    const double a = 0.5 * static_cast<double>(df);
-    const double xh = 0.5 * x;
-    const double lead = std::exp(a * std::log(xh) - LogGamma(a + 1.0) - xh);
-    if (lead == 0.0) {
-        // The leading factor underflows only far from the centre: far above
-        // df the tail is 0 to double precision, far below it is 1.
-        return x < static_cast<double>(df) ? 1.0 : 0.0;
-    }
-
-    // The series needs more than x/2 terms; the cap only guards against a
-    // runaway, it lies far beyond what any 32-bit df needs.
-    constexpr long kMaxTerms = 50'000'000;
-    double term = 1.0;
-    double sum = 1.0;
-    double den = a;
-    for (long n = 0; n < kMaxTerms; ++n) {
-        den = den + 1.0;
-        term = term * xh / den;
-        sum = sum + term;
-        // An overflowing sum means the leading factor is below 1e-300 with x
-        // above df: the upper tail is 0 to double precision.
-        if (!std::isfinite(sum))
-            return 0.0;
-        if (term / sum < 1e-07)
-            break;
-    }
-    return 1.0 - sum * lead;
+    // Q(df/2, x/2), the regularized upper incomplete gamma function.
+    return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * static_cast<double>(df), 0.5 * x).upper));
 }
 
 double NormalTwoTailedP(double z)

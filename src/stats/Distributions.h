@@ -24,7 +24,8 @@ double FUpperTailP(double df1, double df2, double f);
 
 // P(chi-square(df) >= x). x = 0 gives exactly 1 for every df, +inf gives 0,
 // NaN gives NaN; a negative x, or df below 1 with a positive x, gives NaN.
-// Accurate to about 1e-7 absolute.
+// Accurate to 1e-12 relative or 1e-15 absolute for every df >= 1 and x >= 0;
+// a tail below the smallest normal double gives 0.
 double ChiSquareUpperTailP(int df, double x);
 
 // P(|Z| >= |z|) for a standard normal Z. Exactly 1 at 0, exactly 0 beyond

@@ -66,8 +66,9 @@ TEST(ChiSquareUpperTailP, matches_tabled_values)
     };
     for (const auto &c : cases)
         EXPECT_NEAR(ChiSquareUpperTailP(c.df, c.x), c.expected, kFourDecimals) << c.df << ", " << c.x;
-    // The series stops at a relative term of 1e-7, which bounds tiny tails.
-    EXPECT_NEAR(ChiSquareUpperTailP(1, 100), 9.13e-08, 0.01e-08);
+    // A tiny tail keeps its digits (mpmath: 1.5239706048321052e-23), and one
+    // below the smallest normal double is 0.
+    EXPECT_NEAR(ChiSquareUpperTailP(1, 100), 1.5239706048321052e-23, 1e-35);
     EXPECT_EQ(ChiSquareUpperTailP(1, 1500), 0.0);
 }
 
@@ -79,15 +80,16 @@ TEST(ChiSquareUpperTailP, gives_exactly_one_for_a_statistic_of_zero_at_every_df)
 
 TEST(ChiSquareUpperTailP, returns_at_once_where_the_series_would_overflow)
 {
-    // Between the series overflowing (x near 1,424 at df 1) and the leading
-    // factor underflowing (near 1,497) the series never met its stopping rule.
+    // Far above df the tail lies below the smallest normal double; a plain
+    // series for the lower tail would overflow here (x near 1,424 at df 1)
+    // before its leading factor underflows (near 1,497).
     double worst = 0.0;
     const double seconds = SecondsFor([&] {
         for (double x = 1400; x <= 1510; x += 0.5)
             worst = std::max(worst, std::fabs(ChiSquareUpperTailP(1, x)));
         worst = std::max(worst, std::fabs(ChiSquareUpperTailP(10, 1500)));
     });
-    EXPECT_LT(worst, 1e-6);  // the stopping rule's accuracy, far below the 4 decimals shown
+    EXPECT_LT(worst, 1e-6);  // far below the 4 decimals shown
     EXPECT_LT(seconds, 2.0);
     EXPECT_EQ(ChiSquareUpperTailP(1, 1450), 0.0);
 }
@@ -170,6 +172,91 @@ TEST(TTwoTailedP, defines_results_for_infinite_and_missing_arguments)
         EXPECT_TRUE(std::isnan(TTwoTailedP(df, 2))) << "df " << df;
     EXPECT_TRUE(std::isnan(TTwoTailedP(5, kNaN)));
 }
+
+// A computed tail against its reference: within 1e-10 relative where the
+// reference is at least 1e-300, and at most 1e-300 (never negative) below.
+void ExpectTail(double actual, double expected)
+{
+    if (expected >= 1e-300) {
+        EXPECT_LE(std::fabs(actual - expected), 1e-10 * expected) << "got " << actual << ", expected " << expected;
+    } else {
+        EXPECT_GE(actual, 0.0);
+        EXPECT_LE(actual, 1e-300);
+    }
+}
+
+struct ChiSquareCase {
+    const char *label;
+    int df;
+    double x;
+    double expected;
+};
+
+void PrintTo(const ChiSquareCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class ChiSquareUpperTailReference : public ::testing::TestWithParam<ChiSquareCase> {};
+
+TEST_P(ChiSquareUpperTailReference, matches_the_reference)
+{
+    const ChiSquareCase &c = GetParam();
+    const double p = ChiSquareUpperTailP(c.df, c.x);
+    ExpectTail(p, c.expected);
+    // The stated accuracy: 1e-12 relative or 1e-15 absolute.
+    EXPECT_TRUE(std::fabs(p - c.expected) <= 1e-12 * c.expected || std::fabs(p - c.expected) <= 1e-15)
+        << "got " << p << ", expected " << c.expected;
+}
+
+// Q(df/2, x/2) from mpmath 1.2 (gammainc, 50 digits), cut to 17 digits. Tails
+// below 1e-300 are written as 0 with their value in the comment.
+INSTANTIATE_TEST_SUITE_P(Distributions, ChiSquareUpperTailReference, ::testing::Values(
+    ChiSquareCase{"df1_x0p001", 1, 0.001, 0.97477287936996039},
+    ChiSquareCase{"df1_x0p5", 1, 0.5, 0.47950012218695346},
+    ChiSquareCase{"df1_x1", 1, 1, 0.31731050786291410},
+    ChiSquareCase{"df1_x3p841", 1, 3.841, 0.050013683763956699},
+    ChiSquareCase{"df1_x10", 1, 10, 0.0015654022580025497},
+    ChiSquareCase{"df1_x100", 1, 100, 1.5239706048321052e-23},
+    ChiSquareCase{"df1_x700", 1, 700, 2.9902269751246203e-154},
+    ChiSquareCase{"df2_x0p02", 2, 0.02, 0.99004983374916805},
+    ChiSquareCase{"df2_x1", 2, 1, 0.60653065971263342},
+    ChiSquareCase{"df2_x2", 2, 2, 0.36787944117144232},
+    ChiSquareCase{"df2_x5p991", 2, 5.991, 0.050011615026579090},
+    ChiSquareCase{"df2_x20", 2, 20, 4.5399929762484852e-5},
+    ChiSquareCase{"df2_x200", 2, 200, 3.7200759760208360e-44},
+    ChiSquareCase{"df10_x0p1", 10, 0.1, 0.99999999750204866},
+    ChiSquareCase{"df10_x5", 10, 5, 0.89117801891415124},
+    ChiSquareCase{"df10_x10", 10, 10, 0.44049328506521241},
+    ChiSquareCase{"df10_x18p307", 10, 18.307, 0.050000589091398120},
+    ChiSquareCase{"df10_x50", 10, 50, 2.6690834249044956e-7},
+    ChiSquareCase{"df10_x100", 10, 100, 5.4497019829205293e-17},
+    ChiSquareCase{"df10_x400", 10, 400, 9.4132919911834761e-80},
+    ChiSquareCase{"df200_x2", 200, 2, 1.0000000000000000},
+    ChiSquareCase{"df200_x100", 200, 100, 0.99999999967999347},
+    ChiSquareCase{"df200_x180", 200, 180, 0.84177901081356983},
+    ChiSquareCase{"df200_x200", 200, 200, 0.48670120172085134},
+    ChiSquareCase{"df200_x234", 200, 234, 0.049973377638439065},
+    ChiSquareCase{"df200_x300", 200, 300, 5.9245403354839158e-6},
+    ChiSquareCase{"df200_x1000", 200, 1000, 1.5008794119250894e-106},
+    ChiSquareCase{"df200_x2000", 200, 2000, 6.0358275296312782e-294},
+    ChiSquareCase{"df2000_x20", 2000, 20, 1.0000000000000000},
+    ChiSquareCase{"df2000_x1000", 2000, 1000, 1.0000000000000000},
+    ChiSquareCase{"df2000_x1900", 2000, 1900, 0.94494531376926197},
+    ChiSquareCase{"df2000_x2000", 2000, 2000, 0.49579475581978449},
+    ChiSquareCase{"df2000_x2104p8", 2000, 2104.8, 0.050560805644219356},
+    ChiSquareCase{"df2000_x2400", 2000, 2400, 1.2881606086281433e-9},
+    ChiSquareCase{"df2000_x4000", 2000, 4000, 6.8473494596147532e-136},
+    ChiSquareCase{"df2000_x20000", 2000, 20000, 0.0},  // 3.14e-2912
+    ChiSquareCase{"df1e5_x1000", 100000, 1000, 1.0000000000000000},
+    ChiSquareCase{"df1e5_x50000", 100000, 50000, 1.0000000000000000},
+    ChiSquareCase{"df1e5_x99000", 100000, 99000, 0.98752168436191720},
+    ChiSquareCase{"df1e5_x1e5", 100000, 100000, 0.49940529189520669},
+    ChiSquareCase{"df1e5_x101000", 100000, 101000, 0.012868840377233670},
+    ChiSquareCase{"df1e5_x103000", 100000, 103000, 1.5289130117302352e-11},
+    ChiSquareCase{"df1e5_x110000", 100000, 110000, 2.5841772471796376e-104},
+    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0}),  // 6.03e-145437
+    [](const ::testing::TestParamInfo<ChiSquareCase> &info) { return std::string(info.param.label); });
 
 TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
 {
