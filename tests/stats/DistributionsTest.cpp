@@ -258,6 +258,135 @@ INSTANTIATE_TEST_SUITE_P(Distributions, ChiSquareUpperTailReference, ::testing::
     ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0}),  // 6.03e-145437
     [](const ::testing::TestParamInfo<ChiSquareCase> &info) { return std::string(info.param.label); });
 
+struct FCase {
+    const char *label;
+    double df1;
+    double df2;
+    double f;
+    double expected;
+};
+
+void PrintTo(const FCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FUpperTailReference : public ::testing::TestWithParam<FCase> {};
+
+TEST_P(FUpperTailReference, matches_the_reference_to_1e_10_relative)
+{
+    const FCase &c = GetParam();
+    ExpectTail(FUpperTailP(c.df1, c.df2, c.f), c.expected);
+}
+
+// I_x(df2/2, df1/2) at x = df2 / (df2 + df1·f) in 50-digit arithmetic with
+// mpmath 1.2 (the incomplete beta continued fraction with mpmath's loggamma),
+// checked against mpmath's betainc where that converges and against its quad
+// of the beta density elsewhere; cut to 17 digits.
+INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailReference, ::testing::Values(
+    FCase{"df1_1_f1", 1, 1, 1.0, 0.50000000000000000},
+    FCase{"df1_1_f161p4476", 1, 1, 161.4476, 0.050000005983092066},
+    FCase{"df1_1_f1e6", 1, 1, 1000000.0, 0.00063661956016111788},
+    FCase{"df1_10_f0p01", 1, 10, 0.01, 0.92232071856440832},
+    FCase{"df1_10_f4p965", 1, 10, 4.965, 0.049992443857365074},
+    FCase{"df1_10_f1000", 1, 10, 1000, 2.3512191643196085e-11},
+    FCase{"df5_5_f1", 5, 5, 1.0, 0.50000000000000000},
+    FCase{"df5_5_f5p05", 5, 5, 5.05, 0.050006256524899827},
+    FCase{"df5_5_f10000", 5, 5, 10000.0, 5.4305490022799848e-10},
+    FCase{"df10_200_f0p3", 10, 200, 0.3, 0.98054201731178021},
+    FCase{"df10_200_f1p5", 10, 200, 1.5, 0.14143592479879329},
+    FCase{"df10_200_f10", 10, 200, 10, 1.5136306435378243e-13},
+    FCase{"df200_10_f0p5", 200, 10, 0.5, 0.96496482034491802},
+    FCase{"df200_10_f2p5", 200, 10, 2.5, 0.054439506292210219},
+    FCase{"df1000_1000_f0p9", 1000, 1000, 0.9, 0.95205307481365506},
+    FCase{"df1000_1000_f1p1", 1000, 1000, 1.1, 0.065991926286882412},
+    FCase{"df1000_1000_f1p5", 1000, 1000, 1.5, 8.4245036989361141e-11},
+    FCase{"df3_1e5_f2p6", 3, 100000.0, 2.6, 0.050337079010994585},
+    FCase{"df3_1e5_f40", 3, 100000.0, 40, 7.9946889882122343e-26},
+    FCase{"df1_1e7_f3p84", 1, 10000000.0, 3.84, 0.050043548984821765},
+    FCase{"df1_1e7_f20", 1, 10000000.0, 20, 7.7443014804651312e-6},
+    FCase{"df1_1e7_f100", 1, 10000000.0, 100, 1.5243592290273756e-23},
+    FCase{"df10_1e7_f0p5", 10, 10000000.0, 0.5, 0.89117796881346293},
+    FCase{"df10_1e7_f1p83", 10, 10000000.0, 1.83, 0.050109207597864260},
+    FCase{"df10_1e7_f10", 10, 10000000.0, 10, 5.4508573381711041e-17},
+    FCase{"df1e7_10_f0p5", 10000000.0, 10, 0.5, 0.97074719842316660},
+    FCase{"df1e7_10_f2", 10000000.0, 10, 2, 0.10882203118653707},
+    FCase{"df1000_1e7_f0p95", 1000.0, 10000000.0, 0.95, 0.86911285383294764},
+    FCase{"df1000_1e7_f1p05", 1000.0, 10000000.0, 1.05, 0.13248672063380189},
+    FCase{"df1000_1e7_f1p3", 1000.0, 10000000.0, 1.3, 3.8987991964118274e-10},
+    FCase{"df1e7_1000_f0p95", 10000000.0, 1000.0, 0.95, 0.87932595199065199},
+    FCase{"df1e7_1000_f1p05", 10000000.0, 1000.0, 1.05, 0.14294904342450855},
+    FCase{"df1e5_1e5_f1", 100000.0, 100000.0, 1.0, 0.50000000000000000},
+    FCase{"df1e5_1e5_f1p02", 100000.0, 100000.0, 1.02, 0.00087095139440336141},
+    FCase{"df1e5_1e5_f1p1", 100000.0, 100000.0, 1.1, 1.3353309369690859e-51},
+    FCase{"df1e7_1e7_f0p999", 10000000.0, 10000000.0, 0.999, 0.94316720766138029},
+    FCase{"df1e7_1e7_f1", 10000000.0, 10000000.0, 1.0, 0.50000000000000000},
+    FCase{"df1e7_1e7_f1p001", 10000000.0, 10000000.0, 1.001, 0.057013514704199588},
+    FCase{"df1e7_1e7_f1p003", 10000000.0, 10000000.0, 1.003, 1.0881984912206066e-6},
+    FCase{"df1e7_1e7_f1p01", 10000000.0, 10000000.0, 1.01, 4.5052311343245164e-56},
+    FCase{"df1e7_1e7_f1p1", 10000000.0, 10000000.0, 1.1, 0.0}),  // 7.21e-4933
+    [](const ::testing::TestParamInfo<FCase> &info) { return std::string(info.param.label); });
+
+TEST(IncompleteBeta, keeps_its_digits_at_large_parameters)
+{
+    // Symmetric: exactly ½ at the centre.
+    EXPECT_NEAR(IncompleteBeta(1e5, 1e5, 0.5), 0.5, 1e-13);
+    EXPECT_NEAR(IncompleteBeta(5e6, 5e6, 0.5), 0.5, 1e-12);
+    // 50-digit references, computed as for the F tails above.
+    const struct { double a, b, x, expected; } cases[] = {
+        {5e4, 5e4, 1.0 / 2.02, 0.00087095139440336133},
+        {5e6, 0.5, 0.9999997, 0.083264501269610644},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x), c.expected, 1e-10 * c.expected) << c.a << ", " << c.b << ", " << c.x;
+}
+
+struct InfiniteDfCase {
+    const char *label;
+    double df1;
+    double df2;
+    double f;
+    double expected;
+};
+
+void PrintTo(const InfiniteDfCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FUpperTailAtInfiniteDf : public ::testing::TestWithParam<InfiniteDfCase> {};
+
+TEST_P(FUpperTailAtInfiniteDf, gives_the_tail_of_the_limit_distribution)
+{
+    const InfiniteDfCase &c = GetParam();
+    EXPECT_NEAR(FUpperTailP(c.df1, c.df2, c.f), c.expected, 1e-12);
+}
+
+// df2 = ∞: P(χ²(df1) >= df1·f); df1 = ∞: P(χ²(df2) <= df2 / f); both: F is 1
+// and the tail at f = 1 tends to ½. Values from mpmath 1.2 (gammainc, 30
+// digits).
+INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailAtInfiniteDf, ::testing::Values(
+    InfiniteDfCase{"df1_inf_f3p841", 1, kInf, 3.841458820694124, 0.050000000000000057},
+    InfiniteDfCase{"df5_inf_f2", 5, kInf, 2, 0.075235246146512179},
+    InfiniteDfCase{"df2p5_inf_f0", 2.5, kInf, 0, 1.0},
+    InfiniteDfCase{"dfinf_10_f0p5", kInf, 10, 0.5, 0.97074731192303893},
+    InfiniteDfCase{"dfinf_1_f2", kInf, 1, 2, 0.52049987781304654},
+    InfiniteDfCase{"dfinf_5_f2", kInf, 5, 2, 0.22350492887667729},
+    InfiniteDfCase{"dfinf_3_finf", kInf, 3, kInf, 0.0},
+    InfiniteDfCase{"dfinf_inf_f2", kInf, kInf, 2, 0.0},
+    InfiniteDfCase{"dfinf_inf_f0p5", kInf, kInf, 0.5, 1.0},
+    InfiniteDfCase{"dfinf_inf_f1", kInf, kInf, 1, 0.5}),
+    [](const ::testing::TestParamInfo<InfiniteDfCase> &info) { return std::string(info.param.label); });
+
+TEST(FUpperTailP, approaches_the_limit_as_a_df_grows)
+{
+    // The error of the limit is of order 1/df.
+    EXPECT_NEAR(FUpperTailP(5, 1e9, 2), FUpperTailP(5, kInf, 2), 1e-8);
+    EXPECT_NEAR(FUpperTailP(1e9, 5, 2), FUpperTailP(kInf, 5, 2), 1e-8);
+    EXPECT_NEAR(FUpperTailP(1e9, 1e9, 1), FUpperTailP(kInf, kInf, 1), 1e-8);
+    EXPECT_TRUE(std::isnan(FUpperTailP(kInf, kInf, kNaN)));
+}
+
 TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
 {
     // mpmath 1.2, loggamma at 30 digits.
