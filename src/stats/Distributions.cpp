@@ -224,10 +224,9 @@ double BetaPrefix(double a, double b, double x, double y, double delta)
 //   d₂ₘ   = m(b − m)·x / ((a + 2m − 1)(a + 2m)).
 // Where a is large and x close to 1, every 1 + d₂ₘ₊₁ lies near 0 and the
 // usual one-term-at-a-time evaluation loses a digit for each decade of
-// a·(1 − x). So the fraction is evaluated by its even part (each step takes
-// d₂ₘ and d₂ₘ₊₁ together, Jones & Thron's contraction), whose partial
-// denominators (1 + d₂ₘ₊₁) + d₂ₘ₊₂ are formed directly from y without
-// cancelling:
+// a·(1 − x). So the fraction is evaluated by its even part (the classical
+// contraction that takes two terms per step), whose partial denominators
+// (1 + d₂ₘ₊₁) + d₂ₘ₊₂ are formed directly from y without cancelling:
 //   1 + d₂ₘ₊₁ = [a(2m + 1 − b) + m(3m + 2 − b) + (a + m)(a + b + m)·y]
 //               / ((a + 2m)(a + 2m + 1)).
 // With R = α₁/(β₁ + α₂/(β₂ + …)), αₘ = −d₂ₘ·d₂ₘ₊₁, βₘ = 1 + d₂ₘ₊₁ + d₂ₘ₊₂,
