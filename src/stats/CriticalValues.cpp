@@ -22,23 +22,41 @@ constexpr double kTCritical95ByDf[1000] = {
 #include "stats/TCritical95Values.inc"
 };
 
-// Above df 1000 one value serves a band of df: the quantile at the band's
-// lower end, so the value never exceeds the exact quantile of any df in it.
-struct TCritical95Band {
-    double from;   // included
-    double upTo;   // excluded
-    double value;
-};
-constexpr TCritical95Band kTCritical95Bands[] = {
-    {1001, 1101, 1.96233666057422}, {1101, 1201, 1.96212092064272}, {1201, 1301, 1.96194114300963},
-    {1301, 1401, 1.96178902748251}, {1401, 1501, 1.96165864567043}, {1501, 1601, 1.96154565028456},
-    {1601, 1701, 1.96144678098679}, {1701, 1801, 1.96135954466134}, {1801, 1901, 1.96128200227658},
-    {1901, 2001, 1.96121262305933}, {2001, 2201, 1.96115018241694}, {2201, 2401, 1.96104233185989},
-    {2401, 2601, 1.9609524578096},  {2601, 2801, 1.96087641153982}, {2801, 3001, 1.96081122975627},
-    {3001, 3301, 1.96075473942231}, {3301, 3601, 1.96068284336967}, {3601, 3901, 1.9606229306229},
-    {3901, 4201, 1.96057223566449}, {4201, 4428, 1.96052878317105}, {4428, 10001, 1.96049981828079},
-};
-constexpr double kTCritical95From10001 = 1.96020118477496;  // the quantile at df 10000
+// The 97.5% quantile of the standard normal distribution, rounded down: the
+// t quantile lies above it for every finite df.
+constexpr double kNormalQuantile975 = 1.959963984540054;
+
+// From here on the t quantile exceeds the normal one by less than
+// (z³ + z) / (4·df) < 3e-9, far inside the 1e-7 the constants keep.
+constexpr double kTCritical95NormalFromDf = 1e9;
+
+// The two-tailed 5% point of Student's t for df above 1000, at or below the
+// exact quantile by less than 1e-7. Newton's method on the two-tailed p
+// (FUpperTailP(1, df, t²), accurate to 1e-10 relative) from the normal
+// quantile converges in three or four steps; the result is then stepped down
+// in units of 1e-9 until its p lies clearly above 5%, so that the tail's own
+// error cannot leave it above the quantile.
+double TCritical95AboveTable(double df)
+{
+    if (df >= kTCritical95NormalFromDf)
+        return kNormalQuantile975;
+    const auto twoTailedP = [df](double t) { return FUpperTailP(1.0, df, t * t); };
+    // ln of the density's constant Γ((df + 1)/2) / (Γ(df/2)·√(df·π)); a
+    // derivative good to a few digits is all Newton's method needs here.
+    const double logScale =
+        LogGamma(0.5 * (df + 1.0)) - LogGamma(0.5 * df) - 0.5 * std::log(df * 3.14159265358979323846);
+    double t = kNormalQuantile975;
+    for (int i = 0; i < 20; ++i) {
+        const double density = std::exp(logScale - 0.5 * (df + 1.0) * std::log1p(t * t / df));
+        const double step = (twoTailedP(t) - 0.05) / (2.0 * density);
+        t += step;
+        if (std::fabs(step) < 1e-13)
+            break;
+    }
+    for (int i = 0; i < 100 && !(twoTailedP(t) > 0.05 * (1.0 + 1e-9)); ++i)
+        t -= 1e-9;
+    return t;
+}
 
 // The critical t search's upper bound above df 200, where every critical
 // value of the table's levels lies below 2.7.
@@ -101,14 +119,8 @@ double TCritical95(double df)
 {
     if (df >= 1.0 && df <= 1000.0 && df == std::floor(df))
         return kTCritical95ByDf[static_cast<int>(df) - 1];
-    if (df >= 1001.0 && df < 10001.0) {
-        for (const TCritical95Band &band : kTCritical95Bands) {
-            if (df >= band.from && df < band.upTo)
-                return band.value;
-        }
-    }
-    if (df >= 10001.0)
-        return kTCritical95From10001;
+    if (df >= 1001.0)
+        return TCritical95AboveTable(df);
     return 0.0;
 }
 

@@ -8,10 +8,10 @@
 
 namespace veltrona {
 
-// The two-tailed 5% critical t from built-in constants: whole df 1 to 1000
-// have their own value, df from 1001 on share a value per band; 0 for df
-// below 1 and for a df with a fraction below 1001. Each value lies at or
-// just below the exact quantile.
+// The two-tailed 5% critical t: whole df 1 to 1000 have their own built-in
+// constant, df from 1001 on (a fraction allowed) a value computed from the
+// t tail; 0 for df below 1 and for a df with a fraction below 1001. Each
+// value lies at or below the exact quantile, by less than 1e-7.
 double TCritical95(double df);
 
 // The two-tailed critical t for alpha .20, .19, ..., .01: the table column

@@ -1,5 +1,6 @@
 #include "stats/Distributions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,13 +9,280 @@ namespace veltrona {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPi = 3.14159265358979323846;
 
-// Replaces a value too close to 0 in the Lentz recurrences (either sign).
-constexpr double kLentzGuard = 9.357623016247772e-14;
+// The continued fractions and series below stop once a step changes the
+// value by less than this, a few units in the last place of a double.
+constexpr double kConvergence = 1e-15;
 
-double Guarded(double v)
+// A probability computed as 1 − (something) or from a continued fraction can
+// miss [0, 1] by a rounding error; NaN passes through.
+double ClampToProbability(double p)
 {
-    return std::fabs(v) < kLentzGuard ? kLentzGuard : v;
+    if (p < 0.0)
+        return 0.0;
+    if (p > 1.0)
+        return 1.0;
+    return p;
+}
+
+// A tail below the smallest normal double has no significant digits left:
+// it is reported as 0, like one that underflows outright.
+double FlushTinyTail(double p)
+{
+    return p < std::numeric_limits<double>::min() ? 0.0 : p;
+}
+
+// ln(1 + u) − u for u > −1. Near u = 0 the two terms cancel, so there the
+// identity ln(1 + u) = 2·atanh(w), w = u / (2 + u), gives
+// ln(1 + u) − u = −u² / (2 + u) + 2·(w³/3 + w⁵/5 + …), whose terms shrink
+// ninefold each for |u| < 1/2.
+double Log1pMinusArgument(double u)
+{
+    if (std::fabs(u) >= 0.5)
+        return std::log1p(u) - u;
+    const double w = u / (2.0 + u);
+    const double w2 = w * w;
+    double power = w * w2;
+    double series = 0.0;
+    for (int k = 3; k < 80; k += 2) {
+        const double term = power / k;
+        series += term;
+        if (std::fabs(term) <= 1e-17 * std::fabs(series))
+            break;
+        power *= w2;
+    }
+    return -u * u / (2.0 + u) + 2.0 * series;
+}
+
+// ln(num / den) for positive num and den: one rounding of the quotient
+// instead of two logarithms, unless the quotient leaves the normal range.
+double LogRatio(double num, double den)
+{
+    const double ratio = num / den;
+    if (ratio >= std::numeric_limits<double>::min() && ratio <= std::numeric_limits<double>::max())
+        return std::log(ratio);
+    return std::log(num) - std::log(den);
+}
+
+// Binet's function μ(z) = ln Γ(z) − [(z − ½)·ln z − z + ½·ln 2π] for z > 0,
+// the remainder of Stirling's formula. From z = 10 on, Stirling's series to
+// its seventh term (coefficients B₂ₖ / (2k(2k − 1))) leaves an error below
+// 1e-16; a smaller z is first lifted by Γ(z) = Γ(z + n) / (z(z + 1)…(z + n − 1)).
+// Unlike ln Γ itself, μ stays small for large z, so ratios of gamma functions
+// of large arguments are formed without cancelling huge logarithms.
+double StirlingRemainder(double z)
+{
+    constexpr double kSeriesFrom = 10.0;
+    if (z >= kSeriesFrom) {
+        static constexpr double kCoefficients[7] = {
+            1.0 / 12.0, -1.0 / 360.0, 1.0 / 1260.0, -1.0 / 1680.0, 1.0 / 1188.0, -691.0 / 360360.0, 1.0 / 156.0,
+        };
+        const double r = 1.0 / z;
+        const double r2 = r * r;
+        double sum = 0.0;
+        for (int k = 6; k >= 0; --k)
+            sum = sum * r2 + kCoefficients[k];
+        return r * sum;
+    }
+    if (!(z > 0.0))
+        return kNaN;
+    // w = z + n with n the number of factors; ln z is taken apart from the
+    // other factors so that a denormal z keeps its digits.
+    double w = z + 1.0;
+    double n = 1.0;
+    double factors = 1.0;
+    while (w < kSeriesFrom) {
+        factors *= w;
+        w += 1.0;
+        n += 1.0;
+    }
+    const double lnProduct = std::log(z) + std::log(factors);
+    return StirlingRemainder(w) + (w - 0.5) * std::log(w) - (z - 0.5) * std::log(z) - n - lnProduct;
+}
+
+// x^a·e^(−x) / Γ(a + 1) for a > 0 and finite x > 0, the factor in front of
+// both the series and the continued fraction of the incomplete gamma function.
+// With Stirling's formula for Γ(a) it is
+//   exp(a·[ln(x/a) − (x/a − 1)] − μ(a)) / √(2πa),
+// and near x = a the bracket is ln(1 + u) − u with u = (x − a)/a.
+double GammaPrefix(double a, double x)
+{
+    const double d = x - a;
+    const double core = std::fabs(d) < 0.5 * a ? a * Log1pMinusArgument(d / a) : a * LogRatio(x, a) - d;
+    return std::exp(core - StirlingRemainder(a) - 0.5 * std::log(2.0 * kPi * a));
+}
+
+// The series and continued fractions of the incomplete gamma and beta
+// functions take O(√a) steps at worst (a the larger parameter), on the side
+// of the mean where each is used: at most about 8·√a, found over a wide
+// sweep of parameters. The cap lies far above that, so reaching it means the
+// arguments are out of reach (a parameter above about 1e11) and the function
+// gives NaN rather than a value cut short. A NaN parameter makes the cap NaN
+// and ends the loop at once.
+double StepCap(double a)
+{
+    constexpr double kMostSteps = 1e7;
+    return std::min(1000.0 + 50.0 * std::sqrt(a), kMostSteps);
+}
+
+struct GammaTails {
+    double lower;  // P(a, x)
+    double upper;  // Q(a, x) = 1 − P(a, x)
+};
+
+// The regularized incomplete gamma functions for a > 0 and finite x > 0.
+// The smaller side is computed directly, to full relative precision, and the
+// other as its complement: below x = a + 1 the power series of P (Numerical
+// Recipes' gser), above it Legendre's continued fraction of Q evaluated by
+// the modified Lentz method (gcf). Either takes O(√a) steps at worst, near
+// x = a; the caps lie far above that and give NaN, never a wrong value.
+GammaTails RegularizedGamma(double a, double x)
+{
+    const double prefix = GammaPrefix(a, x);
+    const double cap = StepCap(a);
+    if (x < a + 1.0) {
+        if (prefix == 0.0)
+            return {0.0, 1.0};
+        double term = 1.0;
+        double sum = 1.0;
+        double den = a;
+        for (double n = 0.0;; n += 1.0) {
+            if (!(n < cap))
+                return {kNaN, kNaN};
+            den += 1.0;
+            term *= x / den;
+            sum += term;
+            // The rest of the series is below term·x / (den − x).
+            if (term * x < kConvergence * sum * (den - x))
+                break;
+        }
+        const double lower = prefix * sum;
+        return {lower, 1.0 - lower};
+    }
+    if (prefix == 0.0)
+        return {1.0, 0.0};
+    constexpr double kTiny = 1e-300;
+    double b = x + 1.0 - a;
+    double c = 1.0 / kTiny;
+    double d = 1.0 / b;
+    double h = d;
+    for (double i = 1.0;; i += 1.0) {
+        if (!(i < cap))
+            return {kNaN, kNaN};
+        const double an = -i * (i - a);
+        b += 2.0;
+        d = an * d + b;
+        if (std::fabs(d) < kTiny)
+            d = kTiny;
+        c = b + an / c;
+        if (std::fabs(c) < kTiny)
+            c = kTiny;
+        d = 1.0 / d;
+        const double del = d * c;
+        h *= del;
+        if (std::fabs(del - 1.0) < kConvergence)
+            break;
+    }
+    const double upper = a * prefix * h;
+    return {1.0 - upper, upper};
+}
+
+// x^a·y^b / B(a, b) for a, b > 0, x in (0, 1), y = 1 − x and
+// delta = x − a/(a + b), each passed in as the caller can best form it.
+// Stirling's formula for the three gamma functions of B(a, b) gives, with
+// c = a + b, p = a/c and q = b/c,
+//   ln[x^a·y^b / B(a, b)] = a·[ln(x/p) − δ/p] + b·[ln(y/q) + δ/q]
+//                           + ½·ln(ab / (2πc)) + μ(c) − μ(a) − μ(b),
+// where the added terms a·δ/p and b·δ/q are both c·δ and cancel. Each
+// bracket is ln(1 + u) − u with u = δ/p or −δ/q, so at large a and b no
+// logarithm of size a·ln a is ever formed (the cause of lost digits in
+// exp(ln Γ(a + b) − ln Γ(a) − ln Γ(b) + …)).
+double BetaPrefix(double a, double b, double x, double y, double delta)
+{
+    const double c = a + b;
+    const double p = a / c;
+    const double q = b / c;
+    const double cDelta = c * delta;
+    // ln(v / share) for the share weight / c of a or b, also where the share
+    // is denormal.
+    const auto logOverShare = [c](double v, double share, double weight) {
+        return share >= std::numeric_limits<double>::min() ? LogRatio(v, share)
+                                                           : std::log(v) + std::log(c) - std::log(weight);
+    };
+    const double uA = delta / p;
+    const double termA = std::fabs(uA) < 0.5 ? a * Log1pMinusArgument(uA) : a * logOverShare(x, p, a) - cDelta;
+    const double uB = -delta / q;
+    const double termB = std::fabs(uB) < 0.5 ? b * Log1pMinusArgument(uB) : b * logOverShare(y, q, b) + cDelta;
+    const double scale = 0.5 * (std::log(a) + std::log(b) - std::log(c) - std::log(2.0 * kPi));
+    return std::exp(termA + termB + scale + StirlingRemainder(c) - StirlingRemainder(a) - StirlingRemainder(b));
+}
+
+// The continued fraction of the incomplete beta function at x, with
+// y = 1 − x: I_x(a, b) = x^a·y^b / (a·B(a, b)) · 1/(1 + d₁/(1 + d₂/(1 + …))),
+//   d₂ₘ₊₁ = −(a + m)(a + b + m)·x / ((a + 2m)(a + 2m + 1)),
+//   d₂ₘ   = m(b − m)·x / ((a + 2m − 1)(a + 2m)).
+// Where a is large and x close to 1, every 1 + d₂ₘ₊₁ lies near 0 and the
+// usual one-term-at-a-time evaluation loses a digit for each decade of
+// a·(1 − x). So the fraction is evaluated by its even part (the classical
+// contraction that takes two terms per step), whose partial denominators
+// (1 + d₂ₘ₊₁) + d₂ₘ₊₂ are formed directly from y without cancelling:
+//   1 + d₂ₘ₊₁ = [a(2m + 1 − b) + m(3m + 2 − b) + (a + m)(a + b + m)·y]
+//               / ((a + 2m)(a + 2m + 1)).
+// With R = α₁/(β₁ + α₂/(β₂ + …)), αₘ = −d₂ₘ·d₂ₘ₊₁, βₘ = 1 + d₂ₘ₊₁ + d₂ₘ₊₂,
+// the fraction is (1 + d₂ + R) / ((1 + d₁) + d₂ + R). R is evaluated by the
+// modified Lentz method. Returns NaN if the cap is reached.
+double BetaFraction(double a, double b, double x, double y)
+{
+    const double qab = a + b;
+    const auto odd = [&](double m) { return -(a + m) * (qab + m) * x / ((a + 2.0 * m) * (a + 2.0 * m + 1.0)); };
+    const auto even = [&](double m) { return m * (b - m) * x / ((a + 2.0 * m - 1.0) * (a + 2.0 * m)); };
+    const auto onePlusOdd = [&](double m) {
+        // Below x = ½ the direct sum loses nothing.
+        if (x <= 0.5)
+            return 1.0 + odd(m);
+        return (a * (2.0 * m + 1.0 - b) + m * (3.0 * m + 2.0 - b) + (a + m) * (qab + m) * y)
+               / ((a + 2.0 * m) * (a + 2.0 * m + 1.0));
+    };
+    const double cap = StepCap(std::max(a, b));
+    constexpr double kTiny = 1e-300;
+    double r = kTiny;
+    double c = kTiny;
+    double d = 0.0;
+    for (double m = 1.0;; m += 1.0) {
+        if (!(m <= cap))
+            return kNaN;
+        const double alpha = -even(m) * odd(m);
+        const double beta = onePlusOdd(m) + even(m + 1.0);
+        d = beta + alpha * d;
+        if (std::fabs(d) < kTiny)
+            d = kTiny;
+        c = beta + alpha / c;
+        if (std::fabs(c) < kTiny)
+            c = kTiny;
+        d = 1.0 / d;
+        const double del = c * d;
+        r *= del;
+        if (std::fabs(del - 1.0) < kConvergence)
+            break;
+    }
+    const double d2 = even(1.0);
+    return (1.0 + d2 + r) / (onePlusOdd(0.0) + d2 + r);
+}
+
+// I_x(a, b) for a, b > 0 and 0 < x < 1, from BetaPrefix's arguments: the
+// continued fraction on the side where it converges, as in IncompleteBeta.
+double RegularizedBeta(double a, double b, double x, double y, double delta)
+{
+    const double front = BetaPrefix(a, b, x, y, delta);
+    if (x < (a + 1.0) / (a + b + 2.0)) {
+        if (front == 0.0)
+            return 0.0;
+        return front * BetaFraction(a, b, x, y) / a;
+    }
+    if (front == 0.0)
+        return 1.0;
+    return 1.0 - front * BetaFraction(b, a, y, x) / b;
 }
 
 // Above this many degrees of freedom the finite series of the t tail would
@@ -116,55 +384,81 @@ double LogGamma(double x)
         y = y + 1.0;
         ser = ser + c / y;
     }
-    return tmp + std::log(2.506628274631 * ser / x);
+    const double result = tmp + std::log(2.506628274631 * ser / x);
+    if (std::isinf(result) && x > 0.0 && std::isfinite(x)) {
+        // Below about 6e-307 the quotient ser / x overflows, and near the top
+        // of the double range (x + ½)·ln(x + 5.5) does although ln Γ(x) is
+        // still finite: the same formula with the logarithms taken apart.
+        return (x + 0.5) * (std::log(x + 5.5) - 1.0) - 5.0 + std::log(2.506628274631 * ser) - std::log(x);
+    }
+    return result;
 }
 
 double BetaContinuedFraction(double a, double b, double x)
 {
-    const double qab = a + b;
-    const double qap = a + 1.0;
-    const double qam = a - 1.0;
-    double c = 1.0;
-    double d = 1.0 - qab * x / qap;
-    d = Guarded(d);
-    d = 1.0 / d;
-    double h = d;
-    for (int m = 1; m <= 100; ++m) {
-        const int m2 = 2 * m;
-        double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
-        d = 1.0 + aa * d;
-        d = Guarded(d);
-        c = 1.0 + aa / c;
-        c = Guarded(c);
-        d = 1.0 / d;
-        h = h * d * c;
-        aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
-        d = 1.0 + aa * d;
-        d = Guarded(d);
-        c = 1.0 + aa / c;
-        c = Guarded(c);
-        d = 1.0 / d;
-        const double del = d * c;
-        h = h * del;
-        if (std::fabs(del - 1.0) < 3e-08)
-            break;
-    }
-    return h;
+    return BetaFraction(a, b, x, 1.0 - x);
 }
 
 double IncompleteBeta(double a, double b, double x)
 {
-    double bt = 0.0;
-    if (x != 0.0 && x != 1.0)
-        bt = std::exp(LogGamma(a + b) - LogGamma(a) - LogGamma(b) + a * std::log(x) + b * std::log(1.0 - x));
-    if (x < (a + 1.0) / (a + b + 2.0))
-        return bt * BetaContinuedFraction(a, b, x) / a;
-    return 1.0 - bt * BetaContinuedFraction(b, a, 1.0 - x) / b;
+    if (std::isnan(x) || x < 0.0 || x > 1.0)
+        return kNaN;
+    if (x == 0.0)
+        return 0.0;
+    if (x == 1.0)
+        return 1.0;
+    // x − a/(a + b) to nearly full precision even where x lies close to the
+    // mean: c + cRest is a + b exactly (Knuth's two-sum), and pRest is what
+    // the division a / c and the rounding of c left out of p.
+    const double c = a + b;
+    const double bPart = c - a;
+    const double cRest = (a - (c - bPart)) + (b - bPart);
+    const double p = a / c;
+    const double pRest = (std::fma(-p, c, a) - p * cRest) / c;
+    const double delta = (x - p) - pRest;
+    return ClampToProbability(RegularizedBeta(a, b, x, 1.0 - x, delta));
 }
 
 double FUpperTailP(double df1, double df2, double f)
 {
-    return IncompleteBeta(df2 / 2.0, df1 / 2.0, df2 / (df2 + df1 * f));
+    if (std::isnan(df1) || std::isnan(df2) || std::isnan(f) || f < 0.0 || df1 <= 0.0 || df2 <= 0.0)
+        return kNaN;
+    if (f == 0.0)
+        return 1.0;
+    if (std::isinf(f))
+        return 0.0;
+    if (std::isinf(df1) && std::isinf(df2)) {
+        // F is 1 in the limit. At f = 1 the tail tends to ½ along every way
+        // both df grow, since F − 1 becomes symmetric about 0.
+        if (f == 1.0)
+            return 0.5;
+        return f > 1.0 ? 0.0 : 1.0;
+    }
+    if (std::isinf(df2)) {
+        // F = χ²(df1) / df1: P(χ²(df1) >= df1·f).
+        return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * df1, 0.5 * df1 * f).upper));
+    }
+    if (std::isinf(df1)) {
+        // F = df2 / χ²(df2): P(χ²(df2) <= df2 / f).
+        return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * df2, 0.5 * df2 / f).lower));
+    }
+    // I_x(df2/2, df1/2) at x = df2 / (df2 + df1·f). 1 − x and x − df2/(df1 + df2)
+    // are formed from f, not by subtraction from x, which would cost digits
+    // where the tail is far out. The quotient s is taken the way that cannot
+    // overflow, so that an f near the top of the double range still counts.
+    double x = 0.0;
+    double y = 0.0;
+    if (df1 * f <= df2) {
+        const double s = df1 * f / df2;
+        x = 1.0 / (1.0 + s);
+        y = s / (1.0 + s);
+    } else {
+        const double s = df2 / df1 / f;
+        x = s / (1.0 + s);
+        y = 1.0 / (1.0 + s);
+    }
+    const double delta = x * (df1 / (df1 + df2)) * (1.0 - f);
+    return FlushTinyTail(ClampToProbability(RegularizedBeta(0.5 * df2, 0.5 * df1, x, y, delta)));
 }
 
 double ChiSquareUpperTailP(int df, double x)
@@ -177,35 +471,8 @@ double ChiSquareUpperTailP(int df, double x)
         return kNaN;
     if (std::isinf(x))
         return 0.0;
-
-    // Series for the regularized lower incomplete gamma P(df/2, x/2).
-    const double a = 0.5 * static_cast<double>(df);
-    const double xh = 0.5 * x;
-    const double lead = std::exp(a * std::log(xh) - LogGamma(a + 1.0) - xh);
-    if (lead == 0.0) {
-        // The leading factor underflows only far from the centre: far above
-        // df the tail is 0 to double precision, far below it is 1.
-        return x < static_cast<double>(df) ? 1.0 : 0.0;
-    }
-
-    // The series needs more than x/2 terms; the cap only guards against a
-    // runaway, it lies far beyond what any 32-bit df needs.
-    constexpr long kMaxTerms = 50'000'000;
-    double term = 1.0;
-    double sum = 1.0;
-    double den = a;
-    for (long n = 0; n < kMaxTerms; ++n) {
-        den = den + 1.0;
-        term = term * xh / den;
-        sum = sum + term;
-        // An overflowing sum means the leading factor is below 1e-300 with x
-        // above df: the upper tail is 0 to double precision.
-        if (!std::isfinite(sum))
-            return 0.0;
-        if (term / sum < 1e-07)
-            break;
-    }
-    return 1.0 - sum * lead;
+    // Q(df/2, x/2), the regularized upper incomplete gamma function.
+    return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * static_cast<double>(df), 0.5 * x).upper));
 }
 
 double NormalTwoTailedP(double z)
@@ -246,9 +513,11 @@ double TTwoTailedP(double df, double t)
         return 0.0;
     if (df > kTNormalFromDf)
         return NormalTwoTailedP(t);
+    // Both forms end in 1 − (something), which rounding can carry past 1 or
+    // below 0 (by up to about 2e-13 at a df near 0).
     if (df > kTSeriesMaxDf || df != std::floor(df))
-        return TTailByIncompleteBeta(df, t);
-    return TTailBySeries(df, t);
+        return ClampToProbability(TTailByIncompleteBeta(df, t));
+    return ClampToProbability(TTailBySeries(df, t));
 }
 
 }  // namespace veltrona

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
 
 namespace veltrona {
 namespace {
@@ -16,20 +19,66 @@ double AlphaForLevel(int level)
     return (100 - level) / 100.0;
 }
 
-TEST(TCritical95, uses_per_df_constants_bands_and_a_tail_value)
+TEST(TCritical95, uses_per_df_constants_up_to_1000_and_0_off_them)
 {
     const struct { double df, expected; } cases[] = {
         {0, 0},          {-1, 0},        {2.5, 0},       {1000.5, 0},
         {1, 12.706204733987},            {2, 4.30265272954454},
-        {1000, 1.96233903613052},        {1001, 1.96233666057422},
-        {1100, 1.96233666057422},        {1101, 1.96212092064272},
-        {4427, 1.96052878317105},        {4428, 1.96049981828079},
-        {10000, 1.96049981828079},       {10000.5, 1.96049981828079},
-        {10001, 1.96020118477496},       {1000000, 1.96020118477496},
+        {1000, 1.96233903613052},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TCritical95(c.df), c.expected) << "df " << c.df;
+    EXPECT_EQ(TCritical95(std::nan("")), 0.0);
 }
+
+struct TCritical95Case {
+    const char *label;
+    double df;
+    double exactQuantile;
+};
+
+void PrintTo(const TCritical95Case &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class TCritical95AboveTable : public ::testing::TestWithParam<TCritical95Case> {};
+
+TEST_P(TCritical95AboveTable, lies_at_or_less_than_1e_7_below_the_exact_quantile)
+{
+    const TCritical95Case &c = GetParam();
+    const double t = TCritical95(c.df);
+    EXPECT_LE(t, c.exactQuantile);
+    EXPECT_GE(t, c.exactQuantile - 1e-7);
+}
+
+// The 97.5% quantile of Student's t: mpmath 1.2 (findroot at 40 digits on the
+// t tail I_x(df/2, ½) evaluated in 50-digit arithmetic), agreeing with
+// scipy 1.10's t.ppf to 1e-15; df = ∞ is the normal quantile √2·erfinv(0.95).
+INSTANTIATE_TEST_SUITE_P(CriticalValues, TCritical95AboveTable, ::testing::Values(
+    TCritical95Case{"df1001", 1001, 1.9623367052808799185},
+    TCritical95Case{"df1001p5", 1001.5, 1.9623355192892204549},
+    TCritical95Case{"df1100", 1100, 1.9621229293142344693},
+    TCritical95Case{"df1101", 1101, 1.9621209662995773185},
+    TCritical95Case{"df1500", 1500, 1.9615467538950187008},
+    TCritical95Case{"df2000p25", 2000.25, 1.9611506776745242715},
+    TCritical95Case{"df4427", 4427, 1.9604999928809980373},
+    TCritical95Case{"df4428", 4428, 1.960499871798707017},
+    TCritical95Case{"df5000", 5000, 1.9604385517065079186},
+    TCritical95Case{"df9999", 9999, 1.9602012636213576804},
+    TCritical95Case{"df10000", 10000, 1.9602012398906262578},
+    TCritical95Case{"df10000p5", 10000.5, 1.9602012280270404742},
+    TCritical95Case{"df10001", 10001, 1.9602012161646410716},
+    TCritical95Case{"df12345p5", 12345.5, 1.9601561598162902544},
+    TCritical95Case{"df1e5", 1e5, 1.9599877075346096386},
+    TCritical95Case{"df1e6", 1e6, 1.9599663568141070353},
+    TCritical95Case{"df1e7", 1e7, 1.9599642217672054904},
+    TCritical95Case{"df1e8", 1e8, 1.9599640082627668208},
+    TCritical95Case{"df999999999", 999999999, 1.959963986912325471},
+    TCritical95Case{"df1e9", 1e9, 1.9599639869123254686},
+    TCritical95Case{"df1e12", 1e12, 1.9599639845424265068},
+    TCritical95Case{"dfinf", std::numeric_limits<double>::infinity(), 1.9599639845400542355}),
+    [](const ::testing::TestParamInfo<TCritical95Case> &info) { return std::string(info.param.label); });
 
 TEST(TCritical95, every_per_df_constant_lies_at_or_just_below_the_exact_quantile)
 {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace veltrona {
 namespace {
@@ -64,8 +66,9 @@ TEST(ChiSquareUpperTailP, matches_tabled_values)
     };
     for (const auto &c : cases)
         EXPECT_NEAR(ChiSquareUpperTailP(c.df, c.x), c.expected, kFourDecimals) << c.df << ", " << c.x;
-    // The series stops at a relative term of 1e-7, which bounds tiny tails.
-    EXPECT_NEAR(ChiSquareUpperTailP(1, 100), 9.13e-08, 0.01e-08);
+    // A tiny tail keeps its digits (mpmath: 1.5239706048321052e-23), and one
+    // below the smallest normal double is 0.
+    EXPECT_NEAR(ChiSquareUpperTailP(1, 100), 1.5239706048321052e-23, 1e-35);
     EXPECT_EQ(ChiSquareUpperTailP(1, 1500), 0.0);
 }
 
@@ -77,15 +80,16 @@ TEST(ChiSquareUpperTailP, gives_exactly_one_for_a_statistic_of_zero_at_every_df)
 
 TEST(ChiSquareUpperTailP, returns_at_once_where_the_series_would_overflow)
 {
-    // Between the series overflowing (x near 1,424 at df 1) and the leading
-    // factor underflowing (near 1,497) the series never met its stopping rule.
+    // Far above df the tail lies below the smallest normal double; a plain
+    // series for the lower tail would overflow here (x near 1,424 at df 1)
+    // before its leading factor underflows (near 1,497).
     double worst = 0.0;
     const double seconds = SecondsFor([&] {
         for (double x = 1400; x <= 1510; x += 0.5)
             worst = std::max(worst, std::fabs(ChiSquareUpperTailP(1, x)));
         worst = std::max(worst, std::fabs(ChiSquareUpperTailP(10, 1500)));
     });
-    EXPECT_LT(worst, 1e-6);  // the stopping rule's accuracy, far below the 4 decimals shown
+    EXPECT_LT(worst, 1e-6);  // far below the 4 decimals shown
     EXPECT_LT(seconds, 2.0);
     EXPECT_EQ(ChiSquareUpperTailP(1, 1450), 0.0);
 }
@@ -168,6 +172,268 @@ TEST(TTwoTailedP, defines_results_for_infinite_and_missing_arguments)
         EXPECT_TRUE(std::isnan(TTwoTailedP(df, 2))) << "df " << df;
     EXPECT_TRUE(std::isnan(TTwoTailedP(5, kNaN)));
 }
+
+// A computed tail against its reference: within 1e-10 relative where the
+// reference is at least 1e-300, and at most 1e-300 (never negative) below.
+void ExpectTail(double actual, double expected)
+{
+    if (expected >= 1e-300) {
+        EXPECT_LE(std::fabs(actual - expected), 1e-10 * expected) << "got " << actual << ", expected " << expected;
+    } else {
+        EXPECT_GE(actual, 0.0);
+        EXPECT_LE(actual, 1e-300);
+    }
+}
+
+struct ChiSquareCase {
+    const char *label;
+    int df;
+    double x;
+    double expected;
+};
+
+void PrintTo(const ChiSquareCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class ChiSquareUpperTailReference : public ::testing::TestWithParam<ChiSquareCase> {};
+
+TEST_P(ChiSquareUpperTailReference, matches_the_reference)
+{
+    const ChiSquareCase &c = GetParam();
+    const double p = ChiSquareUpperTailP(c.df, c.x);
+    ExpectTail(p, c.expected);
+    // The stated accuracy: 1e-12 relative or 1e-15 absolute.
+    EXPECT_TRUE(std::fabs(p - c.expected) <= 1e-12 * c.expected || std::fabs(p - c.expected) <= 1e-15)
+        << "got " << p << ", expected " << c.expected;
+}
+
+// Q(df/2, x/2) from mpmath 1.2 (gammainc, 50 digits), cut to 17 digits. Tails
+// below 1e-300 are written as 0 with their value in the comment.
+INSTANTIATE_TEST_SUITE_P(Distributions, ChiSquareUpperTailReference, ::testing::Values(
+    ChiSquareCase{"df1_x0p001", 1, 0.001, 0.97477287936996039},
+    ChiSquareCase{"df1_x0p5", 1, 0.5, 0.47950012218695346},
+    ChiSquareCase{"df1_x1", 1, 1, 0.31731050786291410},
+    ChiSquareCase{"df1_x3p841", 1, 3.841, 0.050013683763956699},
+    ChiSquareCase{"df1_x10", 1, 10, 0.0015654022580025497},
+    ChiSquareCase{"df1_x100", 1, 100, 1.5239706048321052e-23},
+    ChiSquareCase{"df1_x700", 1, 700, 2.9902269751246203e-154},
+    ChiSquareCase{"df2_x0p02", 2, 0.02, 0.99004983374916805},
+    ChiSquareCase{"df2_x1", 2, 1, 0.60653065971263342},
+    ChiSquareCase{"df2_x2", 2, 2, 0.36787944117144232},
+    ChiSquareCase{"df2_x5p991", 2, 5.991, 0.050011615026579090},
+    ChiSquareCase{"df2_x20", 2, 20, 4.5399929762484852e-5},
+    ChiSquareCase{"df2_x200", 2, 200, 3.7200759760208360e-44},
+    ChiSquareCase{"df10_x0p1", 10, 0.1, 0.99999999750204866},
+    ChiSquareCase{"df10_x5", 10, 5, 0.89117801891415124},
+    ChiSquareCase{"df10_x10", 10, 10, 0.44049328506521241},
+    ChiSquareCase{"df10_x18p307", 10, 18.307, 0.050000589091398120},
+    ChiSquareCase{"df10_x50", 10, 50, 2.6690834249044956e-7},
+    ChiSquareCase{"df10_x100", 10, 100, 5.4497019829205293e-17},
+    ChiSquareCase{"df10_x400", 10, 400, 9.4132919911834761e-80},
+    ChiSquareCase{"df200_x2", 200, 2, 1.0000000000000000},
+    ChiSquareCase{"df200_x100", 200, 100, 0.99999999967999347},
+    ChiSquareCase{"df200_x180", 200, 180, 0.84177901081356983},
+    ChiSquareCase{"df200_x200", 200, 200, 0.48670120172085134},
+    ChiSquareCase{"df200_x234", 200, 234, 0.049973377638439065},
+    ChiSquareCase{"df200_x300", 200, 300, 5.9245403354839158e-6},
+    ChiSquareCase{"df200_x1000", 200, 1000, 1.5008794119250894e-106},
+    ChiSquareCase{"df200_x2000", 200, 2000, 6.0358275296312782e-294},
+    ChiSquareCase{"df2000_x20", 2000, 20, 1.0000000000000000},
+    ChiSquareCase{"df2000_x1000", 2000, 1000, 1.0000000000000000},
+    ChiSquareCase{"df2000_x1900", 2000, 1900, 0.94494531376926197},
+    ChiSquareCase{"df2000_x2000", 2000, 2000, 0.49579475581978449},
+    ChiSquareCase{"df2000_x2104p8", 2000, 2104.8, 0.050560805644219356},
+    ChiSquareCase{"df2000_x2400", 2000, 2400, 1.2881606086281433e-9},
+    ChiSquareCase{"df2000_x4000", 2000, 4000, 6.8473494596147532e-136},
+    ChiSquareCase{"df2000_x20000", 2000, 20000, 0.0},  // 3.14e-2912
+    ChiSquareCase{"df1e5_x1000", 100000, 1000, 1.0000000000000000},
+    ChiSquareCase{"df1e5_x50000", 100000, 50000, 1.0000000000000000},
+    ChiSquareCase{"df1e5_x99000", 100000, 99000, 0.98752168436191720},
+    ChiSquareCase{"df1e5_x1e5", 100000, 100000, 0.49940529189520669},
+    ChiSquareCase{"df1e5_x101000", 100000, 101000, 0.012868840377233670},
+    ChiSquareCase{"df1e5_x103000", 100000, 103000, 1.5289130117302352e-11},
+    ChiSquareCase{"df1e5_x110000", 100000, 110000, 2.5841772471796376e-104},
+    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0}),  // 6.03e-145437
+    [](const ::testing::TestParamInfo<ChiSquareCase> &info) { return std::string(info.param.label); });
+
+struct FCase {
+    const char *label;
+    double df1;
+    double df2;
+    double f;
+    double expected;
+};
+
+void PrintTo(const FCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FUpperTailReference : public ::testing::TestWithParam<FCase> {};
+
+TEST_P(FUpperTailReference, matches_the_reference_to_1e_10_relative)
+{
+    const FCase &c = GetParam();
+    ExpectTail(FUpperTailP(c.df1, c.df2, c.f), c.expected);
+}
+
+// I_x(df2/2, df1/2) at x = df2 / (df2 + df1·f) in 50-digit arithmetic with
+// mpmath 1.2 (the incomplete beta continued fraction with mpmath's loggamma),
+// checked against mpmath's betainc where that converges and against its quad
+// of the beta density elsewhere; cut to 17 digits.
+INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailReference, ::testing::Values(
+    FCase{"df1_1_f1", 1, 1, 1.0, 0.50000000000000000},
+    FCase{"df1_1_f161p4476", 1, 1, 161.4476, 0.050000005983092066},
+    FCase{"df1_1_f1e6", 1, 1, 1000000.0, 0.00063661956016111788},
+    FCase{"df1_10_f0p01", 1, 10, 0.01, 0.92232071856440832},
+    FCase{"df1_10_f4p965", 1, 10, 4.965, 0.049992443857365074},
+    FCase{"df1_10_f1000", 1, 10, 1000, 2.3512191643196085e-11},
+    FCase{"df5_5_f1", 5, 5, 1.0, 0.50000000000000000},
+    FCase{"df5_5_f5p05", 5, 5, 5.05, 0.050006256524899827},
+    FCase{"df5_5_f10000", 5, 5, 10000.0, 5.4305490022799848e-10},
+    FCase{"df10_200_f0p3", 10, 200, 0.3, 0.98054201731178021},
+    FCase{"df10_200_f1p5", 10, 200, 1.5, 0.14143592479879329},
+    FCase{"df10_200_f10", 10, 200, 10, 1.5136306435378243e-13},
+    FCase{"df200_10_f0p5", 200, 10, 0.5, 0.96496482034491802},
+    FCase{"df200_10_f2p5", 200, 10, 2.5, 0.054439506292210219},
+    FCase{"df1000_1000_f0p9", 1000, 1000, 0.9, 0.95205307481365506},
+    FCase{"df1000_1000_f1p1", 1000, 1000, 1.1, 0.065991926286882412},
+    FCase{"df1000_1000_f1p5", 1000, 1000, 1.5, 8.4245036989361141e-11},
+    FCase{"df3_1e5_f2p6", 3, 100000.0, 2.6, 0.050337079010994585},
+    FCase{"df3_1e5_f40", 3, 100000.0, 40, 7.9946889882122343e-26},
+    FCase{"df1_1e7_f3p84", 1, 10000000.0, 3.84, 0.050043548984821765},
+    FCase{"df1_1e7_f20", 1, 10000000.0, 20, 7.7443014804651312e-6},
+    FCase{"df1_1e7_f100", 1, 10000000.0, 100, 1.5243592290273756e-23},
+    FCase{"df10_1e7_f0p5", 10, 10000000.0, 0.5, 0.89117796881346293},
+    FCase{"df10_1e7_f1p83", 10, 10000000.0, 1.83, 0.050109207597864260},
+    FCase{"df10_1e7_f10", 10, 10000000.0, 10, 5.4508573381711041e-17},
+    FCase{"df1e7_10_f0p5", 10000000.0, 10, 0.5, 0.97074719842316660},
+    FCase{"df1e7_10_f2", 10000000.0, 10, 2, 0.10882203118653707},
+    FCase{"df1000_1e7_f0p95", 1000.0, 10000000.0, 0.95, 0.86911285383294764},
+    FCase{"df1000_1e7_f1p05", 1000.0, 10000000.0, 1.05, 0.13248672063380189},
+    FCase{"df1000_1e7_f1p3", 1000.0, 10000000.0, 1.3, 3.8987991964118274e-10},
+    FCase{"df1e7_1000_f0p95", 10000000.0, 1000.0, 0.95, 0.87932595199065199},
+    FCase{"df1e7_1000_f1p05", 10000000.0, 1000.0, 1.05, 0.14294904342450855},
+    FCase{"df1e5_1e5_f1", 100000.0, 100000.0, 1.0, 0.50000000000000000},
+    FCase{"df1e5_1e5_f1p02", 100000.0, 100000.0, 1.02, 0.00087095139440336141},
+    FCase{"df1e5_1e5_f1p1", 100000.0, 100000.0, 1.1, 1.3353309369690859e-51},
+    FCase{"df1e7_1e7_f0p999", 10000000.0, 10000000.0, 0.999, 0.94316720766138029},
+    FCase{"df1e7_1e7_f1", 10000000.0, 10000000.0, 1.0, 0.50000000000000000},
+    FCase{"df1e7_1e7_f1p001", 10000000.0, 10000000.0, 1.001, 0.057013514704199588},
+    FCase{"df1e7_1e7_f1p003", 10000000.0, 10000000.0, 1.003, 1.0881984912206066e-6},
+    FCase{"df1e7_1e7_f1p01", 10000000.0, 10000000.0, 1.01, 4.5052311343245164e-56},
+    FCase{"df1e7_1e7_f1p1", 10000000.0, 10000000.0, 1.1, 0.0}),  // 7.21e-4933
+    [](const ::testing::TestParamInfo<FCase> &info) { return std::string(info.param.label); });
+
+TEST(IncompleteBeta, keeps_its_digits_at_large_parameters)
+{
+    // Symmetric: exactly ½ at the centre.
+    EXPECT_NEAR(IncompleteBeta(1e5, 1e5, 0.5), 0.5, 1e-13);
+    EXPECT_NEAR(IncompleteBeta(5e6, 5e6, 0.5), 0.5, 1e-12);
+    // 50-digit references, computed as for the F tails above.
+    const struct { double a, b, x, expected; } cases[] = {
+        {5e4, 5e4, 1.0 / 2.02, 0.00087095139440336133},
+        {5e6, 0.5, 0.9999997, 0.083264501269610644},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x), c.expected, 1e-10 * c.expected) << c.a << ", " << c.b << ", " << c.x;
+}
+
+struct InfiniteDfCase {
+    const char *label;
+    double df1;
+    double df2;
+    double f;
+    double expected;
+};
+
+void PrintTo(const InfiniteDfCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FUpperTailAtInfiniteDf : public ::testing::TestWithParam<InfiniteDfCase> {};
+
+TEST_P(FUpperTailAtInfiniteDf, gives_the_tail_of_the_limit_distribution)
+{
+    const InfiniteDfCase &c = GetParam();
+    EXPECT_NEAR(FUpperTailP(c.df1, c.df2, c.f), c.expected, 1e-12);
+}
+
+// df2 = ∞: P(χ²(df1) >= df1·f); df1 = ∞: P(χ²(df2) <= df2 / f); both: F is 1
+// and the tail at f = 1 tends to ½. Values from mpmath 1.2 (gammainc, 30
+// digits).
+INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailAtInfiniteDf, ::testing::Values(
+    InfiniteDfCase{"df1_inf_f3p841", 1, kInf, 3.841458820694124, 0.050000000000000057},
+    InfiniteDfCase{"df5_inf_f2", 5, kInf, 2, 0.075235246146512179},
+    InfiniteDfCase{"df2p5_inf_f0", 2.5, kInf, 0, 1.0},
+    InfiniteDfCase{"dfinf_10_f0p5", kInf, 10, 0.5, 0.97074731192303893},
+    InfiniteDfCase{"dfinf_1_f2", kInf, 1, 2, 0.52049987781304654},
+    InfiniteDfCase{"dfinf_5_f2", kInf, 5, 2, 0.22350492887667729},
+    InfiniteDfCase{"dfinf_3_finf", kInf, 3, kInf, 0.0},
+    InfiniteDfCase{"dfinf_inf_f2", kInf, kInf, 2, 0.0},
+    InfiniteDfCase{"dfinf_inf_f0p5", kInf, kInf, 0.5, 1.0},
+    InfiniteDfCase{"dfinf_inf_f1", kInf, kInf, 1, 0.5}),
+    [](const ::testing::TestParamInfo<InfiniteDfCase> &info) { return std::string(info.param.label); });
+
+TEST(FUpperTailP, approaches_the_limit_as_a_df_grows)
+{
+    // The error of the limit is of order 1/df.
+    EXPECT_NEAR(FUpperTailP(5, 1e9, 2), FUpperTailP(5, kInf, 2), 1e-8);
+    EXPECT_NEAR(FUpperTailP(1e9, 5, 2), FUpperTailP(kInf, 5, 2), 1e-8);
+    EXPECT_NEAR(FUpperTailP(1e9, 1e9, 1), FUpperTailP(kInf, kInf, 1), 1e-8);
+    EXPECT_TRUE(std::isnan(FUpperTailP(kInf, kInf, kNaN)));
+}
+
+TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
+{
+    // mpmath 1.2, loggamma at 30 digits.
+    const struct { double x, expected; } cases[] = {
+        {4.9406564584124654e-324, 744.44007192138126},
+        {1e-310, 713.80137882815416},
+        {5e-307, 705.28418563673792},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(std::isfinite(LogGamma(c.x))) << "x " << c.x;
+        EXPECT_NEAR(LogGamma(c.x), c.expected, 1e-12 * c.expected) << "x " << c.x;
+    }
+    // Near the top of the double range ln Γ is still finite (1.7955951755681236e308).
+    EXPECT_NEAR(LogGamma(2.557e305), 1.7955951755681236e308, 1e-9 * 1.7955951755681236e308);
+}
+
+struct TDfCase {
+    const char *label;
+    double df;
+};
+
+void PrintTo(const TDfCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class TTwoTailedPRange : public ::testing::TestWithParam<TDfCase> {};
+
+TEST_P(TTwoTailedPRange, every_result_lies_in_0_to_1)
+{
+    const double df = GetParam().df;
+    for (double t : {1e-300, 1e-10, 0.3, 1.0, 1.96, 10.0, 1e10, 1e300}) {
+        for (double sign : {1.0, -1.0}) {
+            const double p = TTwoTailedP(df, sign * t);
+            EXPECT_GE(p, 0.0) << "t " << sign * t;
+            EXPECT_LE(p, 1.0) << "t " << sign * t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distributions, TTwoTailedPRange, ::testing::Values(
+    TDfCase{"df1em300", 1e-300}, TDfCase{"df1em100", 1e-100}, TDfCase{"df1em10", 1e-10},
+    TDfCase{"df0p001", 0.001},   TDfCase{"df0p5", 0.5},       TDfCase{"df1", 1},
+    TDfCase{"df1p5", 1.5},       TDfCase{"df2", 2},           TDfCase{"df3", 3},
+    TDfCase{"df7p5", 7.5},       TDfCase{"df30", 30},         TDfCase{"df1e6p5", 1e6 + 0.5},
+    TDfCase{"df2e6", 2e6},       TDfCase{"df1e9p5", 1e9 + 0.5}, TDfCase{"dfinf", kInf}),
+    [](const ::testing::TestParamInfo<TDfCase> &info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace veltrona

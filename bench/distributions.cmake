@@ -1,0 +1,1 @@
+veltrona_benchmark(distributions_bench ${CMAKE_CURRENT_LIST_DIR}/DistributionsBench.cpp)
