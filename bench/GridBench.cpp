@@ -9,7 +9,7 @@
 
 #include "ProgramStateFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"

@@ -1,8 +1,8 @@
 #include "app/MenuBarHook.h"
 
-#include "app/MenuBar1.h"
-#include "app/Prompts.h"
-#include "app/Version.h"
+#include "ui/main_window/MenuBar1.h"
+#include "base/Prompts.h"
+#include "base/Version.h"
 
 namespace veltrona {
 

@@ -24,9 +24,9 @@ void ProgramState::Reset()
 
     stats = StatsState();
 
-    catalogue.grid.Reset();
-    catalogue.saved.Clear();
-    catalogue.cellBuffer = CellBuffer();
+    grids.grid.Reset();
+    grids.saved.Clear();
+    grids.cellBuffer = CellBuffer();
     catalogue.SetupRowLimit = -1;
 }
 
@@ -46,6 +46,7 @@ SharedState &Shared() { return Program().shared; }
 ShellState &Shell() { return Program().shell; }
 OutputState &LogState() { return Program().output; }
 StatsState &Stats() { return Program().stats; }
+GridState &Grids() { return Program().grids; }
 CatalogueState &Catalogue() { return Program().catalogue; }
 
 }  // namespace veltrona

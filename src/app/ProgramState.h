@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/SharedState.h"
-#include "app/ShellState.h"
+#include "base/SharedState.h"
+#include "base/ShellState.h"
+#include "grid/GridState.h"
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "stats/CriticalValues.h"
@@ -12,7 +13,8 @@
 // subsystem, each with its start-up values as default member initialisers.
 // The application object owns the one instance; tests own theirs. A
 // subsystem reaches its own part through its accessor (Shared(), Shell(),
-// LogState(), Stats(), Catalogue(), and the windows' part in the GUI layer),
+// LogState(), Stats(), Grids(), Catalogue(), and the windows' parts in the GUI
+// layer),
 // so it never needs this header. A subsystem that joins later adds its part
 // here.
 
@@ -28,6 +30,7 @@ struct ProgramState
     ShellState shell;
     OutputState output;
     StatsState stats;
+    GridState grids;
     CatalogueState catalogue;
     std::shared_ptr<WindowState> windows;
 

@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
-#include "app/FileTypes.h"
+#include "base/FileTypes.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
-#include "app/Prompts.h"
+#include "base/Prompts.h"
 #include "app/Veltrona.h"
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"

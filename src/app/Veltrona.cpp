@@ -1,8 +1,8 @@
 #include "app/Veltrona.h"
 
-#include "app/Prompts.h"
-#include "app/SharedState.h"
-#include "app/Version.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
+#include "base/Version.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QTimer>

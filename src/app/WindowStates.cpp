@@ -1,5 +1,5 @@
 #include "app/ProgramState.h"
-#include "app/ShellWindows.h"
+#include "base/ShellWindows.h"
 #include "output/OutputWindows.h"
 #include "ui/main_window/MainWindowState.h"
 

@@ -2,7 +2,7 @@
 
 #include "output/OutputWindows.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "output/DataExchangeActions.h"
 #include "output/OutputState.h"
 #include "output/OutputViewer.h"

@@ -1,6 +1,6 @@
 #include "output/OutputLog.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 namespace veltrona {
 

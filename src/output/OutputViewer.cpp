@@ -2,11 +2,11 @@
 
 #include "output/OutputWindows.h"
 
-#include "app/FileTypes.h"
+#include "base/FileTypes.h"
 
-#include "app/Prompts.h"
-#include "app/ResourcePictures.h"
-#include "app/SharedState.h"
+#include "base/Prompts.h"
+#include "base/ResourcePictures.h"
+#include "base/SharedState.h"
 #include "output/Options1.h"
 #include "output/OutputState.h"
 #include "output/OutputPrinting.h"

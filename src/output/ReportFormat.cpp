@@ -1,7 +1,7 @@
 #include "output/ReportFormat.h"
 
-#include "app/SharedState.h"
-#include "output/NumberText.h"
+#include "base/SharedState.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <array>

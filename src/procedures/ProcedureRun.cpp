@@ -1,8 +1,8 @@
 #include "procedures/ProcedureRun.h"
 
-#include "app/SharedState.h"
-#include "output/NumberText.h"
-#include "procedures/catalogue/GridCells.h"
+#include "base/SharedState.h"
+#include "base/NumberText.h"
+#include "grid/GridCells.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "procedures/ProcedureRunner.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "output/OutputLog.h"
-#include "procedures/catalogue/CatalogueState.h"
+#include "grid/GridState.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"

@@ -1,7 +1,7 @@
 #include "stats/CriticalValues.h"
 
-#include "app/ResourceTexts.h"
-#include "output/NumberText.h"
+#include "base/ResourceTexts.h"
+#include "base/NumberText.h"
 #include "stats/Distributions.h"
 
 #include <QStringList>

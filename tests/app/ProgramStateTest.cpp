@@ -1,8 +1,8 @@
 #include "app/ProgramState.h"
 
-#include "app/FileTypes.h"
-#include "app/ResourceTexts.h"
-#include "app/ResourcesFolder.h"
+#include "base/FileTypes.h"
+#include "base/ResourceTexts.h"
+#include "base/ResourcesFolder.h"
 #include "output/OutputLog.h"
 #include "stats/CriticalValues.h"
 #include "FakeOutputLogView.h"

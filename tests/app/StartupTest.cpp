@@ -1,9 +1,9 @@
 // Runs the program's own start-up in this process, then checks the state it
 // leaves, the error trap and the end of the event loop.
 
-#include "app/FileTypes.h"
-#include "app/Prompts.h"
-#include "app/SharedState.h"
+#include "base/FileTypes.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
 #include "app/Startup.h"
 #include "app/Veltrona.h"
 #include "stats/CriticalValues.h"

@@ -2,14 +2,14 @@
 // a report from typed data, clicks from another page, renaming, deleting,
 // saving and reopening through the toolbar, the choice dialog and the File
 // menu, and printing to a PDF file.
-#include "app/Prompts.h"
-#include "app/SharedState.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
 #include "app/Startup.h"
-#include "app/Toolbar2.h"
+#include "ui/main_window/Toolbar2.h"
 #include "output/Options1.h"
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 

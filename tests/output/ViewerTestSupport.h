@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prompts.h"
-#include "app/SharedState.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
 #include "app/Startup.h"
 #include "output/DataExchangeActions.h"
 #include "output/Options1.h"
@@ -9,7 +9,7 @@
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
 #include "output/OutputViewer.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/ProcedureRun.h"
-#include "procedures/catalogue/GridCells.h"
+#include "grid/GridCells.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"

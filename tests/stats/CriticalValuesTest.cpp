@@ -1,6 +1,6 @@
 #include "stats/CriticalValues.h"
 
-#include "app/ResourceTexts.h"
+#include "base/ResourceTexts.h"
 #include "stats/Distributions.h"
 
 #include <gtest/gtest.h>

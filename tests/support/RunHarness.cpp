@@ -1,7 +1,7 @@
 #include "RunHarness.h"
 
 #include "output/OutputState.h"
-#include "procedures/catalogue/CatalogueState.h"
+#include "grid/GridState.h"
 
 namespace veltrona::testing {
 

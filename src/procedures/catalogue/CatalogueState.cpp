@@ -2,21 +2,6 @@
 
 namespace veltrona {
 
-GridCells &SumGridCells()
-{
-    return Catalogue().grid;
-}
-
-SavedGrids &SavedGridStore()
-{
-    return Catalogue().saved;
-}
-
-CellBuffer &ProcedureCellBuffer()
-{
-    return Catalogue().cellBuffer;
-}
-
 void SetProcedureSetupView(ProcedureSetupView *view)
 {
     Catalogue().view = view;

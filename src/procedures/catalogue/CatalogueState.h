@@ -1,25 +1,19 @@
 #pragma once
 
-#include "procedures/catalogue/CellBuffer.h"
-#include "procedures/catalogue/GridCells.h"
+#include "grid/GridState.h"
 #include "procedures/catalogue/ProcedureSetupView.h"
-#include "procedures/catalogue/SavedGrids.h"
 
 #include <functional>
 
-// The procedure catalogue's part of ProgramState: the cells of the data-entry
-// grid, the saved grids of every procedure, the form procedures' cell buffer,
-// and the two links to the rest of the program (the view that shows the
-// set-up, and the Data Manager's variable count).
+// The procedure catalogue's part of ProgramState: the two links to the rest
+// of the program (the view that shows the set-up, and the Data Manager's
+// variable count) and the data limit of the last set-up. The cells it lays
+// out are the grid's part (grid/GridState.h).
 
 namespace veltrona {
 
 struct CatalogueState
 {
-    // The cells of the data-entry grid that every procedure reads and writes.
-    GridCells grid;
-    SavedGrids saved;
-    CellBuffer cellBuffer;
     // The view that set-up and the grid rules drive; nullptr until the main
     // window registers itself (everything else still works without it).
     ProcedureSetupView *view = nullptr;
@@ -33,10 +27,6 @@ struct CatalogueState
 
 // The running program's catalogue state.
 CatalogueState &Catalogue();
-
-GridCells &SumGridCells();
-SavedGrids &SavedGridStore();
-CellBuffer &ProcedureCellBuffer();
 
 void SetProcedureSetupView(ProcedureSetupView *view);
 ProcedureSetupView *CurrentSetupView();

@@ -1,7 +1,7 @@
 #include "procedures/catalogue/EntryRules.h"
 
-#include "app/SharedState.h"
-#include "output/NumberText.h"
+#include "base/SharedState.h"
+#include "base/NumberText.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 
 #include <algorithm>

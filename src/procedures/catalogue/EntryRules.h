@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procedures/catalogue/GridCells.h"
+#include "grid/GridCells.h"
 #include "procedures/catalogue/ProcedureSetupView.h"
 
 #include <optional>

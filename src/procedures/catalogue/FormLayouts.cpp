@@ -1,6 +1,6 @@
 #include "procedures/catalogue/GridLayouts.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 
 #include <array>
 #include <optional>

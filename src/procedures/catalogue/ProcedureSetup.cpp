@@ -1,6 +1,6 @@
 #include "procedures/catalogue/ProcedureSetup.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/EntryRules.h"
 #include "procedures/catalogue/GridLayouts.h"

@@ -1,7 +1,7 @@
 #include "procedures/descriptive/Descriptives.h"
 
-#include "app/SharedState.h"
-#include "output/NumberText.h"
+#include "base/SharedState.h"
+#include "base/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/descriptive/TextHistogram.h"
 #include "stats/CriticalValues.h"

@@ -1,7 +1,7 @@
 #include "procedures/descriptive/Frequencies.h"
 
-#include "app/SharedState.h"
-#include "output/NumberText.h"
+#include "base/SharedState.h"
+#include "base/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/descriptive/ParetoChart.h"
 

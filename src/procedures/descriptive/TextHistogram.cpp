@@ -1,6 +1,6 @@
 #include "procedures/descriptive/TextHistogram.h"
 
-#include "output/NumberText.h"
+#include "base/NumberText.h"
 #include "output/ReportFormat.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "ui/main_window/MainWindow.h"
 
-#include "app/MenuBar1.h"
-#include "app/ResourcePictures.h"
-#include "app/Toolbar2.h"
+#include "ui/main_window/MenuBar1.h"
+#include "base/ResourcePictures.h"
+#include "ui/main_window/Toolbar2.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "output/OutputViewer.h"
 #include "procedures/catalogue/CatalogueState.h"

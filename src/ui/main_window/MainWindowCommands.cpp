@@ -4,9 +4,9 @@
 
 #include "ui/main_window/MainWindow.h"
 
-#include "app/MenuBar1.h"
-#include "app/SharedState.h"
-#include "app/Toolbar2.h"
+#include "ui/main_window/MenuBar1.h"
+#include "base/SharedState.h"
+#include "ui/main_window/Toolbar2.h"
 #include "output/Options1.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"

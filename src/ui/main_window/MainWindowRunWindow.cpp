@@ -1,7 +1,7 @@
 #include "ui/main_window/MainWindowRunWindow.h"
 
-#include "app/Prompts.h"
-#include "app/Toolbar2.h"
+#include "base/Prompts.h"
+#include "ui/main_window/Toolbar2.h"
 #include "output/OutputViewer.h"
 #include "ui/main_window/MainWindow.h"
 

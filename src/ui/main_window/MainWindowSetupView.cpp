@@ -1,8 +1,8 @@
 #include "ui/main_window/MainWindowSetupView.h"
 
-#include "app/ResourcePictures.h"
-#include "app/SharedState.h"
-#include "app/Toolbar2.h"
+#include "base/ResourcePictures.h"
+#include "base/SharedState.h"
+#include "ui/main_window/Toolbar2.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/ToolControls.h"

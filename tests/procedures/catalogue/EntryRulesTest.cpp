@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/EntryRules.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"

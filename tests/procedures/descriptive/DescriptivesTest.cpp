@@ -1,6 +1,6 @@
 #include "RunHarness.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "stats/CriticalValues.h"

@@ -1,6 +1,6 @@
 #include "procedures/descriptive/Frequencies.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "RunHarness.h"
 #include "procedures/ProcedureRunner.h"

@@ -2,14 +2,14 @@
 // commands, closing with and without unsaved output, and a calculation from
 // typed data to the Output Viewer.
 
-#include "app/Prompts.h"
-#include "app/SharedState.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
 #include "app/Startup.h"
-#include "app/Toolbar2.h"
+#include "ui/main_window/Toolbar2.h"
 #include "output/Options1.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "stats/CriticalValues.h"

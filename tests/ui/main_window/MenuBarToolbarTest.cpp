@@ -1,6 +1,6 @@
-#include "app/MenuBar1.h"
-#include "app/MenuRule.h"
-#include "app/Toolbar2.h"
+#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MenuRule.h"
+#include "ui/main_window/Toolbar2.h"
 #include "ui/main_window/MakerWebPages.h"
 
 #include <QAction>

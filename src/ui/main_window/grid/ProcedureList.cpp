@@ -1,6 +1,6 @@
 #include "ui/main_window/grid/ProcedureList.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 

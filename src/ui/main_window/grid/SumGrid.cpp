@@ -1,6 +1,6 @@
 #include "ui/main_window/grid/SumGrid.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "ui/main_window/grid/SumGridDelegate.h"
 #include "ui/main_window/grid/SumGridModel.h"
 

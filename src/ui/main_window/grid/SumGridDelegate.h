@@ -1,7 +1,7 @@
 #pragma once
 
 #include "procedures/catalogue/EntryRules.h"
-#include "procedures/catalogue/GridCells.h"
+#include "grid/GridCells.h"
 
 #include <QStyledItemDelegate>
 

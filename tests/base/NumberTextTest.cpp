@@ -1,0 +1,257 @@
+#include "base/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace veltrona {
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(NumericText, PlainDecimalNotationIsNumeric)
+{
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"0", 0.0},           {"42", 42.0},          {"-3.25", -3.25},     {"+7", 7.0},
+        {".5", 0.5},          {"-.5", -0.5},         {"5.", 5.0},          {"007", 7.0},
+        {"1e3", 1000.0},      {"2.5E-2", 0.025},     {"-1.5e+02", -150.0}, {"  12  ", 12.0},
+        {"\t3.5\r\n", 3.5},   {"1e308", 1e308},      {"0.1", 0.1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_TRUE(IsNumericText(text));
+        EXPECT_EQ(TextToNumber(text), c.value);
+        double value = -99.0;
+        EXPECT_TRUE(TryTextToNumber(text, value));
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(NumericText, EverythingElseIsRefusedAndReadsAsZero)
+{
+    const char *cases[] = {
+        "",      "   ",    "abc",    "12abc",  "1 000", "1,000", "1,5",   "$5",   "5%",
+        ".",     "-",      "+",      "+-1",    "--1",   "1e",    "1e+",   "e5",   "1.2.3",
+        "nan",   "NaN",    "inf",    "-inf",   "Infinity", "0x10", "0x1p3", "1e999", "-1e999",
+        "1e-999", "1_000", "１２",
+    };
+    for (const char *c : cases) {
+        const QString text = QString::fromUtf8(c);
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(IsNumericText(text));
+        EXPECT_EQ(TextToNumber(text), 0.0);
+        double value = -99.0;
+        EXPECT_FALSE(TryTextToNumber(text, value));
+        EXPECT_EQ(value, -99.0);
+    }
+}
+
+TEST(NumericText, LongTextsAreReadInFull)
+{
+    const QString longZeros = QStringLiteral("0.") + QString(300, u'0') + QStringLiteral("1e300");
+    EXPECT_TRUE(IsNumericText(longZeros));
+    EXPECT_DOUBLE_EQ(TextToNumber(longZeros), 1e-1);
+}
+
+struct MaskCase {
+    const char *mask;
+    double value;
+    const char *expected;
+};
+
+void ExpectMasks(const MaskCase *begin, const MaskCase *end)
+{
+    for (const MaskCase *c = begin; c != end; ++c) {
+        SCOPED_TRACE(testing::Message() << '"' << c->mask << "\" of " << c->value);
+        EXPECT_EQ(FormatMask(c->value, QString::fromLatin1(c->mask)), QString::fromLatin1(c->expected));
+    }
+}
+
+TEST(FormatMask, DigitPlacesSignAndPoint)
+{
+    const MaskCase cases[] = {
+        {"-0", 12345.0, "12345"},  // the integer part is printed in full
+        {"-0", -12345.4, "-12345"},
+        {"0", 7.0, "7"},
+        {"-0.00", -0.25, "-0.25"},
+        {"0.00", -3.14159, "3.14"},  // no "-" in the mask: the magnitude
+        {"0.0000", 0.0, "0.0000"},
+        {"-#.0000", 0.5, ".5000"},
+        {"-#.0000", -1.25, "-1.2500"},
+        {"-#.0000", 12345.6, "12345.6000"},
+        {"######.000", 0.5, ".500"},
+        {"######.000", 0.0, ".000"},
+        {"######.000", -1.5, "1.500"},
+        {"-#0.00", -0.5, "-0.50"},
+        {"##0.0", 215.303, "215.3"},
+        {"000.000", 5.5, "005.500"},
+        {"00.000", 123.4567, "123.457"},
+        {"000.0000", -1.0, "001.0000"},
+        {"-############.000", 0.5, ".500"},
+        {"-############.000", -12.3456, "-12.346"},
+        {"-0", 1e20, "100000000000000000000"},
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+TEST(FormatMask, ThousandsSeparators)
+{
+    const MaskCase cases[] = {
+        {"-##,##0.00", 1234.5, "1,234.50"},
+        {"-##,##0.00", -1234567.891, "-1,234,567.89"},
+        {"-##,##0.00", 0.25, "0.25"},
+        {"-##,##0.00", 999.999, "1,000.00"},
+        {"-##,##0.00", 100.0, "100.00"},
+        {"-##,##0", 42.0, "42"},
+        {"-##,##0", -999999.5, "-1,000,000"},
+        {"-##,##0.0", 123456.78, "123,456.8"},
+        {"-##,##0.000", -0.5, "-0.500"},
+        {"-##,##0.0000", 9876.54321, "9,876.5432"},
+        {"##,##0", 1234567.0, "1,234,567"},
+        {"##,##0", 0.0, "0"},
+        {"##,##0", -1234.0, "1,234"},
+        {"##,##0.00", 0.25, "0.25"},
+        {"##,##0.00000", 1234.123456, "1,234.12346"},
+        {"$###,###,##0.00", 80000.0, "$80,000.00"},
+        {"$###,###,##0.00", 1234567890.125, "$1,234,567,890.13"},
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+TEST(FormatMask, ExactTiesGoAwayFromZeroOtherValuesByTheirExactValue)
+{
+    const MaskCase cases[] = {
+        {"-0", 2.5, "3"},
+        {"-0", -2.5, "-3"},
+        {"-0", 0.5, "1"},
+        {"-0", 1.5, "2"},
+        {"-0", 999.5, "1000"},  // the carry runs through every digit
+        {"##,##0", 999.5, "1,000"},
+        {"0.00", 0.125, "0.13"},
+        {"-0.00", -0.125, "-0.13"},
+        {"0.00", 0.375, "0.38"},
+        {"0.0", 9.75, "9.8"},
+        {"0.0", 9.95, "9.9"},     // stored as 9.9499999999999992...
+        {"0.00", 2.675, "2.67"},  // stored as 2.67499999999999982...
+        {"0.00", 1.005, "1.00"},  // stored as 1.00499999999999989...
+        {"0.00", 0.9999, "1.00"},
+        {"-#.0000", 0.99995, "1.0000"},  // stored just above the halfway point
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+TEST(FormatMask, NegativeValueRoundingToZeroPrintsNoSign)
+{
+    const MaskCase cases[] = {
+        {"-0.00", -0.001, "0.00"},
+        {"-0", -0.4, "0"},
+        {"-0", -0.0, "0"},
+        {"-##,##0.00", -0.004, "0.00"},
+        {"-0.00", -0.005, "-0.01"},  // -0.005 is stored just beyond the halfway point
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+TEST(FormatMask, MaskThatWouldPrintNothingPrintsZero)
+{
+    const MaskCase cases[] = {
+        {"-############", 0.0, "0"},
+        {"-############", 0.4, "0"},
+        {"-############", -0.6, "-1"},
+        {"-######.##", 0.001, "0"},
+        {"-######.#######", 2.5, "2.5"},
+        {"-######.#######", -2.0, "-2"},  // no point when no decimal digit shows
+        {"-######.##", 0.1256, ".13"},
+        {"#", 0.0, "0"},
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+TEST(FormatMask, NotANumberAndInfinitiesHaveOneTextEach)
+{
+    const struct {
+        const char *mask;
+        double value;
+        const char *expected;
+    } cases[] = {
+        {"-0.00", NaN, "NaN"},  {"-0.00", Inf, "Inf"},         {"-0.00", -Inf, "-Inf"},
+        {"######.000", -Inf, "Inf"}, {"-##,##0", -Inf, "-Inf"}, {"", NaN, "NaN"},
+        {"", -Inf, "-Inf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(FormatMask(c.value, QString::fromLatin1(c.mask)), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(FormatGeneral(NaN), QStringLiteral("NaN"));
+    EXPECT_EQ(FormatGeneral(Inf), QStringLiteral("Inf"));
+    EXPECT_EQ(FormatGeneral(-Inf), QStringLiteral("-Inf"));
+    for (const char *text : {"NaN", "Inf", "-Inf"})
+        EXPECT_FALSE(IsNumericText(QString::fromLatin1(text))) << text;
+}
+
+TEST(FormatMask, EmptyMaskUsesTheGeneralFormat)
+{
+    EXPECT_EQ(FormatMask(0.1, QString()), QStringLiteral("0.1"));
+    EXPECT_EQ(FormatMask(-1234.5, QString()), QStringLiteral("-1234.5"));
+}
+
+TEST(FormatMask, ExtremeValuesAndManyDecimalsStayInBounds)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const QString manyDecimals = QStringLiteral("-0.") + QString(150, u'0');
+    const QString big = FormatMask(-largest, manyDecimals);
+    EXPECT_TRUE(big.startsWith(QStringLiteral("-17976931348623157")));
+    EXPECT_EQ(big.size(), 1 + 309 + 1 + 100);  // decimal places stop at 100
+    const QString tiny = FormatMask(std::numeric_limits<double>::denorm_min(), manyDecimals);
+    EXPECT_EQ(tiny, QStringLiteral("0.") + QString(100, u'0'));
+    EXPECT_EQ(FormatMask(-largest, QStringLiteral("-##,##0")).size(), 1 + 309 + 102);
+}
+
+TEST(FormatGeneral, ShortestDigitsPlainInTheMiddleRangeExponentOutside)
+{
+    const struct {
+        double value;
+        const char *expected;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {123456.789, "123456.789"},
+        {12345678901.5, "12345678901.5"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1e+15"},
+        {1e20, "1e+20"},
+        {-1.5e300, "-1.5e+300"},
+        {0.00001, "0.00001"},
+        {0.000001, "1e-06"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatGeneral(c.value), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(FormatGeneral, ReadsBackAsTheSameNumber)
+{
+    const double values[] = {0.1, -2.5, 1.0 / 3.0, 6.02214076e23, -1.602176634e-19, 1e-300,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                             123456789.123456789, 98765.4321};
+    for (double v : values) {
+        const QString text = FormatGeneral(v);
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(IsNumericText(text));
+        EXPECT_EQ(TextToNumber(text), v);
+    }
+}
+
+}  // namespace
+}  // namespace veltrona

@@ -1,0 +1,130 @@
+#include "grid/GridCells.h"
+#include "grid/SavedGrids.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace veltrona;
+
+namespace {
+
+struct RecordingObserver : GridObserver
+{
+    int aboutToReset = 0;
+    int resets = 0;
+    std::vector<std::array<int, 4>> changes;
+    void GridAboutToReset() override { ++aboutToReset; }
+    void GridReset() override { ++resets; }
+    void GridCellsChanged(int t, int l, int b, int r) override { changes.push_back({t, l, b, r}); }
+};
+
+void AddRows(GridCells &grid, int count)
+{
+    grid.AddRow(QStringLiteral("Obs"));
+    grid.AddNumberedRows(count - 1);
+}
+
+}  // namespace
+
+TEST(GridCells, cells_outside_the_grid_read_empty_and_ignore_writes)
+{
+    GridCells grid;
+    AddRows(grid, 3);
+    grid.SetText(3, 1, QStringLiteral("x"));
+    grid.SetText(0, 12, QStringLiteral("x"));
+    grid.SetText(-1, 1, QStringLiteral("x"));
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_TRUE(grid.Text(3, 1).isEmpty());
+    EXPECT_TRUE(grid.Text(0, 12).isEmpty());
+    EXPECT_EQ(grid.Text(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(grid.Text(0, 0), QStringLiteral("Obs"));
+}
+
+TEST(GridCells, a_saved_copy_keeps_its_texts_when_the_grid_is_written_later)
+{
+    GridCells grid;
+    AddRows(grid, 2000);
+    grid.SetText(700, 1, QStringLiteral("old"));
+    SavedGrids saved;
+    saved.Save(0, grid, QString());
+    grid.SetText(700, 1, QStringLiteral("new"));
+    grid.SetText(701, 1, QStringLiteral("more"));
+    EXPECT_EQ(saved.Text(0, 700, 1), QStringLiteral("old"));
+    EXPECT_TRUE(saved.Text(0, 701, 1).isEmpty());
+    EXPECT_EQ(grid.Text(700, 1), QStringLiteral("new"));
+}
+
+TEST(GridCells, a_column_cut_short_and_grown_again_reads_empty_in_the_new_rows)
+{
+    CellColumn column;
+    column.Resize(1000);
+    column.Set(600, QStringLiteral("a"));
+    column.Set(900, QStringLiteral("b"));
+    CellColumn shared = column;
+    column.Resize(700);
+    column.Resize(1000);
+    EXPECT_EQ(column.At(600), QStringLiteral("a"));
+    EXPECT_TRUE(column.At(900).isEmpty());
+    EXPECT_EQ(shared.At(900), QStringLiteral("b"));
+    EXPECT_TRUE(column.AnyNonEmptyFrom(601) == false);
+    EXPECT_TRUE(column.AnyNonEmptyFrom(600));
+}
+
+TEST(GridCells, borders_are_kept_per_side_and_cleared_with_the_rows)
+{
+    GridCells grid;
+    AddRows(grid, 5);
+    grid.SetBorder(2, 1, CellSide::Top, BorderStyle::ThinDotted);
+    grid.SetBorder(2, 1, CellSide::Bottom, BorderStyle::ThinSolid);
+    EXPECT_EQ(grid.Border(2, 1, CellSide::Top), BorderStyle::ThinDotted);
+    EXPECT_EQ(grid.Border(2, 1, CellSide::Bottom), BorderStyle::ThinSolid);
+    EXPECT_EQ(grid.Border(2, 1, CellSide::Left), BorderStyle::None);
+    grid.SetEditable(2, 1, true);
+    EXPECT_TRUE(grid.IsEditable(2, 1));
+    EXPECT_EQ(grid.Border(2, 1, CellSide::Bottom), BorderStyle::ThinSolid);
+    grid.DeleteAllRows();
+    AddRows(grid, 5);
+    EXPECT_EQ(grid.Border(2, 1, CellSide::Top), BorderStyle::None);
+    EXPECT_FALSE(grid.IsEditable(2, 1));
+}
+
+TEST(GridCells, a_width_list_names_the_first_columns_and_leaves_the_rest_default)
+{
+    GridCells grid;
+    grid.SetColumnWidths(QStringLiteral("54,100,30,162,180,60,60,60"));
+    EXPECT_EQ(grid.ColumnWidth(0), 54);
+    EXPECT_EQ(grid.ColumnWidth(7), 60);
+    EXPECT_EQ(grid.ColumnWidth(8), GridCells::DefaultColumnWidth);
+    EXPECT_EQ(grid.ColumnWidth(11), GridCells::DefaultColumnWidth);
+}
+
+TEST(GridCells, changes_inside_a_bulk_update_reach_the_observer_once)
+{
+    GridCells grid;
+    RecordingObserver observer;
+    grid.SetObserver(&observer);
+    {
+        GridBulkUpdate bulk(grid);
+        grid.DeleteAllRows();
+        AddRows(grid, 100001);
+        for (int r = 1; r < 100; ++r)
+            grid.SetText(r, 1, QStringLiteral("1"));
+    }
+    EXPECT_EQ(observer.aboutToReset, 1);
+    EXPECT_EQ(observer.resets, 1);
+    EXPECT_TRUE(observer.changes.empty());
+
+    {
+        GridBulkUpdate bulk(grid);
+        grid.SetText(5, 2, QStringLiteral("a"));
+        grid.SetText(9, 1, QStringLiteral("b"));
+    }
+    ASSERT_EQ(observer.changes.size(), 1u);
+    EXPECT_EQ(observer.changes[0], (std::array<int, 4>{5, 1, 9, 2}));
+
+    grid.SetText(3, 3, QStringLiteral("c"));
+    ASSERT_EQ(observer.changes.size(), 2u);
+    EXPECT_EQ(observer.changes[1], (std::array<int, 4>{3, 3, 3, 3}));
+    EXPECT_EQ(observer.resets, 1);
+}
