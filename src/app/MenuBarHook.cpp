@@ -1,6 +1,6 @@
 #include "app/MenuBarHook.h"
 
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 #include "base/Prompts.h"
 #include "base/Version.h"
 
@@ -10,7 +10,7 @@ namespace veltrona {
 // About. Until the About box exists the version is shown in a message.
 void InstallMenuBar(Veltrona &)
 {
-    MenuBar1Instance()->AddMenuHandler(nullptr, QStringLiteral("AppleAboutPellora"), [] {
+    MainMenuBarInstance()->AddMenuHandler(nullptr, QStringLiteral("AppleAboutPellora"), [] {
         UserPrompts().Message(QStringLiteral("Veltrona\n\nVersion ") + ShortVersionText());
         return true;
     });

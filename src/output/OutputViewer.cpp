@@ -7,7 +7,7 @@
 #include "base/Prompts.h"
 #include "base/ResourcePictures.h"
 #include "base/SharedState.h"
-#include "output/Options1.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputState.h"
 #include "output/OutputPrinting.h"
 #include "output/PrintPages.h"
@@ -437,7 +437,7 @@ void OutputViewer::PrintOutputLog()
     QPrinter printer(QPrinter::HighResolution);
     if (!UserPrinterDialog().Ask(printer, DialogParent()) || LogState().OutputLogCount == 0)
         return;
-    CloseOptions1();
+    CloseChoiceDialog();
 
     QStringList texts;
     for (const LogEntry &entry : LogEntries(!LogState().OptionsAllOutput))

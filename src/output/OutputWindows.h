@@ -9,7 +9,7 @@
 namespace veltrona {
 
 class DataExchangeActions;
-class Options1;
+class ChoiceDialog;
 class OutputViewer;
 
 struct OutputWindowsState
@@ -17,7 +17,7 @@ struct OutputWindowsState
     PrinterDialog defaultPrinterDialog;
     PrinterDialog *printerDialog = nullptr;  // a test's dialog, or nullptr for the default
     OutputViewer *activeViewer = nullptr;
-    Options1 *openOptions = nullptr;
+    ChoiceDialog *openOptions = nullptr;
     DataExchangeActions *dataExchange = nullptr;
 };
 

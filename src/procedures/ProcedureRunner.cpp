@@ -120,7 +120,7 @@ RunResult RunProcedure(RunWindow &window)
 
     shared.DispatchRun = false;
     shared.CalculationBusy = false;
-    window.ClearCancelYes();
+    window.ClearSaveQuestionAnswered();
     if (largeData)
         window.SetProgressWheelVisible(false);
     window.SetStatus(result.AddsLogEntry() ? QStringLiteral("Ready- Results are available in the Output Viewer.")

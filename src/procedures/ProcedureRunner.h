@@ -27,7 +27,7 @@ public:
     virtual void SetProgressWheelVisible(bool visible) = 0;
     virtual void SetResultBoxVisible(bool visible) = 0;  // SumOut2
     virtual void EnableToolbarItem(int position, bool enabled) = 0;
-    virtual void ClearCancelYes() = 0;  // the main window's CancelYes
+    virtual void ClearSaveQuestionAnswered() = 0;  // the main window's CancelYes
 };
 
 // A procedure's run function: a plain function of its input.

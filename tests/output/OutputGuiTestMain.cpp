@@ -4,7 +4,7 @@
 #include <QApplication>
 
 int RunOutputViewerTests(int argc, char **argv);
-int RunOptions1Tests(int argc, char **argv);
+int RunChoiceDialogTests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,6 +14,6 @@ int main(int argc, char **argv)
     veltrona::CreateFileTypes2();
     QApplication app(argc, argv);
     int failed = RunOutputViewerTests(argc, argv);
-    failed |= RunOptions1Tests(argc, argv);
+    failed |= RunChoiceDialogTests(argc, argv);
     return failed;
 }

@@ -382,10 +382,10 @@ private slots:
         RunProcedureReport(w->output, "A", "first entry\nline 2\n");
         RunProcedureReport(w->output, "B", "second entry\n");
         printer.pdfPath = Path("log.pdf");
-        ShowOptions1(OptionsSetUp::PrintOutput);
+        ShowChoiceDialog(OptionsSetUp::PrintOutput);
         w->viewer->PrintOutputLog();
         QCOMPARE(printer.asked, 1);
-        QVERIFY(!IsOptions1Open());
+        QVERIFY(!IsChoiceDialogOpen());
         const QByteArray pdf = ReadBytes(printer.pdfPath);
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(PdfPageCount(pdf), 2);
@@ -394,16 +394,16 @@ private slots:
     void printing_stops_when_the_dialog_is_cancelled_the_log_is_empty_or_nothing_is_chosen()
     {
         printer.pdfPath = Path("none.pdf");
-        ShowOptions1(OptionsSetUp::PrintOutput);
+        ShowChoiceDialog(OptionsSetUp::PrintOutput);
         w->viewer->PrintOutputLog();  // empty log: the dialog is still asked
         QCOMPARE(printer.asked, 1);
-        QVERIFY(IsOptions1Open());
+        QVERIFY(IsChoiceDialogOpen());
 
         AddThree();
         printer.confirm = false;
         w->viewer->PrintOutputLog();
         QCOMPARE(printer.asked, 2);
-        QVERIFY(IsOptions1Open());
+        QVERIFY(IsChoiceDialogOpen());
 
         printer.confirm = true;
         LogState().OptionsAllOutput = false;
@@ -411,7 +411,7 @@ private slots:
         w->viewer->PrintOutputLog();
         QCOMPARE(prompts.beeps, 1);
         QCOMPARE(printer.asked, 2);
-        QVERIFY(IsOptions1Open());
+        QVERIFY(IsChoiceDialogOpen());
         QVERIFY(!QFile::exists(printer.pdfPath));
     }
 

@@ -5,8 +5,8 @@
 #include "base/Prompts.h"
 #include "base/SharedState.h"
 #include "app/Startup.h"
-#include "ui/main_window/Toolbar2.h"
-#include "output/Options1.h"
+#include "ui/main_window/MainToolbar.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
 #include "base/SharedState.h"
@@ -67,7 +67,7 @@ public:
 
 QToolButton *ButtonOf(MainWindow *window, QAction *item)
 {
-    return qobject_cast<QToolButton *>(window->Toolbar21()->widgetForAction(item));
+    return qobject_cast<QToolButton *>(window->Toolbar()->widgetForAction(item));
 }
 
 QPoint RowCentre(QTableWidget *list, int row)
@@ -126,7 +126,7 @@ void OutputWindowTest::init()
 
 void OutputWindowTest::cleanup()
 {
-    CloseOptions1();
+    CloseChoiceDialog();
     delete window;
     ResetWindowHooks();
     SetUserPrompts(nullptr);
@@ -145,7 +145,7 @@ void OutputWindowTest::RunTwoReports()
         QTest::keyClicks(editor, values[i]);
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->RunButton), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->RunButton), Qt::LeftButton);
     Shared().CalculationBusy = true;
     Shared().OutputText = QStringLiteral("Second report\n");
     AddLogEntry(QStringLiteral("Second"));
@@ -166,7 +166,7 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
     QCOMPARE(window->TabView()->currentIndex(), int(PageOutputViewer));
     QCOMPARE(window->Output()->toPlainText(), frequencies);
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Frequencies   "));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Frequencies   "));
 
     // Rename the second entry in place.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 1));
@@ -181,11 +181,11 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
     // Save all entries: toolbar Save, then Continue.
     const QString path = dir.filePath(QStringLiteral("log.txt"));
     user.files << path;
-    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->SaveButton), Qt::LeftButton);
-    QVERIFY(IsOptions1Open());
-    QCOMPARE(Options1Instance()->PrintOp1()->text(), QStringLiteral("All"));
-    QTest::mouseClick(Options1Instance()->PushButton1(), Qt::LeftButton);
-    QVERIFY(!IsOptions1Open());
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->SaveButton), Qt::LeftButton);
+    QVERIFY(IsChoiceDialogOpen());
+    QCOMPARE(ChoiceDialogInstance()->FirstChoice()->text(), QStringLiteral("All"));
+    QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
+    QVERIFY(!IsChoiceDialogOpen());
     QVERIFY(!Shared().OutputChanged);
     const QByteArray saved = ReadBytes(path);
     QCOMPARE(saved, ("Output Log: Frequencies\n" + frequencies + "\n\n<Page Break>\n"
@@ -198,7 +198,7 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(RowTitles(list), QStringList{"Renamed"});
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Second report\n"));
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Renamed"));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Renamed"));
 
     // File > Open Output File brings both back, and saving them again gives
     // the same bytes.
@@ -212,8 +212,8 @@ void OutputWindowTest::entries_are_shown_renamed_deleted_saved_and_reopened()
     QVERIFY(!Shared().OutputChanged);
     const QString again = dir.filePath(QStringLiteral("again.txt"));
     user.files << again;
-    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->SaveButton), Qt::LeftButton);
-    QTest::mouseClick(Options1Instance()->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->SaveButton), Qt::LeftButton);
+    QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
     QCOMPARE(ReadBytes(again), saved);
     QVERIFY(user.notes.isEmpty());
 }
@@ -223,11 +223,11 @@ void OutputWindowTest::printing_through_the_choice_dialog_makes_a_page_per_entry
     RunTwoReports();
     window->TabView()->setCurrentIndex(PageOutputViewer);
     printer.path = dir.filePath(QStringLiteral("log.pdf"));
-    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->PrintButton), Qt::LeftButton);
-    QVERIFY(IsOptions1Open());
-    QCOMPARE(Options1Instance()->windowTitle(), QStringLiteral("Print Options"));
-    QTest::mouseClick(Options1Instance()->PushButton1(), Qt::LeftButton);
-    QVERIFY(!IsOptions1Open());
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->PrintButton), Qt::LeftButton);
+    QVERIFY(IsChoiceDialogOpen());
+    QCOMPARE(ChoiceDialogInstance()->windowTitle(), QStringLiteral("Print Options"));
+    QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
+    QVERIFY(!IsChoiceDialogOpen());
     const QByteArray pdf = ReadBytes(printer.path);
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), qsizetype(2));

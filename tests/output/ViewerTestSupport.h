@@ -4,7 +4,7 @@
 #include "base/SharedState.h"
 #include "app/Startup.h"
 #include "output/DataExchangeActions.h"
-#include "output/Options1.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "output/OutputPrinting.h"
@@ -125,7 +125,7 @@ struct ViewerWindow
     }
     ~ViewerWindow()
     {
-        CloseOptions1();
+        CloseChoiceDialog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -30,7 +30,7 @@ public:
     }
     void SetResultBoxVisible(bool visible) override { resultBoxVisible = visible; }
     void EnableToolbarItem(int position, bool enabled) override { toolbar[position] = enabled; }
-    void ClearCancelYes() override { cancelYes = false; }
+    void ClearSaveQuestionAnswered() override { cancelYes = false; }
 
     int confidenceLevel = 95;
     QString output;

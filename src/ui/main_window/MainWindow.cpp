@@ -1,8 +1,8 @@
 #include "ui/main_window/MainWindow.h"
 
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 #include "base/ResourcePictures.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "output/OutputViewer.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -52,11 +52,11 @@ struct ElementPlace
 {
     int left, top, width, height;
 };
-const ElementPlace ToolTxt1Places[8] = {
+const ElementPlace DecisionToolTextPlaces[8] = {
     {76, 174, 98, 26}, {76, 217, 98, 26}, {76, 260, 98, 26}, {76, 303, 98, 26},
     {186, 176, 98, 26}, {186, 217, 98, 26}, {186, 260, 98, 26}, {187, 303, 98, 26},
 };
-const ElementPlace ToolLab1Places[8] = {
+const ElementPlace DecisionToolLabelPlaces[8] = {
     {170, 34, 512, 24}, {296, 199, 93, 30}, {296, 229, 93, 30}, {297, 259, 93, 30},
     {385, 170, 93, 30}, {385, 199, 93, 30}, {385, 229, 93, 30}, {385, 259, 93, 30},
 };
@@ -129,14 +129,14 @@ MainWindow::~MainWindow()
         SetProcedureSetupView(nullptr);
     // The menu bar outlives any one window: hand it back before the window's
     // children go.
-    if (auto *bar = qobject_cast<MenuBar1 *>(menuWidget()))
+    if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget()))
         bar->setParent(nullptr);
 }
 
 void MainWindow::Layout()
 {
     setWindowTitle(QStringLiteral("Veltrona"));
-    setMenuBar(MenuBar1Instance());
+    setMenuBar(MainMenuBarInstance());
     menuWidget()->show();
 
     auto *content = new QWidget(this);
@@ -149,8 +149,8 @@ void MainWindow::Layout()
 
 void MainWindow::CreateControls()
 {
-    _CreateControls0();
-    _CreateControls1();
+    CreateToolbarPagesAndViewer();
+    CreateToolsAndDataEntry();
     SetContentSize(DesignWidth, DesignHeight);
 }
 
@@ -166,16 +166,16 @@ QWidget *MainWindow::Page(int index) const
     return tabView_->widget(index);
 }
 
-void MainWindow::_CreateControls0()
+void MainWindow::CreateToolbarPagesAndViewer()
 {
     QWidget *content = centralWidget();
 
     // 1: the toolbar.
-    toolbar21_ = new Toolbar2(this);
+    toolbar_ = new MainToolbar(this);
     // Small captions keep all eighteen items, Calculate at the right end,
     // within the window's 745-pixel width.
-    toolbar21_->setFont(PixelFont(toolbar21_, 11));
-    addToolBar(Qt::TopToolBarArea, toolbar21_);
+    toolbar_->setFont(PixelFont(toolbar_, 11));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 
     // 2: the tab panel.
     tabView_ = new QTabWidget(content);
@@ -190,7 +190,7 @@ void MainWindow::_CreateControls0()
     Place(tabView_, nullptr, 0, 0, 700, 352, L | T | R | B, true);
 
     auto makeField = [this](int index) {
-        auto *field = new ToolTxt1Element(index, Page(1));
+        auto *field = new DecisionToolTextField(index, Page(1));
         field->setFont(SystemFont(field, 13));
         QPalette colours = field->palette();
         colours.setColor(QPalette::Base, Qt::white);
@@ -198,17 +198,17 @@ void MainWindow::_CreateControls0()
         field->setPalette(colours);
         field->setFrame(true);
         field->setFocusPolicy(Qt::StrongFocus);
-        const ElementPlace &at = ToolTxt1Places[index];
+        const ElementPlace &at = DecisionToolTextPlaces[index];
         Place(field, tabView_, at.left, at.top, at.width, at.height, L | T, false);
-        toolTxt1_[index] = field;
+        decisionToolTexts_[index] = field;
     };
     auto makeLabel = [this](int index, QWidget *qtParent, QWidget *layoutParent, int locks) {
-        auto *label = new ToolLab1Element(index, qtParent);
+        auto *label = new DecisionToolCaption(index, qtParent);
         label->setText(QStringLiteral("Untitled"));
         MultiLineLabel(label);
-        const ElementPlace &at = ToolLab1Places[index];
+        const ElementPlace &at = DecisionToolLabelPlaces[index];
         Place(label, layoutParent, at.left, at.top, at.width, at.height, locks, false);
-        toolLab1_[index] = label;
+        decisionToolLabels_[index] = label;
     };
 
     // 3-9: the first seven text fields of the Decision Tools page.
@@ -217,26 +217,26 @@ void MainWindow::_CreateControls0()
     // 10-16: labels 1 to 7.
     for (int i = 1; i <= 7; ++i)
         makeLabel(i, Page(1), tabView_, L | T);
-    QPalette link = toolLab1_[5]->palette();
+    QPalette link = decisionToolLabels_[5]->palette();
     link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    toolLab1_[5]->setPalette(link);
-    QFont underlined = toolLab1_[5]->font();
+    decisionToolLabels_[5]->setPalette(link);
+    QFont underlined = decisionToolLabels_[5]->font();
     underlined.setUnderline(true);
-    toolLab1_[5]->setFont(underlined);
-    toolLab1_[7]->setText(QStringLiteral("Decision Table"));
+    decisionToolLabels_[5]->setFont(underlined);
+    decisionToolLabels_[7]->setText(QStringLiteral("Decision Table"));
 
     // 17: the Decision Tools push button; the Tab key passes over it.
-    command1_ = new QPushButton(QStringLiteral("Untitled"), Page(1));
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setAutoDefault(false);
-    command1_->setDefault(false);
-    command1_->setFocusPolicy(Qt::ClickFocus);
-    Place(command1_, tabView_, 468, 165, 113, 22, L | T, false);
+    decisionToolButton_ = new QPushButton(QStringLiteral("Untitled"), Page(1));
+    decisionToolButton_->setObjectName(QStringLiteral("Command1"));
+    decisionToolButton_->setAutoDefault(false);
+    decisionToolButton_->setDefault(false);
+    decisionToolButton_->setFocusPolicy(Qt::ClickFocus);
+    Place(decisionToolButton_, tabView_, 468, 165, 113, 22, L | T, false);
 
     // 18: the last text field.
     makeField(7);
     for (int i = 0; i < 7; ++i)
-        QWidget::setTabOrder(toolTxt1_[i], toolTxt1_[i + 1]);
+        QWidget::setTabOrder(decisionToolTexts_[i], decisionToolTexts_[i + 1]);
 
     // 19-20: the Output Viewer page: a white sheet holding the viewer.
     auto *sheet = new QFrame(Page(2));
@@ -246,10 +246,10 @@ void MainWindow::_CreateControls0()
     QPalette white = sheet->palette();
     white.setColor(QPalette::Window, Qt::white);
     sheet->setPalette(white);
-    rectangle1_ = sheet;
-    Place(rectangle1_, tabView_, 0, 31, 700, 318, L | T | R | B, true);
+    outputSheet_ = sheet;
+    Place(outputSheet_, tabView_, 0, 31, 700, 318, L | T | R | B, true);
 
-    output_ = new QPlainTextEdit(rectangle1_);
+    output_ = new QPlainTextEdit(outputSheet_);
     output_->setObjectName(QStringLiteral("Output"));
     output_->setFont(CourierFont(output_));
     output_->setFrameShape(QFrame::NoFrame);
@@ -266,7 +266,7 @@ void MainWindow::_CreateControls0()
         output_->setPalette(colours);
     }
     output_->setPlainText(QStringLiteral("Test"));
-    Place(output_, rectangle1_, 14, 47, 680, 301, L | T | R | B, true);
+    Place(output_, outputSheet_, 14, 47, 680, 301, L | T | R | B, true);
 
     // 21-24: the Statistical Tools page.
     sumGrid_ = new QTableView(Page(0));
@@ -284,19 +284,19 @@ void MainWindow::_CreateControls0()
     sumGrid_->setAttribute(Qt::WA_MacShowFocusRect, false);
     Place(sumGrid_, tabView_, 187, 66, 513, 286, L | T | R | B, true);
 
-    sumOut2_ = new QLabel(QStringLiteral("Untitled"), sumGrid_);
-    sumOut2_->setObjectName(QStringLiteral("SumOut2"));
-    sumOut2_->setFont(CourierFont(sumOut2_));
-    MultiLineLabel(sumOut2_);
+    resultBox_ = new QLabel(QStringLiteral("Untitled"), sumGrid_);
+    resultBox_->setObjectName(QStringLiteral("SumOut2"));
+    resultBox_->setFont(CourierFont(resultBox_));
+    MultiLineLabel(resultBox_);
     // The result box holds fixed-pitch tables: a line wider than the box is
     // cut at its edge rather than broken into the next row of the table.
-    sumOut2_->setWordWrap(false);
-    Place(sumOut2_, sumGrid_, 207, 154, 471, 186, L | T | R | B, true);
+    resultBox_->setWordWrap(false);
+    Place(resultBox_, sumGrid_, 207, 154, 471, 186, L | T | R | B, true);
 
-    textArea1_ = new QPlainTextEdit(sumGrid_);
-    textArea1_->setObjectName(QStringLiteral("TextArea1"));
-    textArea1_->setFont(CourierFont(textArea1_));
-    Place(textArea1_, sumGrid_, 553, 86, 81, 100, L | T, false);
+    gridTextArea_ = new QPlainTextEdit(sumGrid_);
+    gridTextArea_->setObjectName(QStringLiteral("TextArea1"));
+    gridTextArea_->setFont(CourierFont(gridTextArea_));
+    Place(gridTextArea_, sumGrid_, 553, 86, 81, 100, L | T, false);
 
     sumStatList_ = new QTableWidget(Page(0));
     sumStatList_->setObjectName(QStringLiteral("SumStatList"));
@@ -314,96 +314,96 @@ void MainWindow::_CreateControls0()
     Place(sumStatList_, tabView_, 0, 66, 188, 286, L | T | B, true);
 
     // 25-27: the Decision Tools banner with the tool chooser and title.
-    canvas3_ = new Canvas(Page(1));
-    canvas3_->setObjectName(QStringLiteral("Canvas3"));
-    canvas3_->SetBackdrop(BinaryTutor22Picture());
-    canvas3_->setFocusPolicy(Qt::NoFocus);
-    Place(canvas3_, tabView_, 0, 30, 700, 42, L | T | R, true);
+    decisionToolsBanner_ = new Canvas(Page(1));
+    decisionToolsBanner_->setObjectName(QStringLiteral("Canvas3"));
+    decisionToolsBanner_->SetBackdrop(BinaryTutor22Picture());
+    decisionToolsBanner_->setFocusPolicy(Qt::NoFocus);
+    Place(decisionToolsBanner_, tabView_, 0, 30, 700, 42, L | T | R, true);
 
-    toolProc_ = new QComboBox(canvas3_);
+    toolProc_ = new QComboBox(decisionToolsBanner_);
     toolProc_->setObjectName(QStringLiteral("ToolProc"));
     toolProc_->setEditable(false);
     toolProc_->setFocusPolicy(Qt::ClickFocus);
     for (const char *tool : DecisionTools)
         toolProc_->addItem(QString::fromLatin1(tool));
     toolProc_->setCurrentIndex(0);
-    Place(toolProc_, canvas3_, 19, 37, 143, 18, L | T, true);
+    Place(toolProc_, decisionToolsBanner_, 19, 37, 143, 18, L | T, true);
 
     // The tool's title, the one member of the arrays shown from the start.
-    makeLabel(0, canvas3_, canvas3_, L | T | R);
-    toolLab1_[0]->setWordWrap(false);
-    toolLab1_[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    toolLab1_[0]->setText(QStringLiteral("Decision Tools"));
-    toolLab1_[0]->setFont(SystemFont(toolLab1_[0], 17));
-    toolLab1_[0]->setVisible(true);
+    makeLabel(0, decisionToolsBanner_, decisionToolsBanner_, L | T | R);
+    decisionToolLabels_[0]->setWordWrap(false);
+    decisionToolLabels_[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    decisionToolLabels_[0]->setText(QStringLiteral("Decision Tools"));
+    decisionToolLabels_[0]->setFont(SystemFont(decisionToolLabels_[0], 17));
+    decisionToolLabels_[0]->setVisible(true);
 }
 
-void MainWindow::_CreateControls1()
+void MainWindow::CreateToolsAndDataEntry()
 {
     QWidget *content = centralWidget();
 
     // 28: receives each decision-tool report; never shown.
-    toolOut1_ = new QPlainTextEdit(Page(1));
-    toolOut1_->setObjectName(QStringLiteral("ToolOut1"));
-    toolOut1_->setFont(CourierFont(toolOut1_));
-    Place(toolOut1_, tabView_, 168, 174, 242, 100, L | T | R | B, false);
+    decisionToolReport_ = new QPlainTextEdit(Page(1));
+    decisionToolReport_->setObjectName(QStringLiteral("ToolOut1"));
+    decisionToolReport_->setFont(CourierFont(decisionToolReport_));
+    Place(decisionToolReport_, tabView_, 168, 174, 242, 100, L | T | R | B, false);
 
     // 29-31: the Statistical Tools banner.
-    canvas2_ = new Canvas(Page(0));
-    canvas2_->setObjectName(QStringLiteral("Canvas2"));
-    canvas2_->SetBackdrop(BinaryTutor22Picture());
-    canvas2_->setFocusPolicy(Qt::NoFocus);
-    Place(canvas2_, tabView_, 0, 30, 700, 34, L | T | R, true);
+    statisticalToolsBanner_ = new Canvas(Page(0));
+    statisticalToolsBanner_->setObjectName(QStringLiteral("Canvas2"));
+    statisticalToolsBanner_->SetBackdrop(BinaryTutor22Picture());
+    statisticalToolsBanner_->setFocusPolicy(Qt::NoFocus);
+    Place(statisticalToolsBanner_, tabView_, 0, 30, 700, 34, L | T | R, true);
 
-    sumTitle_ = new QLabel(QStringLiteral("Untitled"), canvas2_);
+    sumTitle_ = new QLabel(QStringLiteral("Untitled"), statisticalToolsBanner_);
     sumTitle_->setObjectName(QStringLiteral("SumTitle"));
     sumTitle_->setFont(SystemFont(sumTitle_, 17));
     sumTitle_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Place(sumTitle_, canvas2_, 11, 37, 671, 22, L | T | R, true);
+    Place(sumTitle_, statisticalToolsBanner_, 11, 37, 671, 22, L | T | R, true);
 
-    progressWheel1_ = new QProgressBar(canvas2_);
-    progressWheel1_->setObjectName(QStringLiteral("ProgressWheel1"));
-    progressWheel1_->setRange(0, 0);  // busy, no amount
-    progressWheel1_->setTextVisible(false);
-    Place(progressWheel1_, canvas2_, 81, 38, 16, 16, L | T, false);
+    progressWheel_ = new QProgressBar(statisticalToolsBanner_);
+    progressWheel_->setObjectName(QStringLiteral("ProgressWheel1"));
+    progressWheel_->setRange(0, 0);  // busy, no amount
+    progressWheel_->setTextVisible(false);
+    Place(progressWheel_, statisticalToolsBanner_, 81, 38, 16, 16, L | T, false);
 
     // 32-33: the decision tool's summary and grid.
-    toolOut2_ = new QLabel(QStringLiteral("Untitled"), Page(1));
-    toolOut2_->setObjectName(QStringLiteral("ToolOut2"));
-    toolOut2_->setFont(SystemFont(toolOut2_, 14));
-    MultiLineLabel(toolOut2_);
-    Place(toolOut2_, tabView_, 10, 259, 579, 73, L | T, true);
+    decisionToolSummary_ = new QLabel(QStringLiteral("Untitled"), Page(1));
+    decisionToolSummary_->setObjectName(QStringLiteral("ToolOut2"));
+    decisionToolSummary_->setFont(SystemFont(decisionToolSummary_, 14));
+    MultiLineLabel(decisionToolSummary_);
+    Place(decisionToolSummary_, tabView_, 10, 259, 579, 73, L | T, true);
 
-    toolGrid1_ = new QTableWidget(Page(1));
-    toolGrid1_->setObjectName(QStringLiteral("ToolGrid1"));
-    toolGrid1_->setColumnCount(4);
-    toolGrid1_->horizontalHeader()->hide();
-    toolGrid1_->verticalHeader()->hide();
-    toolGrid1_->setShowGrid(false);
-    toolGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    toolGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    toolGrid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    toolGrid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Place(toolGrid1_, tabView_, 281, 84, 165, 78, L | T, false);
+    decisionToolGrid_ = new QTableWidget(Page(1));
+    decisionToolGrid_->setObjectName(QStringLiteral("ToolGrid1"));
+    decisionToolGrid_->setColumnCount(4);
+    decisionToolGrid_->horizontalHeader()->hide();
+    decisionToolGrid_->verticalHeader()->hide();
+    decisionToolGrid_->setShowGrid(false);
+    decisionToolGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    decisionToolGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    decisionToolGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    decisionToolGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Place(decisionToolGrid_, tabView_, 281, 84, 165, 78, L | T, false);
 
     // 34-37: the status strip below the tab panel, on every page.
-    canvas1_ = new Canvas(content);
-    canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    canvas1_->setFocusPolicy(Qt::NoFocus);
-    Place(canvas1_, nullptr, 0, 350, 701, 92, L | R | B, true);
+    statusStrip_ = new Canvas(content);
+    statusStrip_->setObjectName(QStringLiteral("Canvas1"));
+    statusStrip_->setFocusPolicy(Qt::NoFocus);
+    Place(statusStrip_, nullptr, 0, 350, 701, 92, L | R | B, true);
 
-    status1_ = new QLabel(QStringLiteral("Untitled"), canvas1_);
-    status1_->setObjectName(QStringLiteral("Status1"));
-    MultiLineLabel(status1_);
-    Place(status1_, canvas1_, 209, 367, 387, 65, L | R | B, true);
+    statusLine_ = new QLabel(QStringLiteral("Untitled"), statusStrip_);
+    statusLine_->setObjectName(QStringLiteral("Status1"));
+    MultiLineLabel(statusLine_);
+    Place(statusLine_, statusStrip_, 209, 367, 387, 65, L | R | B, true);
 
-    separator1_ = new QFrame(canvas1_);
-    separator1_->setObjectName(QStringLiteral("Separator1"));
-    separator1_->setFrameShape(QFrame::HLine);
-    separator1_->setFrameShadow(QFrame::Sunken);
-    Place(separator1_, canvas1_, 1, 350, 700, 2, L | T | R, true);
+    statusSeparator_ = new QFrame(statusStrip_);
+    statusSeparator_->setObjectName(QStringLiteral("Separator1"));
+    statusSeparator_->setFrameShape(QFrame::HLine);
+    statusSeparator_->setFrameShadow(QFrame::Sunken);
+    Place(statusSeparator_, statusStrip_, 1, 350, 700, 2, L | T | R, true);
 
-    logList_ = new QTableWidget(canvas1_);
+    logList_ = new QTableWidget(statusStrip_);
     logList_->setObjectName(QStringLiteral("LogList"));
     ListHeading(logList_, QStringLiteral("Output Log"));
     logList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -413,65 +413,65 @@ void MainWindow::_CreateControls1()
     logList_->installEventFilter(this);
     sumGrid_->installEventFilter(this);
     output_->installEventFilter(this);
-    Place(logList_, canvas1_, 0, 350, 188, 92, L | T | B, true);
+    Place(logList_, statusStrip_, 0, 350, 188, 92, L | T | B, true);
 
     // 38: the data-file drop target.
-    canvas4_ = new Canvas(content);
-    canvas4_->setObjectName(QStringLiteral("Canvas4"));
-    canvas4_->SetBackdrop(Upload064Picture());
-    canvas4_->setFocusPolicy(Qt::StrongFocus);
-    canvas4_->setToolTip(QStringLiteral("Click to manage data"));
-    Place(canvas4_, nullptr, 616, 367, 71, 68, R | B, true);
+    dropTarget_ = new Canvas(content);
+    dropTarget_->setObjectName(QStringLiteral("Canvas4"));
+    dropTarget_->SetBackdrop(Upload064Picture());
+    dropTarget_->setFocusPolicy(Qt::StrongFocus);
+    dropTarget_->setToolTip(QStringLiteral("Click to manage data"));
+    Place(dropTarget_, nullptr, 616, 367, 71, 68, R | B, true);
 
     // 39-41: the confidence box, over the grid; the slider and its caption
     // show and hide with it.
-    canvas5_ = new Canvas(content);
-    canvas5_->setObjectName(QStringLiteral("Canvas5"));
-    canvas5_->setFocusPolicy(Qt::StrongFocus);
-    Place(canvas5_, nullptr, 528, 90, 192, 87, L | T, false);
+    confidenceBox_ = new Canvas(content);
+    confidenceBox_->setObjectName(QStringLiteral("Canvas5"));
+    confidenceBox_->setFocusPolicy(Qt::StrongFocus);
+    Place(confidenceBox_, nullptr, 528, 90, 192, 87, L | T, false);
 
-    slider1_ = new QSlider(Qt::Horizontal, canvas5_);
-    slider1_->setObjectName(QStringLiteral("Slider1"));
-    slider1_->setRange(80, 99);
-    slider1_->setValue(95);
-    slider1_->setSingleStep(1);
-    slider1_->setPageStep(1);
-    slider1_->setTickPosition(QSlider::TicksBelow);
-    slider1_->setTracking(true);
-    Place(slider1_, canvas5_, 548, 133, 152, 23, L | T, true);
+    confidenceSlider_ = new QSlider(Qt::Horizontal, confidenceBox_);
+    confidenceSlider_->setObjectName(QStringLiteral("Slider1"));
+    confidenceSlider_->setRange(80, 99);
+    confidenceSlider_->setValue(95);
+    confidenceSlider_->setSingleStep(1);
+    confidenceSlider_->setPageStep(1);
+    confidenceSlider_->setTickPosition(QSlider::TicksBelow);
+    confidenceSlider_->setTracking(true);
+    Place(confidenceSlider_, confidenceBox_, 548, 133, 152, 23, L | T, true);
 
-    sliderLabel1_ = new QLabel(QStringLiteral("95% Confidence Level"), canvas5_);
-    sliderLabel1_->setObjectName(QStringLiteral("SliderLabel1"));
-    sliderLabel1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Place(sliderLabel1_, canvas5_, 548, 101, 152, 20, L | T, true);
+    confidenceCaption_ = new QLabel(QStringLiteral("95% Confidence Level"), confidenceBox_);
+    confidenceCaption_->setObjectName(QStringLiteral("SliderLabel1"));
+    confidenceCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Place(confidenceCaption_, confidenceBox_, 548, 101, 152, 20, L | T, true);
 }
 
 void MainWindow::ConnectHandlers()
 {
     // Building set texts, items, selections and values; only now do the
     // handlers start to hear about changes.
-    connect(toolbar21_, &Toolbar2::Action, this, &MainWindow::Toolbar21_Action);
+    connect(toolbar_, &MainToolbar::Action, this, &MainWindow::Toolbar_Action);
     connect(tabView_, &QTabWidget::currentChanged, this, [this] { TabView_Change(); });
-    connect(slider1_, &QSlider::valueChanged, this, [this] { Slider1_ValueChanged(); });
-    for (ToolTxt1Element *field : toolTxt1_)
+    connect(confidenceSlider_, &QSlider::valueChanged, this, [this] { ConfidenceSlider_ValueChanged(); });
+    for (DecisionToolTextField *field : decisionToolTexts_)
         field->AttachHandlers(this);
-    for (ToolLab1Element *label : toolLab1_)
+    for (DecisionToolCaption *label : decisionToolLabels_)
         label->AttachHandlers(this);
 }
 
-ToolTxt1Element *MainWindow::ToolTxt1(int index) const
+DecisionToolTextField *MainWindow::DecisionToolText(int index) const
 {
-    return index >= 0 && index < int(toolTxt1_.size()) ? toolTxt1_[index] : nullptr;
+    return index >= 0 && index < int(decisionToolTexts_.size()) ? decisionToolTexts_[index] : nullptr;
 }
 
-ToolLab1Element *MainWindow::ToolLab1(int index) const
+DecisionToolCaption *MainWindow::DecisionToolLabel(int index) const
 {
-    return index >= 0 && index < int(toolLab1_.size()) ? toolLab1_[index] : nullptr;
+    return index >= 0 && index < int(decisionToolLabels_.size()) ? decisionToolLabels_[index] : nullptr;
 }
 
 QAction *MainWindow::MenuItem(const QString &itemName) const
 {
-    auto *bar = qobject_cast<MenuBar1 *>(menuWidget());
+    auto *bar = qobject_cast<MainMenuBar *>(menuWidget());
     return bar ? bar->Item(itemName) : nullptr;
 }
 
@@ -535,7 +535,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && watched == output_) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() != Qt::NoModifier) {
-            if (auto *bar = qobject_cast<MenuBar1 *>(menuWidget())) {
+            if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
                 const QKeySequence keys(key->keyCombination());
                 for (QAction *item : bar->AllItems()) {
                     if (item->isEnabled() && !item->shortcut().isEmpty()

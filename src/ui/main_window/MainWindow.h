@@ -28,9 +28,9 @@ class MainWindowSetupView;
 class OutputViewer;
 class ProcedureListController;
 class SumGridController;
-class Toolbar2;
-class ToolLab1Element;
-class ToolTxt1Element;
+class MainToolbar;
+class DecisionToolCaption;
+class DecisionToolTextField;
 
 // The program's main window: three tab pages (Statistical Tools, Decision
 // Tools, Output Viewer) under the toolbar, and a status strip. Every control
@@ -48,13 +48,13 @@ public:
     int StartX2 = 0;              // x of the last press or release on the background
     bool StatBoxVisible = false;  // set when the window opens
     bool DropDelay = false;       // a saved log dropped on Output is being read
-    bool CancelYes = false;       // the close-time save question has been answered
+    bool SaveQuestionAnswered = false;  // CancelYes: the close-time save question has been answered
 
     // The window's own events. MainWindowInstance runs Event_Open once, right
     // after building the window.
     void Event_Open();
-    // Row heights and the window's height, for Event_Open.
-    void ConfigWin81();
+    // Row heights and the window's height, for Event_Open (ConfigWin81).
+    void ConfigureRowHeights();
     // Before the window closes: true keeps it open. Asks whether to save the
     // output while there is unsaved output.
     bool Event_CancelClose(bool appQuitting);
@@ -72,33 +72,35 @@ public:
     MainWindowRunWindow &RunWindowOfWindow() const { return *runWindow_; }
 
     // The controls, in the order they are built (which is their stacking order).
-    Toolbar2 *Toolbar21() const { return toolbar21_; }
+    // Each control's objectName is its name in the design (Toolbar21, SumOut2,
+    // Canvas1 ...), given after the accessor where it differs.
+    MainToolbar *Toolbar() const { return toolbar_; }  // Toolbar21
     QTabWidget *TabView() const { return tabView_; }
-    ToolTxt1Element *ToolTxt1(int index) const;  // 0 to 7
-    ToolLab1Element *ToolLab1(int index) const;  // 0 to 7
-    QPushButton *Command1() const { return command1_; }
-    QWidget *Rectangle1() const { return rectangle1_; }
+    DecisionToolTextField *DecisionToolText(int index) const;  // ToolTxt1, 0 to 7
+    DecisionToolCaption *DecisionToolLabel(int index) const;   // ToolLab1, 0 to 7
+    QPushButton *DecisionToolButton() const { return decisionToolButton_; }  // Command1
+    QWidget *OutputSheet() const { return outputSheet_; }  // Rectangle1
     QPlainTextEdit *Output() const { return output_; }
     QTableView *SumGrid() const { return sumGrid_; }
-    QLabel *SumOut2() const { return sumOut2_; }
-    QPlainTextEdit *TextArea1() const { return textArea1_; }
+    QLabel *ResultBox() const { return resultBox_; }  // SumOut2
+    QPlainTextEdit *GridTextArea() const { return gridTextArea_; }  // TextArea1
     QTableWidget *SumStatList() const { return sumStatList_; }
-    Canvas *Canvas3() const { return canvas3_; }
+    Canvas *DecisionToolsBanner() const { return decisionToolsBanner_; }  // Canvas3
     QComboBox *ToolProc() const { return toolProc_; }
-    QPlainTextEdit *ToolOut1() const { return toolOut1_; }
-    Canvas *Canvas2() const { return canvas2_; }
+    QPlainTextEdit *DecisionToolReport() const { return decisionToolReport_; }  // ToolOut1
+    Canvas *StatisticalToolsBanner() const { return statisticalToolsBanner_; }  // Canvas2
     QLabel *SumTitle() const { return sumTitle_; }
-    QProgressBar *ProgressWheel1() const { return progressWheel1_; }
-    QLabel *ToolOut2() const { return toolOut2_; }
-    QTableWidget *ToolGrid1() const { return toolGrid1_; }
-    Canvas *Canvas1() const { return canvas1_; }
-    QLabel *Status1() const { return status1_; }
-    QFrame *Separator1() const { return separator1_; }
+    QProgressBar *ProgressWheel() const { return progressWheel_; }  // ProgressWheel1
+    QLabel *DecisionToolSummary() const { return decisionToolSummary_; }  // ToolOut2
+    QTableWidget *DecisionToolGrid() const { return decisionToolGrid_; }  // ToolGrid1
+    Canvas *StatusStrip() const { return statusStrip_; }  // Canvas1
+    QLabel *StatusLine() const { return statusLine_; }  // Status1
+    QFrame *StatusSeparator() const { return statusSeparator_; }  // Separator1
     QTableWidget *LogList() const { return logList_; }
-    Canvas *Canvas4() const { return canvas4_; }
-    Canvas *Canvas5() const { return canvas5_; }
-    QSlider *Slider1() const { return slider1_; }
-    QLabel *SliderLabel1() const { return sliderLabel1_; }
+    Canvas *DropTarget() const { return dropTarget_; }  // Canvas4
+    Canvas *ConfidenceBox() const { return confidenceBox_; }  // Canvas5
+    QSlider *ConfidenceSlider() const { return confidenceSlider_; }  // Slider1
+    QLabel *ConfidenceCaption() const { return confidenceCaption_; }
 
     // The item of the window's menu bar with this name (menus included), or
     // nullptr.
@@ -116,46 +118,46 @@ public:
     void AddMenuHandlers();
 
     // Control event handlers.
-    void Toolbar21_Action(QAction *item);
+    void Toolbar_Action(QAction *item);
     void TabView_Change();
-    void Slider1_ValueChanged();
-    void ToolTxt1_KeyUp(ToolTxt1Element *field, const QString &key);
-    void ToolTxt1_TextChange(ToolTxt1Element *field);
-    bool ToolLab1_KeyDown(ToolLab1Element *label, const QString &key);
-    bool ToolLab1_MouseDown(ToolLab1Element *label, int x, int y);
+    void ConfidenceSlider_ValueChanged();
+    void DecisionToolText_KeyUp(DecisionToolTextField *field, const QString &key);
+    void DecisionToolText_TextChange(DecisionToolTextField *field);
+    bool DecisionToolLabel_KeyDown(DecisionToolCaption *label, const QString &key);
+    bool DecisionToolLabel_MouseDown(DecisionToolCaption *label, int x, int y);
 
     // Menu handlers; each answers whether it has handled the command.
-    bool _FileExport_Action();
-    bool _FilePrint_Action();
-    bool _FileNew_Action();
-    bool _HelpPelloraWeb_Action();
-    bool _FileSaveOut_Action();
-    bool _FileOpenOut_Action();
-    bool _EditClear_Action();
-    bool _EditCopy_Action();
-    bool _EditCut_Action();
-    bool _EditPaste_Action();
-    bool _EditSelectAll_Action();
-    bool _HelpHelp_Action();
-    bool _GlossaryMenuOpen_Action();
-    bool _HelpUpdate_Action();
-    bool _FileOpenSys_Action();
-    bool _FileImport2_Action();
-    bool _FileExport2_Action();
-    bool _FileImport1_Action();
-    bool _RunMenuProc_Action();
-    bool _FileQuit_Action();
-    bool _HelpExample_Action();
+    bool FileExport_Action();
+    bool FilePrint_Action();
+    bool FileNew_Action();
+    bool HelpPelloraWeb_Action();
+    bool FileSaveOut_Action();
+    bool FileOpenOut_Action();
+    bool EditClear_Action();
+    bool EditCopy_Action();
+    bool EditCut_Action();
+    bool EditPaste_Action();
+    bool EditSelectAll_Action();
+    bool HelpHelp_Action();
+    bool GlossaryMenuOpen_Action();
+    bool HelpUpdate_Action();
+    bool FileOpenSys_Action();
+    bool FileImport2_Action();
+    bool FileExport2_Action();
+    bool FileImport1_Action();
+    bool RunMenuProc_Action();
+    bool FileQuit_Action();
+    bool HelpExample_Action();
     bool _helpStatOutputInterpretationGuide_Action();
-    bool _HelpSupport_Action();
-    bool _ViewStatisticalTools_Action();
-    bool _ViewDecisionToolsTab_Action();
-    bool _ViewOutputViewer_Action();
-    bool _DocumentationUserManual_Action();
-    bool _DataWeb_Action();
-    bool _DocStatBook_Action();
-    bool _DocumentationSt_Action();
-    bool _DataMgr_Action();
+    bool HelpSupport_Action();
+    bool ViewStatisticalTools_Action();
+    bool ViewDecisionToolsTab_Action();
+    bool ViewOutputViewer_Action();
+    bool DocumentationUserManual_Action();
+    bool DataWeb_Action();
+    bool DocStatBook_Action();
+    bool DocumentationSt_Action();
+    bool DataMgr_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -167,8 +169,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
+    void CreateToolbarPagesAndViewer();
+    void CreateToolsAndDataEntry();
     void ConnectHandlers();
     // The output viewer, the grid, the procedure list and the set-up view.
     void AttachPieces();
@@ -207,33 +209,33 @@ private:
     std::unique_ptr<MainWindowSetupView> setupView_;
     std::unique_ptr<MainWindowRunWindow> runWindow_;
 
-    Toolbar2 *toolbar21_ = nullptr;
+    MainToolbar *toolbar_ = nullptr;
     QTabWidget *tabView_ = nullptr;
-    std::array<ToolTxt1Element *, 8> toolTxt1_{};
-    std::array<ToolLab1Element *, 8> toolLab1_{};
-    QPushButton *command1_ = nullptr;
-    QWidget *rectangle1_ = nullptr;
+    std::array<DecisionToolTextField *, 8> decisionToolTexts_{};
+    std::array<DecisionToolCaption *, 8> decisionToolLabels_{};
+    QPushButton *decisionToolButton_ = nullptr;
+    QWidget *outputSheet_ = nullptr;
     QPlainTextEdit *output_ = nullptr;
     QTableView *sumGrid_ = nullptr;
-    QLabel *sumOut2_ = nullptr;
-    QPlainTextEdit *textArea1_ = nullptr;
+    QLabel *resultBox_ = nullptr;
+    QPlainTextEdit *gridTextArea_ = nullptr;
     QTableWidget *sumStatList_ = nullptr;
-    Canvas *canvas3_ = nullptr;
+    Canvas *decisionToolsBanner_ = nullptr;
     QComboBox *toolProc_ = nullptr;
-    QPlainTextEdit *toolOut1_ = nullptr;
-    Canvas *canvas2_ = nullptr;
+    QPlainTextEdit *decisionToolReport_ = nullptr;
+    Canvas *statisticalToolsBanner_ = nullptr;
     QLabel *sumTitle_ = nullptr;
-    QProgressBar *progressWheel1_ = nullptr;
-    QLabel *toolOut2_ = nullptr;
-    QTableWidget *toolGrid1_ = nullptr;
-    Canvas *canvas1_ = nullptr;
-    QLabel *status1_ = nullptr;
-    QFrame *separator1_ = nullptr;
+    QProgressBar *progressWheel_ = nullptr;
+    QLabel *decisionToolSummary_ = nullptr;
+    QTableWidget *decisionToolGrid_ = nullptr;
+    Canvas *statusStrip_ = nullptr;
+    QLabel *statusLine_ = nullptr;
+    QFrame *statusSeparator_ = nullptr;
     QTableWidget *logList_ = nullptr;
-    Canvas *canvas4_ = nullptr;
-    Canvas *canvas5_ = nullptr;
-    QSlider *slider1_ = nullptr;
-    QLabel *sliderLabel1_ = nullptr;
+    Canvas *dropTarget_ = nullptr;
+    Canvas *confidenceBox_ = nullptr;
+    QSlider *confidenceSlider_ = nullptr;
+    QLabel *confidenceCaption_ = nullptr;
 };
 
 // The one main window: the open one, or a new one when none is open, whose

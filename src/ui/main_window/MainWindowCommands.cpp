@@ -4,10 +4,10 @@
 
 #include "ui/main_window/MainWindow.h"
 
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 #include "base/SharedState.h"
-#include "ui/main_window/Toolbar2.h"
-#include "output/Options1.h"
+#include "ui/main_window/MainToolbar.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "output/OutputViewer.h"
@@ -59,49 +59,49 @@ void MainWindow::AddMenuHandlers()
         bool (MainWindow::*handler)();
     };
     static const Registration registrations[] = {
-        {"FileExport", &MainWindow::_FileExport_Action},
-        {"FilePrint", &MainWindow::_FilePrint_Action},
-        {"FileNew", &MainWindow::_FileNew_Action},
-        {"HelpPelloraWeb", &MainWindow::_HelpPelloraWeb_Action},
-        {"FileSaveOut", &MainWindow::_FileSaveOut_Action},
-        {"FileOpenOut", &MainWindow::_FileOpenOut_Action},
-        {"EditClear", &MainWindow::_EditClear_Action},
-        {"EditCopy", &MainWindow::_EditCopy_Action},
-        {"EditCut", &MainWindow::_EditCut_Action},
-        {"EditPaste", &MainWindow::_EditPaste_Action},
-        {"EditSelectAll", &MainWindow::_EditSelectAll_Action},
-        {"HelpHelp", &MainWindow::_HelpHelp_Action},
-        {"GlossaryMenuOpen", &MainWindow::_GlossaryMenuOpen_Action},
-        {"HelpUpdate", &MainWindow::_HelpUpdate_Action},
-        {"FileOpenSys", &MainWindow::_FileOpenSys_Action},
-        {"FileImport2", &MainWindow::_FileImport2_Action},
-        {"FileExport2", &MainWindow::_FileExport2_Action},
-        {"FileImport1", &MainWindow::_FileImport1_Action},
-        {"RunMenuProc", &MainWindow::_RunMenuProc_Action},
-        {"FileQuit", &MainWindow::_FileQuit_Action},
-        {"HelpExample", &MainWindow::_HelpExample_Action},
+        {"FileExport", &MainWindow::FileExport_Action},
+        {"FilePrint", &MainWindow::FilePrint_Action},
+        {"FileNew", &MainWindow::FileNew_Action},
+        {"HelpPelloraWeb", &MainWindow::HelpPelloraWeb_Action},
+        {"FileSaveOut", &MainWindow::FileSaveOut_Action},
+        {"FileOpenOut", &MainWindow::FileOpenOut_Action},
+        {"EditClear", &MainWindow::EditClear_Action},
+        {"EditCopy", &MainWindow::EditCopy_Action},
+        {"EditCut", &MainWindow::EditCut_Action},
+        {"EditPaste", &MainWindow::EditPaste_Action},
+        {"EditSelectAll", &MainWindow::EditSelectAll_Action},
+        {"HelpHelp", &MainWindow::HelpHelp_Action},
+        {"GlossaryMenuOpen", &MainWindow::GlossaryMenuOpen_Action},
+        {"HelpUpdate", &MainWindow::HelpUpdate_Action},
+        {"FileOpenSys", &MainWindow::FileOpenSys_Action},
+        {"FileImport2", &MainWindow::FileImport2_Action},
+        {"FileExport2", &MainWindow::FileExport2_Action},
+        {"FileImport1", &MainWindow::FileImport1_Action},
+        {"RunMenuProc", &MainWindow::RunMenuProc_Action},
+        {"FileQuit", &MainWindow::FileQuit_Action},
+        {"HelpExample", &MainWindow::HelpExample_Action},
         // The menu facility matches names without regard to letter case, so
         // this reaches the item HelpStatOutputInterpretationGuide.
         {"helpStatOutputInterpretationGuide", &MainWindow::_helpStatOutputInterpretationGuide_Action},
-        {"HelpSupport", &MainWindow::_HelpSupport_Action},
-        {"ViewStatisticalTools", &MainWindow::_ViewStatisticalTools_Action},
-        {"ViewDecisionToolsTab", &MainWindow::_ViewDecisionToolsTab_Action},
-        {"ViewOutputViewer", &MainWindow::_ViewOutputViewer_Action},
-        {"DocumentationUserManual", &MainWindow::_DocumentationUserManual_Action},
-        {"DataWeb", &MainWindow::_DataWeb_Action},
-        {"DocStatBook", &MainWindow::_DocStatBook_Action},
-        {"DocumentationSt", &MainWindow::_DocumentationSt_Action},
+        {"HelpSupport", &MainWindow::HelpSupport_Action},
+        {"ViewStatisticalTools", &MainWindow::ViewStatisticalTools_Action},
+        {"ViewDecisionToolsTab", &MainWindow::ViewDecisionToolsTab_Action},
+        {"ViewOutputViewer", &MainWindow::ViewOutputViewer_Action},
+        {"DocumentationUserManual", &MainWindow::DocumentationUserManual_Action},
+        {"DataWeb", &MainWindow::DataWeb_Action},
+        {"DocStatBook", &MainWindow::DocStatBook_Action},
+        {"DocumentationSt", &MainWindow::DocumentationSt_Action},
         // The Data Manager item does what a click on the drop target does.
-        {"DataMgr", &MainWindow::_DataMgr_Action},
+        {"DataMgr", &MainWindow::DataMgr_Action},
     };
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     for (const Registration &r : registrations) {
         auto handler = r.handler;
         bar->AddMenuHandler(this, QString::fromLatin1(r.itemName), [this, handler] { return (this->*handler)(); });
     }
 }
 
-void MainWindow::Toolbar21_Action(QAction *item)
+void MainWindow::Toolbar_Action(QAction *item)
 {
     if (!item)
         return;
@@ -151,7 +151,7 @@ void MainWindow::NewButton_Action()
         EmptyOutputLog();
         logList_->setRowCount(0);
         viewer_->SetOutputText(EmptyLogText);
-        status1_->setText(EmptyLogStatus);
+        statusLine_->setText(EmptyLogStatus);
         break;
     }
     Shared().DataEntered = false;
@@ -162,7 +162,7 @@ void MainWindow::OpenButton_Action()
 {
     switch (PageShown()) {
     case PageStatisticalTools:
-        ShowOptions1(OptionsSetUp::LoadData);
+        ShowChoiceDialog(OptionsSetUp::LoadData);
         break;
     case PageOutputViewer:
         LogState().OptionsMode = OptionsForOutputLog;
@@ -175,10 +175,10 @@ void MainWindow::SaveButton_Action()
 {
     switch (PageShown()) {
     case PageStatisticalTools:
-        ShowOptions1(OptionsSetUp::ExportData);
+        ShowChoiceDialog(OptionsSetUp::ExportData);
         break;
     case PageOutputViewer:
-        ShowOptions1(OptionsSetUp::SaveOutput);
+        ShowChoiceDialog(OptionsSetUp::SaveOutput);
         break;
     }
 }
@@ -190,7 +190,7 @@ void MainWindow::CopyButton_Action()
         CopyGrid();
     else if (page == PageOutputViewer)
         output_->copy();
-    toolbar21_->PasteButton->setEnabled(true);
+    toolbar_->PasteButton->setEnabled(true);
 }
 
 void MainWindow::PasteButton_Action()
@@ -205,7 +205,7 @@ void MainWindow::PasteButton_Action()
 void MainWindow::PrintButton_Action()
 {
     if (PageShown() == PageOutputViewer)
-        ShowOptions1(OptionsSetUp::PrintOutput);
+        ShowChoiceDialog(OptionsSetUp::PrintOutput);
 }
 
 void MainWindow::GlossaryButton_Action()
@@ -228,7 +228,7 @@ void MainWindow::ExampleButton_Action()
     if (PageShown() == PageOutputViewer)
         return;
     LoadExampleOfPage();
-    status1_->setText(ExampleHint);
+    statusLine_->setText(ExampleHint);
 }
 
 void MainWindow::WebButton_Action()
@@ -256,7 +256,7 @@ void MainWindow::RunDecisionToolFromPage()
     Shared().CalculationBusy = true;
     Run(WindowHooks().RunDecisionTool, tool);
     if (tool == ToolDecisionTable)
-        ToolLab1(7)->setVisible(false);
+        DecisionToolLabel(7)->setVisible(false);
     Shared().CalculationBusy = false;
 }
 
@@ -273,49 +273,49 @@ void MainWindow::TabView_Change()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools) {
-        canvas4_->setVisible(true);
-        canvas5_->setVisible(Shared().CurrentProcedure == ProcMeanCI || Shared().CurrentProcedure == ProcProportionCI);
+        dropTarget_->setVisible(true);
+        confidenceBox_->setVisible(Shared().CurrentProcedure == ProcMeanCI || Shared().CurrentProcedure == ProcProportionCI);
     } else if (page == PageDecisionTools) {
-        canvas4_->setVisible(false);
-        canvas5_->setVisible(false);
+        dropTarget_->setVisible(false);
+        confidenceBox_->setVisible(false);
         // The first visit lays out the Decision Table. The tool is reset only
         // together with that layout: a later visit with an empty first field
         // keeps the tool that the chooser and the fields show.
-        if (ToolTxt1(0)->text().isEmpty() && ToolLab1(1)->isHidden()) {
+        if (DecisionToolText(0)->text().isEmpty() && DecisionToolLabel(1)->isHidden()) {
             Shared().CurrentDecisionTool = ToolDecisionTable;
             Run(WindowHooks().LayoutDecisionTool);
         }
     } else if (page == PageOutputViewer) {
-        canvas4_->setVisible(false);
-        canvas5_->setVisible(false);
+        dropTarget_->setVisible(false);
+        confidenceBox_->setVisible(false);
     }
-    status1_->setText(QStringLiteral("Ready"));
+    statusLine_->setText(QStringLiteral("Ready"));
     UpdateToolbarState();
 }
 
-void MainWindow::Slider1_ValueChanged()
+void MainWindow::ConfidenceSlider_ValueChanged()
 {
-    sliderLabel1_->setText(QString::number(slider1_->value()) + QStringLiteral("% Confidence Level"));
+    confidenceCaption_->setText(QString::number(confidenceSlider_->value()) + QStringLiteral("% Confidence Level"));
 }
 
-void MainWindow::ToolTxt1_KeyUp(ToolTxt1Element *field, const QString &key)
+void MainWindow::DecisionToolText_KeyUp(DecisionToolTextField *field, const QString &key)
 {
-    Run(WindowHooks().ToolTxt1_KeyUp, field, key);
+    Run(WindowHooks().DecisionToolText_KeyUp, field, key);
 }
 
-void MainWindow::ToolTxt1_TextChange(ToolTxt1Element *field)
+void MainWindow::DecisionToolText_TextChange(DecisionToolTextField *field)
 {
-    Run(WindowHooks().ToolTxt1_TextChange, field);
+    Run(WindowHooks().DecisionToolText_TextChange, field);
 }
 
-bool MainWindow::ToolLab1_KeyDown(ToolLab1Element *label, const QString &key)
+bool MainWindow::DecisionToolLabel_KeyDown(DecisionToolCaption *label, const QString &key)
 {
-    return WindowHooks().ToolLab1_KeyDown && WindowHooks().ToolLab1_KeyDown(label, key);
+    return WindowHooks().DecisionToolLabel_KeyDown && WindowHooks().DecisionToolLabel_KeyDown(label, key);
 }
 
-bool MainWindow::ToolLab1_MouseDown(ToolLab1Element *label, int x, int y)
+bool MainWindow::DecisionToolLabel_MouseDown(DecisionToolCaption *label, int x, int y)
 {
-    return WindowHooks().ToolLab1_MouseDown && WindowHooks().ToolLab1_MouseDown(label, x, y);
+    return WindowHooks().DecisionToolLabel_MouseDown && WindowHooks().DecisionToolLabel_MouseDown(label, x, y);
 }
 
 void MainWindow::EmptyLogView(const QString &viewerText)
@@ -323,13 +323,13 @@ void MainWindow::EmptyLogView(const QString &viewerText)
     EmptyOutputLog();
     logList_->setRowCount(0);
     viewer_->SetOutputText(viewerText);
-    status1_->setText(EmptyLogStatus);
+    statusLine_->setText(EmptyLogStatus);
     Shared().OutputChanged = false;
 }
 
 // --- File ---
 
-bool MainWindow::_FileNew_Action()
+bool MainWindow::FileNew_Action()
 {
     switch (PageShown()) {
     case PageOutputViewer:
@@ -351,7 +351,7 @@ bool MainWindow::_FileNew_Action()
     return false;
 }
 
-bool MainWindow::_FileOpenOut_Action()
+bool MainWindow::FileOpenOut_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools || page == PageOutputViewer)
@@ -359,51 +359,51 @@ bool MainWindow::_FileOpenOut_Action()
     return false;
 }
 
-bool MainWindow::_FileSaveOut_Action()
+bool MainWindow::FileSaveOut_Action()
 {
     if (PageShown() == PageOutputViewer)
-        ShowOptions1(OptionsSetUp::SaveOutputMenu);
+        ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
     return false;
 }
 
-bool MainWindow::_FileOpenSys_Action()
+bool MainWindow::FileOpenSys_Action()
 {
     Run(WindowHooks().OpenSystemDataFile);
     return true;
 }
 
-bool MainWindow::_FileImport1_Action()
+bool MainWindow::FileImport1_Action()
 {
     Run(WindowHooks().ImportTextDataFile, QStringLiteral("tab"));
     return true;
 }
 
-bool MainWindow::_FileImport2_Action()
+bool MainWindow::FileImport2_Action()
 {
     Run(WindowHooks().ImportTextDataFile, QStringLiteral("csv"));
     return true;
 }
 
-bool MainWindow::_FileExport_Action()
+bool MainWindow::FileExport_Action()
 {
     Run(WindowHooks().ExportTabDelimited);
     return true;
 }
 
-bool MainWindow::_FileExport2_Action()
+bool MainWindow::FileExport2_Action()
 {
     Run(WindowHooks().ExportCommaDelimited);
     return true;
 }
 
-bool MainWindow::_FilePrint_Action()
+bool MainWindow::FilePrint_Action()
 {
     if (PageShown() == PageOutputViewer)
-        ShowOptions1(OptionsSetUp::PrintOutputMenu);
+        ShowChoiceDialog(OptionsSetUp::PrintOutputMenu);
     return false;
 }
 
-bool MainWindow::_FileQuit_Action()
+bool MainWindow::FileQuit_Action()
 {
     // Quitting closes the main window, so the save question runs as for a
     // click on the close box; its close ends the program.
@@ -413,26 +413,26 @@ bool MainWindow::_FileQuit_Action()
 
 // --- Edit ---
 
-bool MainWindow::_EditCut_Action()
+bool MainWindow::EditCut_Action()
 {
     if (PageShown() == PageOutputViewer)
         output_->cut();
-    toolbar21_->PasteButton->setEnabled(true);
+    toolbar_->PasteButton->setEnabled(true);
     return true;
 }
 
-bool MainWindow::_EditCopy_Action()
+bool MainWindow::EditCopy_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools)
         CopyGrid();
     else if (page == PageOutputViewer)
         output_->copy();
-    toolbar21_->PasteButton->setEnabled(true);
+    toolbar_->PasteButton->setEnabled(true);
     return true;
 }
 
-bool MainWindow::_EditPaste_Action()
+bool MainWindow::EditPaste_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools)
@@ -442,7 +442,7 @@ bool MainWindow::_EditPaste_Action()
     return true;
 }
 
-bool MainWindow::_EditClear_Action()
+bool MainWindow::EditClear_Action()
 {
     if (PageShown() == PageOutputViewer)
         EmptyLogView(QStringLiteral("Output Log is empty"));
@@ -450,7 +450,7 @@ bool MainWindow::_EditClear_Action()
     return false;
 }
 
-bool MainWindow::_EditSelectAll_Action()
+bool MainWindow::EditSelectAll_Action()
 {
     if (PageShown() == PageOutputViewer)
         output_->selectAll();
@@ -459,19 +459,19 @@ bool MainWindow::_EditSelectAll_Action()
 
 // --- View ---
 
-bool MainWindow::_ViewStatisticalTools_Action()
+bool MainWindow::ViewStatisticalTools_Action()
 {
     tabView_->setCurrentIndex(PageStatisticalTools);
     return true;
 }
 
-bool MainWindow::_ViewDecisionToolsTab_Action()
+bool MainWindow::ViewDecisionToolsTab_Action()
 {
     tabView_->setCurrentIndex(PageDecisionTools);
     return true;
 }
 
-bool MainWindow::_ViewOutputViewer_Action()
+bool MainWindow::ViewOutputViewer_Action()
 {
     tabView_->setCurrentIndex(PageOutputViewer);
     return true;
@@ -479,20 +479,20 @@ bool MainWindow::_ViewOutputViewer_Action()
 
 // --- Data and Calculate ---
 
-bool MainWindow::_DataMgr_Action()
+bool MainWindow::DataMgr_Action()
 {
     Run(WindowHooks().OpenDataManager);
     return true;
 }
 
-bool MainWindow::_HelpExample_Action()
+bool MainWindow::HelpExample_Action()
 {
     LoadExampleOfPage();
-    status1_->setText(ExampleHint);
+    statusLine_->setText(ExampleHint);
     return true;
 }
 
-bool MainWindow::_RunMenuProc_Action()
+bool MainWindow::RunMenuProc_Action()
 {
     const int page = PageShown();
     if (page == PageStatisticalTools) {
@@ -506,13 +506,13 @@ bool MainWindow::_RunMenuProc_Action()
 
 // --- Help and Documentation ---
 
-bool MainWindow::_HelpHelp_Action()
+bool MainWindow::HelpHelp_Action()
 {
     Run(WindowHooks().ShowHelpTopics, false);
     return true;
 }
 
-bool MainWindow::_GlossaryMenuOpen_Action()
+bool MainWindow::GlossaryMenuOpen_Action()
 {
     Run(WindowHooks().ShowGlossary);
     return true;
@@ -524,43 +524,43 @@ bool MainWindow::_helpStatOutputInterpretationGuide_Action()
     return true;
 }
 
-bool MainWindow::_HelpUpdate_Action()
+bool MainWindow::HelpUpdate_Action()
 {
     Run(WindowHooks().ShowUpdateWindow);
     return true;
 }
 
-bool MainWindow::_HelpSupport_Action()
+bool MainWindow::HelpSupport_Action()
 {
     OpenMakerPage(MakerSupportPage);
     return true;
 }
 
-bool MainWindow::_HelpPelloraWeb_Action()
+bool MainWindow::HelpPelloraWeb_Action()
 {
     OpenMakerPage(MakerHomePage);
     return true;
 }
 
-bool MainWindow::_DataWeb_Action()
+bool MainWindow::DataWeb_Action()
 {
     OpenMakerPage(MakerDataFilesPage);
     return true;
 }
 
-bool MainWindow::_DocStatBook_Action()
+bool MainWindow::DocStatBook_Action()
 {
     OpenMakerPage(MakerStatBookPage);
     return true;
 }
 
-bool MainWindow::_DocumentationUserManual_Action()
+bool MainWindow::DocumentationUserManual_Action()
 {
     OpenMakerPage(MakerUserManual);
     return true;
 }
 
-bool MainWindow::_DocumentationSt_Action()
+bool MainWindow::DocumentationSt_Action()
 {
     OpenMakerPage(MakerWorkbook);
     return true;

@@ -12,8 +12,8 @@
 
 namespace veltrona {
 
-class ToolTxt1Element;
-class ToolLab1Element;
+class DecisionToolTextField;
+class DecisionToolCaption;
 
 struct MainWindowHooks
 {
@@ -27,10 +27,10 @@ struct MainWindowHooks
     std::function<void(int tool)> RunDecisionTool;
     // LoadDecisionTableExample ... LoadPriceElasticityExample by tool.
     std::function<void(int tool)> LoadDecisionToolExample;
-    std::function<void(ToolTxt1Element *field, const QString &key)> ToolTxt1_KeyUp;
-    std::function<void(ToolTxt1Element *field)> ToolTxt1_TextChange;
-    std::function<bool(ToolLab1Element *label, const QString &key)> ToolLab1_KeyDown;
-    std::function<bool(ToolLab1Element *label, int x, int y)> ToolLab1_MouseDown;
+    std::function<void(DecisionToolTextField *field, const QString &key)> DecisionToolText_KeyUp;
+    std::function<void(DecisionToolTextField *field)> DecisionToolText_TextChange;
+    std::function<bool(DecisionToolCaption *label, const QString &key)> DecisionToolLabel_KeyDown;
+    std::function<bool(DecisionToolCaption *label, int x, int y)> DecisionToolLabel_MouseDown;
 
     // Data exchange and Data Manager.
     std::function<void()> OpenSystemDataFile;

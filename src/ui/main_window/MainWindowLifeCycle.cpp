@@ -8,9 +8,9 @@
 #include "grid/GridCopy.h"
 #include "base/Prompts.h"
 #include "base/SharedState.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/ToolbarState.h"
-#include "output/Options1.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputLog.h"
 #include "output/OutputViewer.h"
 #include "output/ReportFormat.h"
@@ -69,12 +69,12 @@ void SetAvailableScreenHeightReader(std::function<int()> reader)
 void MainWindow::AttachPieces()
 {
     OutputViewerHooks hooks;
-    hooks.setStatusText = [this](const QString &text) { status1_->setText(text); };
-    hooks.setSummaryBoxText = [this](const QString &text) { sumOut2_->setText(text); };
+    hooks.setStatusText = [this](const QString &text) { statusLine_->setText(text); };
+    hooks.setSummaryBoxText = [this](const QString &text) { resultBox_->setText(text); };
     hooks.showPage = [this](int page) { tabView_->setCurrentIndex(page); };
     hooks.currentPage = [this] { return tabView_->currentIndex(); };
     hooks.setToolbarItemEnabled = [this](int position, bool enabled) {
-        if (QAction *item = toolbar21_->Item(position))
+        if (QAction *item = toolbar_->Item(position))
             item->setEnabled(enabled);
     };
     hooks.updateToolbarState = [] { UpdateToolbarState(); };
@@ -101,7 +101,7 @@ void MainWindow::SetFixedPitchFont(int size)
     font.setPixelSize(size);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(sumOut2_),
+    for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(resultBox_),
                              static_cast<QWidget *>(sumGrid_)})
         control->setFont(font);
 }
@@ -118,14 +118,14 @@ void MainWindow::Event_Open()
 
     const int available = AvailableScreenHeight();
     if (available < SmallScreenHeight) {
-        toolbar21_->hide();
+        toolbar_->hide();
         SetContentSize(ContentSize().width(), available);
     }
 
-    sumOut2_->setText(QString());
+    resultBox_->setText(QString());
     Shared().RowLimit = StartRowLimit;
     Shared().GridRowHeight = StartGridRowHeight;
-    ConfigWin81();
+    ConfigureRowHeights();
     SetFixedPitchFont(FixedPitchSize);
 
     // Emptied at the data limit just set, before the list's selection saves
@@ -145,7 +145,7 @@ void MainWindow::Event_Open()
     sumStatList_->setFocus();
 }
 
-void MainWindow::ConfigWin81()
+void MainWindow::ConfigureRowHeights()
 {
     // A header never makes a row lower than its own minimum, which follows
     // the header's font: the minimum goes down to the height asked for.
@@ -156,27 +156,27 @@ void MainWindow::ConfigWin81()
     rowHeight(sumStatList_, ProcedureListRowHeight);
     rowHeight(sumGrid_, Shared().GridRowHeight);
     rowHeight(logList_, LogListRowHeight);
-    rowHeight(toolGrid1_, Shared().GridRowHeight);
+    rowHeight(decisionToolGrid_, Shared().GridRowHeight);
     SetContentSize(ContentSize().width(), OpenedWindowHeight);
 }
 
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
-    if (!Shared().OutputChanged || CancelYes)
+    if (!Shared().OutputChanged || SaveQuestionAnswered)
         return false;
     tabView_->setCurrentIndex(PageOutputViewer);
     const Prompts::Answer answer = UserPrompts().AskYesNoCancel(QStringLiteral("Do you want to save the output?"), this);
-    CancelYes = true;
+    SaveQuestionAnswered = true;
     switch (answer) {
     case Prompts::Cancel:
-        CancelYes = false;
+        SaveQuestionAnswered = false;
         return true;
     case Prompts::Yes:
         // The window stays while the user saves. Until a save succeeds (which
         // clears OutputChanged) the next close asks again, so a cancelled or
         // failed save never loses the output.
-        CancelYes = false;
-        ShowOptions1(OptionsSetUp::SaveOutputOnClose);
+        SaveQuestionAnswered = false;
+        ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose);
         return true;
     case Prompts::No:
         break;
@@ -224,7 +224,7 @@ void UpdateToolbarState()
     in.outputLogCount = LogState().OutputLogCount;
     in.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
     for (const ToolbarItemSetting &setting : ToolbarItemStates(in)) {
-        if (QAction *item = window->Toolbar21()->Item(setting.position))
+        if (QAction *item = window->Toolbar()->Item(setting.position))
             item->setEnabled(setting.enabled);
     }
 }

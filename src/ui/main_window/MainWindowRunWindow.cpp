@@ -1,7 +1,7 @@
 #include "ui/main_window/MainWindowRunWindow.h"
 
 #include "base/Prompts.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "output/OutputViewer.h"
 #include "ui/main_window/MainWindow.h"
 
@@ -28,33 +28,33 @@ void MainWindowRunWindow::Message(const QString &text)
 
 int MainWindowRunWindow::ConfidenceLevel() const
 {
-    return window_.Slider1()->value();
+    return window_.ConfidenceSlider()->value();
 }
 
 void MainWindowRunWindow::SetStatus(const QString &text)
 {
-    window_.Status1()->setText(text);
+    window_.StatusLine()->setText(text);
 }
 
 void MainWindowRunWindow::SetProgressWheelVisible(bool visible)
 {
-    window_.ProgressWheel1()->setVisible(visible);
+    window_.ProgressWheel()->setVisible(visible);
 }
 
 void MainWindowRunWindow::SetResultBoxVisible(bool visible)
 {
-    window_.SumOut2()->setVisible(visible);
+    window_.ResultBox()->setVisible(visible);
 }
 
 void MainWindowRunWindow::EnableToolbarItem(int position, bool enabled)
 {
-    if (QAction *item = window_.Toolbar21()->Item(position))
+    if (QAction *item = window_.Toolbar()->Item(position))
         item->setEnabled(enabled);
 }
 
-void MainWindowRunWindow::ClearCancelYes()
+void MainWindowRunWindow::ClearSaveQuestionAnswered()
 {
-    window_.CancelYes = false;
+    window_.SaveQuestionAnswered = false;
 }
 
 }  // namespace veltrona

@@ -21,7 +21,7 @@ public:
     void SetProgressWheelVisible(bool visible) override;
     void SetResultBoxVisible(bool visible) override;
     void EnableToolbarItem(int position, bool enabled) override;
-    void ClearCancelYes() override;
+    void ClearSaveQuestionAnswered() override;
 
 private:
     MainWindow &window_;

@@ -2,7 +2,7 @@
 
 #include "base/ResourcePictures.h"
 #include "base/SharedState.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/ToolControls.h"
@@ -24,33 +24,33 @@ void MainWindowSetupView::SetTitle(const QString &title)
 
 QString MainWindowSetupView::ResultBoxText() const
 {
-    return window_.SumOut2()->text();
+    return window_.ResultBox()->text();
 }
 
 void MainWindowSetupView::SetResultBoxText(const QString &text)
 {
-    window_.SumOut2()->setText(text);
+    window_.ResultBox()->setText(text);
 }
 
 void MainWindowSetupView::SetResultBoxLeft(int left)
 {
     AnchorLayout *anchors = window_.Anchors();
-    QRect place = anchors->ContentRect(window_.SumOut2());
+    QRect place = anchors->ContentRect(window_.ResultBox());
     place.moveLeft(left);
-    anchors->SetContentRect(window_.SumOut2(), place);
+    anchors->SetContentRect(window_.ResultBox(), place);
 }
 
 void MainWindowSetupView::SetResultBoxTop(int top)
 {
     AnchorLayout *anchors = window_.Anchors();
-    QRect place = anchors->ContentRect(window_.SumOut2());
+    QRect place = anchors->ContentRect(window_.ResultBox());
     place.moveTop(top);
-    anchors->SetContentRect(window_.SumOut2(), place);
+    anchors->SetContentRect(window_.ResultBox(), place);
 }
 
 void MainWindowSetupView::SetResultBoxVisible(bool visible)
 {
-    window_.SumOut2()->setVisible(visible);
+    window_.ResultBox()->setVisible(visible);
 }
 
 void MainWindowSetupView::SetListRowMarker(int listRow, bool current)
@@ -67,7 +67,7 @@ void MainWindowSetupView::SetDropTarget(DropTargetPicture picture, const QString
     const QPixmap *backdrop = picture == DropTargetPicture::StoreHasData   ? Upload364Picture()
                               : picture == DropTargetPicture::NotAvailable ? Upload164Picture()
                                                                            : Upload064Picture();
-    Canvas *target = window_.Canvas4();
+    Canvas *target = window_.DropTarget();
     target->SetBackdrop(backdrop);
     target->setToolTip(helpTag);
     target->setEnabled(enabled);
@@ -77,14 +77,14 @@ void MainWindowSetupView::SetConfidencePanelVisible(bool visible)
 {
     // The panel floats over the grid of the Statistical Tools page only.
     const bool onToolsPage = window_.TabView()->currentIndex() == PageStatisticalTools;
-    window_.Canvas5()->setVisible(visible && onToolsPage);
+    window_.ConfidenceBox()->setVisible(visible && onToolsPage);
     if (visible)
-        window_.Canvas5()->update();
+        window_.ConfidenceBox()->update();
 }
 
 void MainWindowSetupView::SetProgressWheelVisible(bool visible)
 {
-    window_.ProgressWheel1()->setVisible(visible);
+    window_.ProgressWheel()->setVisible(visible);
 }
 
 void MainWindowSetupView::SetGridEnabled(bool enabled)
@@ -104,12 +104,12 @@ void MainWindowSetupView::SetGridHorizontalScrollBarVisible(bool visible)
 
 void MainWindowSetupView::SetStatusText(const QString &text)
 {
-    window_.Status1()->setText(text);
+    window_.StatusLine()->setText(text);
 }
 
 void MainWindowSetupView::SetToolbarItemEnabled(int position, bool enabled)
 {
-    if (QAction *item = window_.Toolbar21()->Item(position))
+    if (QAction *item = window_.Toolbar()->Item(position))
         item->setEnabled(enabled);
 }
 

@@ -26,52 +26,52 @@ QString KeyText(const QKeyEvent *event)
     }
 }
 
-ToolTxt1Element::ToolTxt1Element(int index, QWidget *parent)
+DecisionToolTextField::DecisionToolTextField(int index, QWidget *parent)
     : QLineEdit(parent), index_(index)
 {
     setObjectName(QStringLiteral("ToolTxt1"));
 }
 
-void ToolTxt1Element::AttachHandlers(MainWindow *window)
+void DecisionToolTextField::AttachHandlers(MainWindow *window)
 {
     window_ = window;
     connect(this, &QLineEdit::textChanged, window, [this] {
         if (window_)
-            window_->ToolTxt1_TextChange(this);
+            window_->DecisionToolText_TextChange(this);
     });
 }
 
-void ToolTxt1Element::keyReleaseEvent(QKeyEvent *event)
+void DecisionToolTextField::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
     if (window_)
-        window_->ToolTxt1_KeyUp(this, KeyText(event));
+        window_->DecisionToolText_KeyUp(this, KeyText(event));
 }
 
-ToolLab1Element::ToolLab1Element(int index, QWidget *parent)
+DecisionToolCaption::DecisionToolCaption(int index, QWidget *parent)
     : QLabel(parent), index_(index)
 {
     setObjectName(QStringLiteral("ToolLab1"));
 }
 
-void ToolLab1Element::AttachHandlers(MainWindow *window)
+void DecisionToolCaption::AttachHandlers(MainWindow *window)
 {
     window_ = window;
 }
 
-void ToolLab1Element::keyPressEvent(QKeyEvent *event)
+void DecisionToolCaption::keyPressEvent(QKeyEvent *event)
 {
-    lastPressHandled_ = window_ && window_->ToolLab1_KeyDown(this, KeyText(event));
+    lastPressHandled_ = window_ && window_->DecisionToolLabel_KeyDown(this, KeyText(event));
     if (lastPressHandled_)
         event->accept();
     else
         QLabel::keyPressEvent(event);
 }
 
-void ToolLab1Element::mousePressEvent(QMouseEvent *event)
+void DecisionToolCaption::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    lastPressHandled_ = window_ && window_->ToolLab1_MouseDown(this, at.x(), at.y());
+    lastPressHandled_ = window_ && window_->DecisionToolLabel_MouseDown(this, at.x(), at.y());
     if (lastPressHandled_)
         event->accept();
     else

@@ -19,11 +19,11 @@ QString KeyText(const QKeyEvent *event);
 
 // A member of the ToolTxt1 control array: a text field that knows its index
 // and hands its key releases and text changes to the window's handlers.
-class ToolTxt1Element : public QLineEdit
+class DecisionToolTextField : public QLineEdit
 {
     Q_OBJECT
 public:
-    ToolTxt1Element(int index, QWidget *parent);
+    DecisionToolTextField(int index, QWidget *parent);
     int Index() const { return index_; }
     // Starts handing events to the window's handlers (after building).
     void AttachHandlers(MainWindow *window);
@@ -39,11 +39,11 @@ private:
 // A member of the ToolLab1 control array: a label that knows its index and
 // hands key and mouse presses to the window's handlers, whose answer tells
 // whether the press was consumed.
-class ToolLab1Element : public QLabel
+class DecisionToolCaption : public QLabel
 {
     Q_OBJECT
 public:
-    ToolLab1Element(int index, QWidget *parent);
+    DecisionToolCaption(int index, QWidget *parent);
     int Index() const { return index_; }
     void AttachHandlers(MainWindow *window);
     // The answer of the window's handler to the last press handed on.

@@ -5,8 +5,8 @@
 #include "base/Prompts.h"
 #include "base/SharedState.h"
 #include "app/Startup.h"
-#include "ui/main_window/Toolbar2.h"
-#include "output/Options1.h"
+#include "ui/main_window/MainToolbar.h"
+#include "output/ChoiceDialog.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "base/SharedState.h"
@@ -71,14 +71,14 @@ private:
 // The toolbar button of an item, as the user clicks it.
 QToolButton *ButtonOf(MainWindow *window, QAction *item)
 {
-    return qobject_cast<QToolButton *>(window->Toolbar21()->widgetForAction(item));
+    return qobject_cast<QToolButton *>(window->Toolbar()->widgetForAction(item));
 }
 
 QAction *ItemNamed(MainWindow *window, const QString &name)
 {
-    for (int i = 0; i < Toolbar2::ItemCount; ++i) {
-        if (window->Toolbar21()->Item(i)->objectName() == name)
-            return window->Toolbar21()->Item(i);
+    for (int i = 0; i < MainToolbar::ItemCount; ++i) {
+        if (window->Toolbar()->Item(i)->objectName() == name)
+            return window->Toolbar()->Item(i);
     }
     return nullptr;
 }
@@ -162,7 +162,7 @@ void MainWindowCommandsTest::Choose(const QString &itemName)
 
 void MainWindowCommandsTest::cleanup()
 {
-    CloseOptions1();
+    CloseChoiceDialog();
     delete window;
     ResetWindowHooks();
     SetUserPrompts(nullptr);
@@ -192,9 +192,9 @@ void MainWindowCommandsTest::opening_leaves_the_starting_state()
     // Frequencies laid out with its instruction text.
     QCOMPARE(SumGridCells().RowCount(), Shared().RowLimit - 1);
     QCOMPARE(window->SumTitle()->text(), FindProcedure(ProcFrequencies)->title.toString());
-    QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
+    QCOMPARE(window->StatusLine()->text(), InstructionText(ProcFrequencies));
     QCOMPARE(window->SumStatList()->item(1, 0)->text(), FindProcedure(ProcDescriptives)->listText.toString());
-    QVERIFY(window->SumOut2()->text().isEmpty());
+    QVERIFY(window->ResultBox()->text().isEmpty());
 
     // Row heights, the fixed-pitch font and the window's height before the
     // application sizes it.
@@ -202,14 +202,14 @@ void MainWindowCommandsTest::opening_leaves_the_starting_state()
     QCOMPARE(window->SumGrid()->verticalHeader()->defaultSectionSize(), 20);
     QCOMPARE(window->LogList()->verticalHeader()->defaultSectionSize(), 24);
     QCOMPARE(window->ContentSize().height(), 440);
-    for (QWidget *w : {static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->SumOut2()),
+    for (QWidget *w : {static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->ResultBox()),
                        static_cast<QWidget *>(window->SumGrid())}) {
         QCOMPARE(w->font().pixelSize(), 14);
         QVERIFY(QFontInfo(w->font()).fixedPitch());
     }
 
     // Toolbar after opening: nothing to calculate or save yet.
-    Toolbar2 *bar = window->Toolbar21();
+    MainToolbar *bar = window->Toolbar();
     QVERIFY(!bar->RunButton->isEnabled());
     QVERIFY(!bar->SaveButton->isEnabled());
     QVERIFY(bar->OpenButton->isEnabled());
@@ -232,7 +232,7 @@ void MainWindowCommandsTest::toolbar_is_hidden_on_a_short_screen()
     delete window;
     SetAvailableScreenHeightReader([available] { return available; });
     window = MainWindowInstance();
-    QCOMPARE(window->Toolbar21()->isHidden(), hidden);
+    QCOMPARE(window->Toolbar()->isHidden(), hidden);
     QCOMPARE(window->ContentSize().height(), 440);
 }
 
@@ -264,12 +264,12 @@ void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
     if (closes)
         return;
     QCOMPARE(window->TabView()->currentIndex(), 2);
-    QVERIFY(!window->CancelYes);
+    QVERIFY(!window->SaveQuestionAnswered);
     if (answer == Prompts::Yes) {
-        QVERIFY(IsOptions1Open());
-        Options1 *dialog = Options1Instance();
+        QVERIFY(IsChoiceDialogOpen());
+        ChoiceDialog *dialog = ChoiceDialogInstance();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Options"));
-        QVERIFY(dialog->PrintOp3()->isHidden());
+        QVERIFY(dialog->ThirdChoice()->isHidden());
         QVERIFY(!LogState().OptionsPrint);
         QCOMPARE(LogState().OptionsMode, 0);
     }
@@ -279,7 +279,7 @@ void MainWindowCommandsTest::closing_asks_to_save_only_unsaved_output()
     QCOMPARE(window->close(), true);
     QCOMPARE(calls, asksAgain ? QStringList{question} : QStringList{});
     // The choice dialog goes with the main window.
-    QVERIFY(!IsOptions1Open());
+    QVERIFY(!IsChoiceDialogOpen());
 }
 
 void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
@@ -296,7 +296,7 @@ void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
     Open();
 
     // An answered question stands until the next calculation.
-    window->CancelYes = true;
+    window->SaveQuestionAnswered = true;
     Shared().OutputChanged = true;
     QVERIFY(window->close());
     QVERIFY(calls.isEmpty());
@@ -304,10 +304,10 @@ void MainWindowCommandsTest::a_calculation_makes_the_next_close_ask_again()
     Open();
 
     // After a calculation it asks again.
-    window->CancelYes = true;
+    window->SaveQuestionAnswered = true;
     Shared().OutputChanged = true;
     Choose(QStringLiteral("RunMenuProc"));
-    QVERIFY(!window->CancelYes);
+    QVERIFY(!window->SaveQuestionAnswered);
     user.answers = {Prompts::No};
     QVERIFY(window->close());
     QCOMPARE(calls, QStringList{QStringLiteral("ask Do you want to save the output? on page 2")});
@@ -328,7 +328,7 @@ void MainWindowCommandsTest::quit_closes_the_window_with_its_question()
 
 void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
 {
-    Toolbar2 *bar = window->Toolbar21();
+    MainToolbar *bar = window->Toolbar();
 
     // Statistical Tools, File > New: the grid comes up empty.
     SumGridCells().SetText(1, 1, QStringLiteral("4"));
@@ -336,7 +336,7 @@ void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
     bar->RunButton->setEnabled(true);
     Choose(QStringLiteral("FileNew"));
     QVERIFY(SumGridCells().Text(1, 1).isEmpty());
-    QCOMPARE(window->Status1()->text(), InstructionText(ProcFrequencies));
+    QCOMPARE(window->StatusLine()->text(), InstructionText(ProcFrequencies));
     QVERIFY(!Shared().DataEntered);
     QVERIFY(!bar->RunButton->isEnabled());
     QVERIFY(Shared().RestoreSavedGrid);
@@ -363,12 +363,12 @@ void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
     QCOMPARE(LogState().OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
-    QCOMPARE(window->Status1()->text(),
+    QCOMPARE(window->StatusLine()->text(),
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
     QVERIFY(Shared().OutputChanged);
     QVERIFY(!bar->SaveButton->isEnabled());
-    QVERIFY(!bar->ToolItem4->isEnabled());
+    QVERIFY(!bar->StatGuideButton->isEnabled());
 
     // Edit > Clear elsewhere changes nothing but the toolbar.
     window->TabView()->setCurrentIndex(PageStatisticalTools);
@@ -424,19 +424,19 @@ void MainWindowCommandsTest::toolbar_buttons_reach_their_commands()
     calls.clear();
     QTest::mouseClick(ButtonOf(window, item), Qt::LeftButton);
 
-    if (IsOptions1Open()) {
-        Options1 *dialog = Options1Instance();
+    if (IsChoiceDialogOpen()) {
+        ChoiceDialog *dialog = ChoiceDialogInstance();
         QString seen = QStringLiteral("Options1 %1, %2 high, %3 choices, mode %4, print %5")
                            .arg(dialog->windowTitle())
                            .arg(dialog->height())
-                           .arg(dialog->PrintOp3()->isHidden() ? 2 : 3)
+                           .arg(dialog->ThirdChoice()->isHidden() ? 2 : 3)
                            .arg(LogState().OptionsMode)
                            .arg(int(LogState().OptionsPrint));
         if (LogState().OptionsAllOutput)
             seen += QStringLiteral(", all");
         calls << seen;
     }
-    if (window->Status1()->text() == ExampleHint)
+    if (window->StatusLine()->text() == ExampleHint)
         calls << QStringLiteral("hint");
     QCOMPARE(calls, expected);
     QCOMPARE(window->TabView()->currentIndex(), page);
@@ -449,7 +449,7 @@ void MainWindowCommandsTest::copy_puts_the_data_columns_on_the_clipboard()
     SumGridCells().SetText(0, 1, QStringLiteral("name"));
     SumGridCells().SetText(1, 1, QStringLiteral("3"));
     SumGridCells().SetText(3, 1, QStringLiteral("5"));
-    Toolbar2 *bar = window->Toolbar21();
+    MainToolbar *bar = window->Toolbar();
     bar->CopyButton->setEnabled(true);
     bar->PasteButton->setEnabled(false);
     QTest::mouseClick(ButtonOf(window, bar->CopyButton), Qt::LeftButton);
@@ -473,7 +473,7 @@ void MainWindowCommandsTest::copy_puts_the_data_columns_on_the_clipboard()
 
 void MainWindowCommandsTest::the_toolbar_follows_the_rule_by_position()
 {
-    Toolbar2 *bar = window->Toolbar21();
+    MainToolbar *bar = window->Toolbar();
     // Z-Score with data: Calculate only.
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcZScore));
     Shared().DataEntered = true;
@@ -496,7 +496,7 @@ void MainWindowCommandsTest::the_toolbar_follows_the_rule_by_position()
     // The Output Viewer with an empty log.
     window->TabView()->setCurrentIndex(PageOutputViewer);
     QVERIFY(!bar->SaveButton->isEnabled());
-    QVERIFY(!bar->ToolItem4->isEnabled());
+    QVERIFY(!bar->StatGuideButton->isEnabled());
     QVERIFY(bar->OpenButton->isEnabled());
     QVERIFY(bar->PrintButton->isEnabled());
     QVERIFY(!bar->RunButton->isEnabled());
@@ -522,7 +522,7 @@ void MainWindowCommandsTest::edit_keys_in_the_viewer_run_the_edit_commands()
 {
     // With text selected in the viewer, the copy and cut keys are the Edit
     // commands: they also make the toolbar's Paste available.
-    Toolbar2 *bar = window->Toolbar21();
+    MainToolbar *bar = window->Toolbar();
     window->TabView()->setCurrentIndex(PageOutputViewer);
     QPlainTextEdit *output = window->Output();
     output->setFocus();
@@ -568,13 +568,13 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
         QTest::keyClick(editor, Qt::Key_Return);
     }
     QVERIFY(Shared().DataEntered);
-    QVERIFY(window->Toolbar21()->RunButton->isEnabled());
-    window->CancelYes = true;
+    QVERIFY(window->Toolbar()->RunButton->isEnabled());
+    window->SaveQuestionAnswered = true;
 
-    QTest::mouseClick(ButtonOf(window, window->Toolbar21()->RunButton), Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->RunButton), Qt::LeftButton);
 
     QCOMPARE(window->TabView()->currentIndex(), int(PageStatisticalTools));
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
     QCOMPARE(LogState().OutputLogCount, 1);
     QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Descriptives"));
     QVERIFY(window->LogList()->item(0, 0)->isSelected());
@@ -583,14 +583,14 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
     QCOMPARE(SumGridCells().Text(4, 4).trimmed(), QStringLiteral("3"));   // count
     QCOMPARE(SumGridCells().Text(6, 4).trimmed(), QStringLiteral("5.0000"));  // mean
     QVERIFY(Shared().OutputChanged);
-    QVERIFY(!window->CancelYes);
-    QVERIFY(window->Toolbar21()->SaveButton->isEnabled());
+    QVERIFY(!window->SaveQuestionAnswered);
+    QVERIFY(window->Toolbar()->SaveButton->isEnabled());
 
     // The entry as the user finds it in the Output Viewer.
     Choose(QStringLiteral("ViewOutputViewer"));
     QCOMPARE(window->TabView()->currentIndex(), int(PageOutputViewer));
-    QVERIFY(window->Toolbar21()->SaveButton->isEnabled());
-    QVERIFY(window->Toolbar21()->ToolItem4->isEnabled());
+    QVERIFY(window->Toolbar()->SaveButton->isEnabled());
+    QVERIFY(window->Toolbar()->StatGuideButton->isEnabled());
 
 }
 

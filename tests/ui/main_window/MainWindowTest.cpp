@@ -1,13 +1,13 @@
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 #include "base/SharedState.h"
 #include "app/Startup.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 #include "ui/main_window/MakerWebPages.h"
 #include "base/Prompts.h"
-#include "output/Options1.h"
+#include "output/ChoiceDialog.h"
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 #include "output/OutputLog.h"
@@ -124,7 +124,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     ResetWindowHooks();
-    CloseOptions1();
+    CloseChoiceDialog();
     delete window;
     SetWebPageOpener(nullptr);
     SetUserPrompts(nullptr);
@@ -162,37 +162,37 @@ void MainWindowTest::building_runs_no_handler()
 {
     delete window;
     CountingHooks();
-    WindowHooks().ToolTxt1_TextChange = [this](ToolTxt1Element *) { calls << "ToolTxt1_TextChange"; };
+    WindowHooks().DecisionToolText_TextChange = [this](DecisionToolTextField *) { calls << "ToolTxt1_TextChange"; };
     window = new MainWindow;
 
     QVERIFY2(calls.isEmpty(), qPrintable(calls.join(", ")));
     QVERIFY(!Shared().OutputChanged);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Test"));
-    QCOMPARE(window->Slider1()->value(), 95);
-    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("95% Confidence Level"));
+    QCOMPARE(window->ConfidenceSlider()->value(), 95);
+    QCOMPARE(window->ConfidenceCaption()->text(), QStringLiteral("95% Confidence Level"));
     QCOMPARE(window->ToolProc()->currentText(), QStringLiteral("Decision Table"));
     QCOMPARE(window->ToolProc()->count(), 4);
     QCOMPARE(window->TabView()->currentIndex(), 0);
     QCOMPARE(window->TabView()->count(), 3);
     QCOMPARE(window->TabView()->tabText(2), QStringLiteral("Output Viewer"));
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Untitled"));
-    QCOMPARE(window->SumOut2()->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->ResultBox()->text(), QStringLiteral("Untitled"));
     // A template line wider than the box (ANOVA's 62 columns) must not wrap
     // into the next row of the table.
-    QVERIFY(!window->SumOut2()->wordWrap());
+    QVERIFY(!window->ResultBox()->wordWrap());
     QCOMPARE(window->SumTitle()->text(), QStringLiteral("Untitled"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Veltrona"));
-    QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MenuBar1Instance()));
+    QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MainMenuBarInstance()));
     QVERIFY(!window->DropDelay);
-    QVERIFY(!window->CancelYes);
-    QVERIFY(window->Canvas5()->isHidden());
-    QVERIFY(window->ProgressWheel1()->isHidden());
-    QVERIFY(window->TextArea1()->isHidden());
-    QVERIFY(window->ToolOut1()->isHidden());
-    QVERIFY(window->ToolGrid1()->isHidden());
-    QVERIFY(window->Command1()->isHidden());
-    QVERIFY(!window->Canvas4()->isHidden());
-    QCOMPARE(window->Canvas4()->toolTip(), QStringLiteral("Click to manage data"));
+    QVERIFY(!window->SaveQuestionAnswered);
+    QVERIFY(window->ConfidenceBox()->isHidden());
+    QVERIFY(window->ProgressWheel()->isHidden());
+    QVERIFY(window->GridTextArea()->isHidden());
+    QVERIFY(window->DecisionToolReport()->isHidden());
+    QVERIFY(window->DecisionToolGrid()->isHidden());
+    QVERIFY(window->DecisionToolButton()->isHidden());
+    QVERIFY(!window->DropTarget()->isHidden());
+    QCOMPARE(window->DropTarget()->toolTip(), QStringLiteral("Click to manage data"));
 }
 
 void MainWindowTest::lists_start_as_built()
@@ -215,62 +215,62 @@ void MainWindowTest::lists_start_as_built()
     QCOMPARE(log->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     QCOMPARE(window->SumGrid()->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(window->ToolGrid1()->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(window->ToolGrid1()->rowCount(), 0);
-    QCOMPARE(window->ToolGrid1()->columnCount(), 4);
+    QCOMPARE(window->DecisionToolGrid()->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(window->DecisionToolGrid()->rowCount(), 0);
+    QCOMPARE(window->DecisionToolGrid()->columnCount(), 4);
 }
 
 void MainWindowTest::control_arrays_hold_eight_indexed_members()
 {
     QSet<QWidget *> members;
     for (int i = 0; i < 8; ++i) {
-        QVERIFY(window->ToolTxt1(i));
-        QVERIFY(window->ToolLab1(i));
-        QCOMPARE(window->ToolTxt1(i)->Index(), i);
-        QCOMPARE(window->ToolLab1(i)->Index(), i);
-        QCOMPARE(window->ToolTxt1(i)->isHidden(), true);
-        QCOMPARE(window->ToolLab1(i)->isHidden(), i != 0);
-        QCOMPARE(window->ToolTxt1(i)->font().pixelSize(), 13);
-        members << window->ToolTxt1(i) << window->ToolLab1(i);
+        QVERIFY(window->DecisionToolText(i));
+        QVERIFY(window->DecisionToolLabel(i));
+        QCOMPARE(window->DecisionToolText(i)->Index(), i);
+        QCOMPARE(window->DecisionToolLabel(i)->Index(), i);
+        QCOMPARE(window->DecisionToolText(i)->isHidden(), true);
+        QCOMPARE(window->DecisionToolLabel(i)->isHidden(), i != 0);
+        QCOMPARE(window->DecisionToolText(i)->font().pixelSize(), 13);
+        members << window->DecisionToolText(i) << window->DecisionToolLabel(i);
     }
     QCOMPARE(members.size(), 16);
-    QVERIFY(!window->ToolTxt1(8));
-    QVERIFY(!window->ToolLab1(-1));
-    QCOMPARE(window->ToolLab1(0)->text(), QStringLiteral("Decision Tools"));
-    QCOMPARE(window->ToolLab1(7)->text(), QStringLiteral("Decision Table"));
+    QVERIFY(!window->DecisionToolText(8));
+    QVERIFY(!window->DecisionToolLabel(-1));
+    QCOMPARE(window->DecisionToolLabel(0)->text(), QStringLiteral("Decision Tools"));
+    QCOMPARE(window->DecisionToolLabel(7)->text(), QStringLiteral("Decision Table"));
 
     // The Tab key goes through the fields in index order, past the button.
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(window->ToolTxt1(i)->nextInFocusChain(), static_cast<QWidget *>(window->ToolTxt1(i + 1)));
-    QCOMPARE(window->Command1()->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(window->DecisionToolText(i)->nextInFocusChain(), static_cast<QWidget *>(window->DecisionToolText(i + 1)));
+    QCOMPARE(window->DecisionToolButton()->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(window->ToolProc()->focusPolicy(), Qt::ClickFocus);
 }
 
 void MainWindowTest::array_members_hand_their_events_to_the_window()
 {
-    ToolTxt1Element *changed = nullptr;
-    WindowHooks().ToolTxt1_TextChange = [&](ToolTxt1Element *field) { changed = field; };
-    window->ToolTxt1(3)->setText(QStringLiteral("12"));
-    QCOMPARE(changed, window->ToolTxt1(3));
+    DecisionToolTextField *changed = nullptr;
+    WindowHooks().DecisionToolText_TextChange = [&](DecisionToolTextField *field) { changed = field; };
+    window->DecisionToolText(3)->setText(QStringLiteral("12"));
+    QCOMPARE(changed, window->DecisionToolText(3));
     QCOMPARE(changed->Index(), 3);
 
     QString released;
-    WindowHooks().ToolTxt1_KeyUp = [&](ToolTxt1Element *field, const QString &key) {
+    WindowHooks().DecisionToolText_KeyUp = [&](DecisionToolTextField *field, const QString &key) {
         released = QString::number(field->Index()) + key;
     };
-    QTest::keyRelease(window->ToolTxt1(5), Qt::Key_Return);
+    QTest::keyRelease(window->DecisionToolText(5), Qt::Key_Return);
     QCOMPARE(released, QStringLiteral("5\r"));
 
     // A press on a label reports to the platform what the handler answered.
     for (bool answer : {true, false}) {
         int pressedIndex = -1;
-        WindowHooks().ToolLab1_MouseDown = [&](ToolLab1Element *label, int, int) {
+        WindowHooks().DecisionToolLabel_MouseDown = [&](DecisionToolCaption *label, int, int) {
             pressedIndex = label->Index();
             return answer;
         };
-        QTest::mousePress(window->ToolLab1(6), Qt::LeftButton, {}, QPoint(3, 4));
+        QTest::mousePress(window->DecisionToolLabel(6), Qt::LeftButton, {}, QPoint(3, 4));
         QCOMPARE(pressedIndex, 6);
-        QCOMPARE(window->ToolLab1(6)->LastPressHandled(), answer);
+        QCOMPARE(window->DecisionToolLabel(6)->LastPressHandled(), answer);
     }
 }
 
@@ -281,10 +281,10 @@ void MainWindowTest::design_size_places_controls_as_drawn()
     QCOMPARE(window->ContentSize(), QSize(700, 442));
     QCOMPARE(a->ContentRect(window->TabView()), QRect(0, 0, 700, 352));
     QCOMPARE(a->ContentRect(window->SumGrid()), QRect(187, 66, 513, 286));
-    QCOMPARE(a->ContentRect(window->SumOut2()), QRect(207, 154, 471, 186));
-    QCOMPARE(a->ContentRect(window->Canvas5()), QRect(528, 90, 192, 87));
-    QCOMPARE(a->ContentRect(window->ToolLab1(0)), QRect(170, 34, 512, 24));
-    QCOMPARE(a->ContentRect(window->ToolTxt1(7)), QRect(187, 303, 98, 26));
+    QCOMPARE(a->ContentRect(window->ResultBox()), QRect(207, 154, 471, 186));
+    QCOMPARE(a->ContentRect(window->ConfidenceBox()), QRect(528, 90, 192, 87));
+    QCOMPARE(a->ContentRect(window->DecisionToolLabel(0)), QRect(170, 34, 512, 24));
+    QCOMPARE(a->ContentRect(window->DecisionToolText(7)), QRect(187, 303, 98, 26));
 }
 
 void MainWindowTest::resizing_follows_the_edge_locks_data()
@@ -316,9 +316,9 @@ void MainWindowTest::resizing_follows_the_edge_locks_data()
 static QWidget *ControlNamed(MainWindow *w, const QString &name)
 {
     if (name.startsWith("ToolTxt1("))
-        return w->ToolTxt1(name.mid(9, 1).toInt());
+        return w->DecisionToolText(name.mid(9, 1).toInt());
     if (name.startsWith("ToolLab1("))
-        return w->ToolLab1(name.mid(9, 1).toInt());
+        return w->DecisionToolLabel(name.mid(9, 1).toInt());
     return w->findChild<QWidget *>(name);
 }
 
@@ -343,9 +343,9 @@ void MainWindowTest::shown_window_puts_controls_where_the_layout_says()
     QWidget *content = window->centralWidget();
     window->TabView()->setCurrentIndex(2);
     QCoreApplication::processEvents();
-    for (QWidget *w : {static_cast<QWidget *>(window->SumGrid()), static_cast<QWidget *>(window->SumOut2()),
-                       static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->Status1()),
-                       static_cast<QWidget *>(window->Canvas4()), static_cast<QWidget *>(window->Slider1())}) {
+    for (QWidget *w : {static_cast<QWidget *>(window->SumGrid()), static_cast<QWidget *>(window->ResultBox()),
+                       static_cast<QWidget *>(window->Output()), static_cast<QWidget *>(window->StatusLine()),
+                       static_cast<QWidget *>(window->DropTarget()), static_cast<QWidget *>(window->ConfidenceSlider())}) {
         const QRect actual(w->mapTo(content, QPoint(0, 0)), w->size());
         QCOMPARE(actual, window->Anchors()->ContentRect(w));
     }
@@ -356,15 +356,15 @@ void MainWindowTest::a_control_moved_by_code_keeps_its_new_place()
     // Code places a result box elsewhere; a later resize acts from there.
     BuildWithoutOpening();
     AnchorLayout *a = window->Anchors();
-    a->SetContentRect(window->SumOut2(), QRect(300, 100, 200, 100));
+    a->SetContentRect(window->ResultBox(), QRect(300, 100, 200, 100));
     window->SetContentSize(745, 500);
-    QCOMPARE(a->ContentRect(window->SumOut2()), QRect(300, 100, 245, 158));
+    QCOMPARE(a->ContentRect(window->ResultBox()), QRect(300, 100, 245, 158));
 
     // The same through the widget itself, in its parent's coordinates.
-    const QRect before = a->ContentRect(window->Canvas4());
-    window->Canvas4()->move(window->Canvas4()->pos() - QPoint(10, 0));
+    const QRect before = a->ContentRect(window->DropTarget());
+    window->DropTarget()->move(window->DropTarget()->pos() - QPoint(10, 0));
     window->SetContentSize(700, 442);
-    QCOMPARE(a->ContentRect(window->Canvas4()), QRect(before.x() - 10 - 45, before.y() - 58, 71, 68));
+    QCOMPARE(a->ContentRect(window->DropTarget()), QRect(before.x() - 10 - 45, before.y() - 58, 71, 68));
 }
 
 void MainWindowTest::page_change_shows_its_own_controls_data()
@@ -391,18 +391,18 @@ void MainWindowTest::page_change_shows_its_own_controls()
     Shared().CurrentProcedure = procedure;
     // Start from another page so that the change is a change.
     window->TabView()->setCurrentIndex(page == 2 ? 1 : 2);
-    window->Status1()->setText("Instruction text");
+    window->StatusLine()->setText("Instruction text");
     // Stale states that the toolbar rule must set for the new page.
-    window->Toolbar21()->ExampleButton->setEnabled(page == 2);
-    window->Toolbar21()->PrintButton->setEnabled(page != 2);
+    window->Toolbar()->ExampleButton->setEnabled(page == 2);
+    window->Toolbar()->PrintButton->setEnabled(page != 2);
     calls.clear();
 
     window->TabView()->setCurrentIndex(page);
-    QCOMPARE(!window->Canvas4()->isHidden(), dropTarget);
-    QCOMPARE(!window->Canvas5()->isHidden(), confidenceBox);
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Ready"));
-    QCOMPARE(window->Toolbar21()->ExampleButton->isEnabled(), page != 2);
-    QCOMPARE(window->Toolbar21()->PrintButton->isEnabled(), page == 2);
+    QCOMPARE(!window->DropTarget()->isHidden(), dropTarget);
+    QCOMPARE(!window->ConfidenceBox()->isHidden(), confidenceBox);
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready"));
+    QCOMPARE(window->Toolbar()->ExampleButton->isEnabled(), page != 2);
+    QCOMPARE(window->Toolbar()->PrintButton->isEnabled(), page == 2);
 }
 
 void MainWindowTest::decision_tools_are_laid_out_on_the_first_visit_only()
@@ -412,7 +412,7 @@ void MainWindowTest::decision_tools_are_laid_out_on_the_first_visit_only()
     WindowHooks().LayoutDecisionTool = [&] {
         ++layouts;
         toolAtLayout = Shared().CurrentDecisionTool;
-        window->ToolLab1(1)->setVisible(true);  // every tool shows label 1
+        window->DecisionToolLabel(1)->setVisible(true);  // every tool shows label 1
     };
     Shared().CurrentDecisionTool = ToolPriceElasticity;
     window->TabView()->setCurrentIndex(1);
@@ -429,8 +429,8 @@ void MainWindowTest::later_visit_with_an_empty_field_keeps_the_tool()
 {
     // A tool was laid out and its first field left empty: coming back must not
     // point Calculate at another tool than the page shows.
-    window->ToolLab1(1)->setVisible(true);
-    window->ToolTxt1(0)->clear();
+    window->DecisionToolLabel(1)->setVisible(true);
+    window->DecisionToolText(0)->clear();
     Shared().CurrentDecisionTool = ToolQueuing;
     int layouts = 0;
     WindowHooks().LayoutDecisionTool = [&] { ++layouts; };
@@ -441,14 +441,14 @@ void MainWindowTest::later_visit_with_an_empty_field_keeps_the_tool()
 
 void MainWindowTest::slider_caption_follows_the_level()
 {
-    window->Slider1()->setValue(90);
-    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("90% Confidence Level"));
+    window->ConfidenceSlider()->setValue(90);
+    QCOMPARE(window->ConfidenceCaption()->text(), QStringLiteral("90% Confidence Level"));
     // Dragging step by step rewrites the caption each time; the range holds.
     for (int v = 89; v >= 70; --v)
-        window->Slider1()->setValue(v);
-    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("80% Confidence Level"));
-    window->Slider1()->setValue(120);
-    QCOMPARE(window->SliderLabel1()->text(), QStringLiteral("99% Confidence Level"));
+        window->ConfidenceSlider()->setValue(v);
+    QCOMPARE(window->ConfidenceCaption()->text(), QStringLiteral("80% Confidence Level"));
+    window->ConfidenceSlider()->setValue(120);
+    QCOMPARE(window->ConfidenceCaption()->text(), QStringLiteral("99% Confidence Level"));
 }
 
 void MainWindowTest::every_menu_item_reaches_its_handler_data()
@@ -498,9 +498,9 @@ void MainWindowTest::every_menu_item_reaches_its_handler()
     window->TabView()->setCurrentIndex(page);
     CountingHooks();
     auto noteDialog = [this] {
-        if (IsOptions1Open()) {
-            calls << "Options1 " + Options1Instance()->windowTitle();
-            CloseOptions1();
+        if (IsChoiceDialogOpen()) {
+            calls << "Options1 " + ChoiceDialogInstance()->windowTitle();
+            CloseChoiceDialog();
         }
     };
 
@@ -515,7 +515,7 @@ void MainWindowTest::every_menu_item_reaches_its_handler()
     calls.clear();
     window->TabView()->setCurrentIndex(page);
     calls.clear();
-    QCOMPARE(MenuBar1Instance()->RunMenuCommand(name), handled);
+    QCOMPARE(MainMenuBarInstance()->RunMenuCommand(name), handled);
     noteDialog();
     QCOMPARE(calls, expected);
 }
@@ -533,16 +533,16 @@ void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
     Shared().DataEntered = true;
     calls.clear();
 
-    QVERIFY(!window->_FileNew_Action());
+    QVERIFY(!window->FileNew_Action());
     QCOMPARE(LogState().OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
-    QCOMPARE(window->Status1()->text(),
+    QCOMPARE(window->StatusLine()->text(),
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
     QVERIFY(!Shared().OutputChanged);
     QVERIFY(!Shared().DataEntered);
-    QVERIFY(!window->Toolbar21()->SaveButton->isEnabled());
+    QVERIFY(!window->Toolbar()->SaveButton->isEnabled());
 
     // Clear on the Output Viewer leaves the data flag alone.
     Shared().DataEntered = true;
@@ -550,7 +550,7 @@ void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
     Shared().CalculationBusy = true;
     AddLogEntry(QStringLiteral("Four"));
     Shared().CalculationBusy = false;
-    QVERIFY(!window->_EditClear_Action());
+    QVERIFY(!window->EditClear_Action());
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log is empty"));
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(LogState().OutputLogCount, 0);
@@ -563,7 +563,7 @@ void MainWindowTest::run_on_decision_tools_shows_the_output_viewer()
     CountingHooks();
     window->TabView()->setCurrentIndex(1);
     Shared().CurrentDecisionTool = ToolDecisionTable;
-    window->ToolLab1(7)->setVisible(true);
+    window->DecisionToolLabel(7)->setVisible(true);
     bool busyDuringRun = false;
     WindowHooks().RunDecisionTool = [&](int tool) {
         busyDuringRun = Shared().CalculationBusy;
@@ -571,20 +571,20 @@ void MainWindowTest::run_on_decision_tools_shows_the_output_viewer()
     };
     calls.clear();
 
-    QVERIFY(window->_RunMenuProc_Action());
+    QVERIFY(window->RunMenuProc_Action());
     QVERIFY(busyDuringRun);
     QVERIFY(!Shared().CalculationBusy);
     QCOMPARE(calls.first(), QStringLiteral("RunDecisionTool 0"));
-    QVERIFY(window->ToolLab1(7)->isHidden());
+    QVERIFY(window->DecisionToolLabel(7)->isHidden());
     QCOMPARE(window->TabView()->currentIndex(), 2);
 
     // Example Data puts its hint on the status line on every page.
     window->TabView()->setCurrentIndex(1);
     Shared().CurrentDecisionTool = ToolConstantDollars;
     calls.clear();
-    QVERIFY(window->_HelpExample_Action());
+    QVERIFY(window->HelpExample_Action());
     QCOMPARE(calls, QStringList({"LoadDecisionToolExample 2"}));
-    QCOMPARE(window->Status1()->text(), QStringLiteral("Click Calculate to analyze the example data."));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Click Calculate to analyze the example data."));
 }
 
 void MainWindowTest::a_disabled_command_does_not_run_from_its_shortcut()
@@ -637,7 +637,7 @@ void MainWindowTest::the_menu_rule_reads_the_window()
     window->Output()->setPlainText(QStringLiteral("Output Log Is Empty"));
     window->Output()->selectAll();
     // The rule runs as a menu is about to open.
-    Q_EMIT MenuBar1Instance()->Menu("EditMenu")->aboutToShow();
+    Q_EMIT MainMenuBarInstance()->Menu("EditMenu")->aboutToShow();
     QVERIFY(window->MenuItem("EditCut")->isEnabled());
     QVERIFY(window->MenuItem("EditCopy")->isEnabled());
     QVERIFY(!window->MenuItem("EditSelectAll")->isEnabled());
@@ -665,7 +665,7 @@ void MainWindowTest::instance_is_found_while_open_and_made_anew_after_close()
     MainWindow *next = MainWindowInstance();
     QVERIFY(next != window.data());
     QCOMPARE(MainWindowInstance(), next);
-    QCOMPARE(next->menuWidget(), static_cast<QWidget *>(MenuBar1Instance()));
+    QCOMPARE(next->menuWidget(), static_cast<QWidget *>(MainMenuBarInstance()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     window = next;

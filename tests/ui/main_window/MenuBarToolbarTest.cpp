@@ -1,6 +1,6 @@
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 #include "ui/main_window/MenuRule.h"
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MakerWebPages.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 void MenuBarToolbarTest::bar_has_seven_menus_in_order()
 {
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     const QList<QAction *> menus = bar->actions();
     const QStringList names = {"FileMenu", "EditMenu", "ViewMenu", "DataMenu",
                                "RunMenu", "DocumentationMenu", "HelpMenu"};
@@ -122,7 +122,7 @@ void MenuBarToolbarTest::items_are_built_as_tabled()
     QFETCH(bool, autoEnable);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     QAction *item = bar->MenuItem(menu, name);
     QVERIFY(item);
     QCOMPARE(bar->Menu(menu)->actions().indexOf(item), position - 1);
@@ -131,7 +131,7 @@ void MenuBarToolbarTest::items_are_built_as_tabled()
     // A separator is drawn as a line alone, with no text beside it.
     QCOMPARE(item->text(), item->isSeparator() ? QString() : caption);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
-    QCOMPARE(MenuBar1::AutoEnable(item), autoEnable);
+    QCOMPARE(MainMenuBar::AutoEnable(item), autoEnable);
     QVERIFY(item->isVisible());
     if (name == "FileQuit")
         QCOMPARE(item->menuRole(), QAction::QuitRole);
@@ -144,8 +144,8 @@ void MenuBarToolbarTest::items_are_built_as_tabled()
 
 void MenuBarToolbarTest::the_bar_is_built_once()
 {
-    MenuBar1 *first = MenuBar1Instance();
-    QCOMPARE(MenuBar1Instance(), first);
+    MainMenuBar *first = MainMenuBarInstance();
+    QCOMPARE(MainMenuBarInstance(), first);
     QCOMPARE(first->AllItems().size(), 42);
     // Item names are unique on the whole bar.
     QSet<QString> names;
@@ -156,7 +156,7 @@ void MenuBarToolbarTest::the_bar_is_built_once()
 
 void MenuBarToolbarTest::shortcuts_use_the_command_modifier_alone()
 {
-    for (QAction *item : MenuBar1Instance()->AllItems()) {
+    for (QAction *item : MainMenuBarInstance()->AllItems()) {
         if (item->shortcut().isEmpty())
             continue;
         QCOMPARE(item->shortcut().count(), 1);
@@ -166,7 +166,7 @@ void MenuBarToolbarTest::shortcuts_use_the_command_modifier_alone()
 
 void MenuBarToolbarTest::handlers_are_found_by_name_whatever_the_letter_case()
 {
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     QObject window;
     int guide = 0;
     bar->AddMenuHandler(&window, "helpStatOutputInterpretationGuide", [&] { ++guide; return true; });
@@ -179,7 +179,7 @@ void MenuBarToolbarTest::handlers_are_found_by_name_whatever_the_letter_case()
 
 void MenuBarToolbarTest::an_unhandled_command_goes_on_to_the_application()
 {
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     QObject window;
     QStringList calls;
     bar->AddMenuHandler(nullptr, "DocStatBook", [&] { calls << "application"; return true; });
@@ -199,7 +199,7 @@ void MenuBarToolbarTest::an_unhandled_command_goes_on_to_the_application()
 
 void MenuBarToolbarTest::a_closed_window_no_longer_receives_commands()
 {
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     int calls = 0;
     {
         QObject window;
@@ -211,9 +211,9 @@ void MenuBarToolbarTest::a_closed_window_no_longer_receives_commands()
 
 void MenuBarToolbarTest::each_pass_starts_from_the_auto_enable_flags()
 {
-    MenuBar1 *bar = MenuBar1Instance();
+    MainMenuBar *bar = MainMenuBarInstance();
     for (QAction *item : bar->AllItems())
-        item->setEnabled(!MenuBar1::AutoEnable(item));
+        item->setEnabled(!MainMenuBar::AutoEnable(item));
 
     MenuRuleResult states;
     states.enabled.insert("EditCopy", true);
@@ -239,7 +239,7 @@ void MenuBarToolbarTest::toolbar_items_stand_in_their_fixed_positions()
         char kind;  // b button, s separator, f flexible space
         bool enabled;
     };
-    const Row rows[Toolbar2::ItemCount] = {
+    const Row rows[MainToolbar::ItemCount] = {
         {"NewButton", "New", 'b', true},          {"OpenButton", "Open", 'b', true},
         {"SaveButton", "Save", 'b', true},        {"ToolItem10", "Untitled", 's', true},
         {"CopyButton", "Copy", 'b', false},       {"PasteButton", "Paste", 'b', true},
@@ -250,21 +250,21 @@ void MenuBarToolbarTest::toolbar_items_stand_in_their_fixed_positions()
         {"ToolItem2", "Untitled", 's', true},     {"WebButton", "Pellora", 'b', true},
         {"ToolItem1", "Untitled", 'f', true},     {"RunButton", "Calculate", 'b', false},
     };
-    Toolbar2 toolbar;
-    QCOMPARE(toolbar.actions().size(), Toolbar2::ItemCount);
-    for (int i = 0; i < Toolbar2::ItemCount; ++i) {
+    MainToolbar toolbar;
+    QCOMPARE(toolbar.actions().size(), MainToolbar::ItemCount);
+    for (int i = 0; i < MainToolbar::ItemCount; ++i) {
         QAction *item = toolbar.Item(i);
         QVERIFY(item);
         QCOMPARE(toolbar.actions().at(i), item);
         QCOMPARE(item->objectName(), QString::fromLatin1(rows[i].name));
         QCOMPARE(item->text(), QString::fromLatin1(rows[i].caption));
         QCOMPARE(item->isSeparator(), rows[i].kind == 's');
-        QCOMPARE(Toolbar2::IsFlexibleSpace(item), rows[i].kind == 'f');
+        QCOMPARE(MainToolbar::IsFlexibleSpace(item), rows[i].kind == 'f');
         QCOMPARE(item->isEnabled(), rows[i].enabled);
-        QCOMPARE(Toolbar2::HelpTag(item),
+        QCOMPARE(MainToolbar::HelpTag(item),
                  i == 10 ? QStringLiteral("Output Interpretation Guide") : QString());
     }
-    QCOMPARE(toolbar.ToolItem4, toolbar.Item(10));
+    QCOMPARE(toolbar.StatGuideButton, toolbar.Item(10));
     QCOMPARE(toolbar.RunButton, toolbar.Item(17));
     QVERIFY(!toolbar.Item(18));
 
@@ -275,7 +275,7 @@ void MenuBarToolbarTest::toolbar_items_stand_in_their_fixed_positions()
     QWidget *run = toolbar.widgetForAction(toolbar.RunButton);
     QWidget *web = toolbar.widgetForAction(toolbar.WebButton);
     QVERIFY(run && web);
-    QWidget *space = toolbar.widgetForAction(toolbar.ToolItem1);
+    QWidget *space = toolbar.widgetForAction(toolbar.SpaceBeforeCalculate);
     QVERIFY(run->geometry().right() > toolbar.width() - 10);
     QVERIFY(space->width() > 100);
     QVERIFY(space->geometry().left() > web->geometry().right());
@@ -284,16 +284,16 @@ void MenuBarToolbarTest::toolbar_items_stand_in_their_fixed_positions()
 
 void MenuBarToolbarTest::toolbar_separators_and_space_answer_no_click()
 {
-    Toolbar2 toolbar;
+    MainToolbar toolbar;
     QList<QAction *> clicked;
-    connect(&toolbar, &Toolbar2::Action, this, [&](QAction *item) { clicked << item; });
+    connect(&toolbar, &MainToolbar::Action, this, [&](QAction *item) { clicked << item; });
     toolbar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
 
     QTest::mouseClick(toolbar.widgetForAction(toolbar.ExampleButton), Qt::LeftButton);
     QCOMPARE(clicked, QList<QAction *>({toolbar.ExampleButton}));
     clicked.clear();
-    QTest::mouseClick(toolbar.widgetForAction(toolbar.ToolItem1), Qt::LeftButton);
+    QTest::mouseClick(toolbar.widgetForAction(toolbar.SpaceBeforeCalculate), Qt::LeftButton);
     QTest::mouseClick(toolbar.widgetForAction(toolbar.RunButton), Qt::LeftButton);  // disabled
     QVERIFY(clicked.isEmpty());
 }

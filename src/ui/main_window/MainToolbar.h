@@ -9,14 +9,14 @@ namespace veltrona {
 // The main window's toolbar: eighteen items in a fixed order. Other code
 // enables and disables items by position (Item(n)), so the order is part of
 // the interface; a click is reported by Action with the clicked item, whose
-// objectName is the item's name.
-class Toolbar2 : public QToolBar
+// objectName is the item's name. The bar itself is "Toolbar2" in the design.
+class MainToolbar : public QToolBar
 {
     Q_OBJECT
 public:
     static constexpr int ItemCount = 18;
 
-    explicit Toolbar2(QWidget *parent = nullptr);
+    explicit MainToolbar(QWidget *parent = nullptr);
 
     // The item at a position, 0 to 17; nullptr outside that range.
     QAction *Item(int index) const;
@@ -28,20 +28,20 @@ public:
     QAction *NewButton = nullptr;       // 0
     QAction *OpenButton = nullptr;      // 1
     QAction *SaveButton = nullptr;      // 2
-    QAction *ToolItem10 = nullptr;      // 3 separator
+    QAction *SeparatorBeforeCopy = nullptr;      // 3 separator
     QAction *CopyButton = nullptr;      // 4
     QAction *PasteButton = nullptr;     // 5
-    QAction *ToolItem15 = nullptr;      // 6 separator
+    QAction *SeparatorBeforePrint = nullptr;      // 6 separator
     QAction *PrintButton = nullptr;     // 7
-    QAction *ToolItem17 = nullptr;      // 8 separator
+    QAction *SeparatorBeforeGlossary = nullptr;      // 8 separator
     QAction *GlossaryButton = nullptr;  // 9
-    QAction *ToolItem4 = nullptr;       // 10 "Stat Guide"
+    QAction *StatGuideButton = nullptr;       // 10 "Stat Guide"
     QAction *HelpButton = nullptr;      // 11
-    QAction *ToolItem3 = nullptr;       // 12 separator
+    QAction *SeparatorBeforeExample = nullptr;       // 12 separator
     QAction *ExampleButton = nullptr;   // 13
-    QAction *ToolItem2 = nullptr;       // 14 separator
+    QAction *SeparatorBeforeWeb = nullptr;       // 14 separator
     QAction *WebButton = nullptr;       // 15
-    QAction *ToolItem1 = nullptr;       // 16 flexible space
+    QAction *SpaceBeforeCalculate = nullptr;       // 16 flexible space
     QAction *RunButton = nullptr;       // 17
 
 Q_SIGNALS:

@@ -9,48 +9,50 @@ class QRadioButton;
 // entries, export the grid's data as tab- or comma-delimited text, or load a
 // data file. Its callers set it up and show it without making it modal; its
 // Continue button starts the chosen operation by the page the main window
-// shows at that moment.
+// shows at that moment. Its objectName is "Options1"; its buttons are
+// PushButton1 (Continue) and PushButton2 (Cancel), its choices PrintOp1 to
+// PrintOp3 in the design.
 
 namespace veltrona {
 
-class Options1 : public QDialog
+class ChoiceDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Options1(QWidget *parent = nullptr);
-    ~Options1() override;
+    explicit ChoiceDialog(QWidget *parent = nullptr);
+    ~ChoiceDialog() override;
 
-    QPushButton *PushButton1() const { return pushButton1_; }  // "Continue"
-    QRadioButton *PrintOp1() const { return printOp1_; }
-    QRadioButton *PrintOp2() const { return printOp2_; }
-    QPushButton *PushButton2() const { return pushButton2_; }  // "Cancel"
-    QRadioButton *PrintOp3() const { return printOp3_; }
+    QPushButton *ContinueButton() const { return continueButton_; }  // "Continue"
+    QRadioButton *FirstChoice() const { return firstChoice_; }
+    QRadioButton *SecondChoice() const { return secondChoice_; }
+    QPushButton *CancelButton() const { return cancelButton_; }  // "Cancel"
+    QRadioButton *ThirdChoice() const { return thirdChoice_; }
 
     // 98 with three choices, 70 with two.
     void SetDialogHeight(int height);
 
-    void PushButton1_Action();
-    void PrintOp1_Action();
-    void PrintOp2_Action();
-    void PushButton2_Action();
+    void ContinueButton_Action();
+    void FirstChoice_Action();
+    void SecondChoice_Action();
+    void CancelButton_Action();
 
     // Closing, by any of its ways, ends the dialog: the next use makes a
     // fresh one.
     void done(int result) override;
 
 private:
-    QPushButton *pushButton1_;
-    QRadioButton *printOp1_;
-    QRadioButton *printOp2_;
-    QPushButton *pushButton2_;
-    QRadioButton *printOp3_;
+    QPushButton *continueButton_;
+    QRadioButton *firstChoice_;
+    QRadioButton *secondChoice_;
+    QPushButton *cancelButton_;
+    QRadioButton *thirdChoice_;
 };
 
 // The open dialog, or a fresh one from its design when none is open.
-Options1 *Options1Instance();
-bool IsOptions1Open();
+ChoiceDialog *ChoiceDialogInstance();
+bool IsChoiceDialogOpen();
 // Closes the dialog when it is open.
-void CloseOptions1();
+void CloseChoiceDialog();
 
 // The callers' set-ups.
 enum class OptionsSetUp {
@@ -65,6 +67,6 @@ enum class OptionsSetUp {
 };
 
 // Sets the dialog up for a caller and shows it, not modally.
-Options1 *ShowOptions1(OptionsSetUp setUp);
+ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp);
 
 }  // namespace veltrona

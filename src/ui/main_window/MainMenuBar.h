@@ -21,23 +21,24 @@ using MenuHandler = std::function<bool()>;
 
 // The program's one menu bar: seven menus built once, never changed in
 // structure. Items are found by name (their objectName); commands reach the
-// handlers registered under the item's name.
-class MenuBar1 : public QMenuBar
+// handlers registered under the item's name. Its objectName is "MenuBar1"; the
+// menu builders are Untitled0 to Untitled8 in the design.
+class MainMenuBar : public QMenuBar
 {
     Q_OBJECT
 public:
-    MenuBar1();
-    ~MenuBar1() override;
+    MainMenuBar();
+    ~MainMenuBar() override;
 
     // The seven menu builders, in the order the constructor calls them:
     // File, Edit, View, Data, Calculate, Documentation, Help.
-    void Untitled0();
-    void Untitled2();
-    void Untitled3();
-    void Untitled4();
-    void Untitled5();
-    void Untitled6();
-    void Untitled8();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildViewMenu();
+    void BuildDataMenu();
+    void BuildCalculateMenu();
+    void BuildDocumentationMenu();
+    void BuildHelpMenu();
 
     // A menu of the bar by its name ("FileMenu" ...), or nullptr.
     QMenu *Menu(const QString &menuName) const;
@@ -70,11 +71,11 @@ private:
     class ShortcutWatcher : public QObject
     {
     public:
-        explicit ShortcutWatcher(MenuBar1 *bar) : QObject(bar), bar_(bar) {}
+        explicit ShortcutWatcher(MainMenuBar *bar) : QObject(bar), bar_(bar) {}
         bool eventFilter(QObject *watched, QEvent *event) override;
 
     private:
-        MenuBar1 *bar_;
+        MainMenuBar *bar_;
     };
 
     struct Registration
@@ -95,7 +96,7 @@ private:
 // The one MenuBar1, built completely on the first call. The main window makes
 // it its menu bar (QMainWindow::setMenuBar); the application object may ask
 // for it at start-up, before any window exists.
-MenuBar1 *MenuBar1Instance();
+MainMenuBar *MainMenuBarInstance();
 
 // The menu-enabling rule applied to MenuBar1 with the current state: the page
 // of the main window, the shared flags, the output log, the selection in

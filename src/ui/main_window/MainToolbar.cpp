@@ -1,4 +1,4 @@
-#include "ui/main_window/Toolbar2.h"
+#include "ui/main_window/MainToolbar.h"
 
 #include "base/ResourcePictures.h"
 
@@ -15,7 +15,7 @@ enum class ToolKind { Button, Separator, FlexibleSpace };
 
 struct ToolRow
 {
-    QAction *Toolbar2::*member;
+    QAction *MainToolbar::*member;
     const char *name;
     ToolKind kind;
     const char *caption;
@@ -27,25 +27,25 @@ struct ToolRow
 constexpr ToolKind Button = ToolKind::Button;
 constexpr ToolKind Separator = ToolKind::Separator;
 
-const ToolRow ToolItems[Toolbar2::ItemCount] = {
-    {&Toolbar2::NewButton, "NewButton", Button, "New", "", Clear32Picture, true},
-    {&Toolbar2::OpenButton, "OpenButton", Button, "Open", "", Open32Picture, true},
-    {&Toolbar2::SaveButton, "SaveButton", Button, "Save", "", Save32Picture, true},
-    {&Toolbar2::ToolItem10, "ToolItem10", Separator, "Untitled", "", nullptr, true},
-    {&Toolbar2::CopyButton, "CopyButton", Button, "Copy", "", Copy32Picture, false},
-    {&Toolbar2::PasteButton, "PasteButton", Button, "Paste", "", Paste32Picture, true},
-    {&Toolbar2::ToolItem15, "ToolItem15", Separator, "Untitled", "", nullptr, true},
-    {&Toolbar2::PrintButton, "PrintButton", Button, "Print", "", Printer32Picture, false},
-    {&Toolbar2::ToolItem17, "ToolItem17", Separator, "Untitled", "", nullptr, true},
-    {&Toolbar2::GlossaryButton, "GlossaryButton", Button, "Glossary", "", Glossary32Picture, true},
-    {&Toolbar2::ToolItem4, "ToolItem4", Button, "Stat Guide", "Output Interpretation Guide", StatInfoPicture, true},
-    {&Toolbar2::HelpButton, "HelpButton", Button, "Help", "", Help32Picture, true},
-    {&Toolbar2::ToolItem3, "ToolItem3", Separator, "Untitled", "", nullptr, true},
-    {&Toolbar2::ExampleButton, "ExampleButton", Button, "Example Data", "", Logo232Picture, true},
-    {&Toolbar2::ToolItem2, "ToolItem2", Separator, "Untitled", "", nullptr, true},
-    {&Toolbar2::WebButton, "WebButton", Button, "Pellora", "", GlobePicture, true},
-    {&Toolbar2::ToolItem1, "ToolItem1", ToolKind::FlexibleSpace, "Untitled", "", nullptr, true},
-    {&Toolbar2::RunButton, "RunButton", Button, "Calculate", "", Go32Picture, false},
+const ToolRow ToolItems[MainToolbar::ItemCount] = {
+    {&MainToolbar::NewButton, "NewButton", Button, "New", "", Clear32Picture, true},
+    {&MainToolbar::OpenButton, "OpenButton", Button, "Open", "", Open32Picture, true},
+    {&MainToolbar::SaveButton, "SaveButton", Button, "Save", "", Save32Picture, true},
+    {&MainToolbar::SeparatorBeforeCopy, "ToolItem10", Separator, "Untitled", "", nullptr, true},
+    {&MainToolbar::CopyButton, "CopyButton", Button, "Copy", "", Copy32Picture, false},
+    {&MainToolbar::PasteButton, "PasteButton", Button, "Paste", "", Paste32Picture, true},
+    {&MainToolbar::SeparatorBeforePrint, "ToolItem15", Separator, "Untitled", "", nullptr, true},
+    {&MainToolbar::PrintButton, "PrintButton", Button, "Print", "", Printer32Picture, false},
+    {&MainToolbar::SeparatorBeforeGlossary, "ToolItem17", Separator, "Untitled", "", nullptr, true},
+    {&MainToolbar::GlossaryButton, "GlossaryButton", Button, "Glossary", "", Glossary32Picture, true},
+    {&MainToolbar::StatGuideButton, "ToolItem4", Button, "Stat Guide", "Output Interpretation Guide", StatInfoPicture, true},
+    {&MainToolbar::HelpButton, "HelpButton", Button, "Help", "", Help32Picture, true},
+    {&MainToolbar::SeparatorBeforeExample, "ToolItem3", Separator, "Untitled", "", nullptr, true},
+    {&MainToolbar::ExampleButton, "ExampleButton", Button, "Example Data", "", Logo232Picture, true},
+    {&MainToolbar::SeparatorBeforeWeb, "ToolItem2", Separator, "Untitled", "", nullptr, true},
+    {&MainToolbar::WebButton, "WebButton", Button, "Pellora", "", GlobePicture, true},
+    {&MainToolbar::SpaceBeforeCalculate, "ToolItem1", ToolKind::FlexibleSpace, "Untitled", "", nullptr, true},
+    {&MainToolbar::RunButton, "RunButton", Button, "Calculate", "", Go32Picture, false},
 };
 
 const char HelpTagProperty[] = "veltronaHelpTag";
@@ -53,7 +53,7 @@ const char FlexibleSpaceProperty[] = "veltronaFlexibleSpace";
 
 }  // namespace
 
-Toolbar2::Toolbar2(QWidget *parent)
+MainToolbar::MainToolbar(QWidget *parent)
     : QToolBar(parent)
 {
     setObjectName(QStringLiteral("Toolbar21"));
@@ -100,17 +100,17 @@ Toolbar2::Toolbar2(QWidget *parent)
     connect(this, &QToolBar::actionTriggered, this, [this](QAction *item) { Q_EMIT Action(item); });
 }
 
-QAction *Toolbar2::Item(int index) const
+QAction *MainToolbar::Item(int index) const
 {
     return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
 }
 
-QString Toolbar2::HelpTag(const QAction *item)
+QString MainToolbar::HelpTag(const QAction *item)
 {
     return item->property(HelpTagProperty).toString();
 }
 
-bool Toolbar2::IsFlexibleSpace(const QAction *item)
+bool MainToolbar::IsFlexibleSpace(const QAction *item)
 {
     return item->property(FlexibleSpaceProperty).toBool();
 }

@@ -12,13 +12,13 @@ Q_DECLARE_METATYPE(veltrona::OptionsSetUp)
 
 namespace {
 
-int CheckedChoice(Options1 *dialog)
+int CheckedChoice(ChoiceDialog *dialog)
 {
-    if (dialog->PrintOp1()->isChecked())
+    if (dialog->FirstChoice()->isChecked())
         return 1;
-    if (dialog->PrintOp2()->isChecked())
+    if (dialog->SecondChoice()->isChecked())
         return 2;
-    return dialog->PrintOp3()->isChecked() ? 3 : 0;
+    return dialog->ThirdChoice()->isChecked() ? 3 : 0;
 }
 
 // A point on the round indicator, which takes the click whatever the
@@ -30,13 +30,13 @@ QPoint OnIndicator(QWidget *radio)
 
 void Close()
 {
-    CloseOptions1();
+    CloseChoiceDialog();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
 
-class Options1Test : public QObject
+class ChoiceDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -65,19 +65,19 @@ private slots:
 
     void a_fresh_dialog_has_its_design()
     {
-        Options1 *d = Options1Instance();
+        ChoiceDialog *d = ChoiceDialogInstance();
         QCOMPARE(d->windowTitle(), QString("Print Options"));
         QCOMPARE(d->size(), QSize(282, 98));
-        QCOMPARE(d->PushButton1()->text(), QString("Continue"));
-        QCOMPARE(d->PushButton2()->text(), QString("Cancel"));
-        QCOMPARE(d->PrintOp1()->text(), QString("All"));
-        QCOMPARE(d->PrintOp2()->text(), QString("Selected Output"));
-        QCOMPARE(d->PrintOp3()->text(), QString("Pellora Data File"));
+        QCOMPARE(d->ContinueButton()->text(), QString("Continue"));
+        QCOMPARE(d->CancelButton()->text(), QString("Cancel"));
+        QCOMPARE(d->FirstChoice()->text(), QString("All"));
+        QCOMPARE(d->SecondChoice()->text(), QString("Selected Output"));
+        QCOMPARE(d->ThirdChoice()->text(), QString("Pellora Data File"));
         QCOMPARE(CheckedChoice(d), 1);
-        QVERIFY(!d->PrintOp3()->isHidden());
-        QCOMPARE(d->PrintOp3()->geometry(), QRect(18, 63, 135, 20));
+        QVERIFY(!d->ThirdChoice()->isHidden());
+        QCOMPARE(d->ThirdChoice()->geometry(), QRect(18, 63, 135, 20));
         QVERIFY(!d->isModal());
-        QCOMPARE(Options1Instance(), d);
+        QCOMPARE(ChoiceDialogInstance(), d);
         Close();
     }
 
@@ -119,11 +119,11 @@ private slots:
         // Flags left by an earlier caller, which each set-up must override.
         LogState().OptionsMode = (mode + 1) % 3;
         LogState().OptionsPrint = !print;
-        Options1 *d = ShowOptions1(setUp);
+        ChoiceDialog *d = ShowChoiceDialog(setUp);
         QTEST(d->windowTitle(), "title");
-        QTEST(d->PrintOp1()->text(), "first");
-        QTEST(d->PrintOp2()->text(), "second");
-        QTEST(!d->PrintOp3()->isHidden(), "thirdShown");
+        QTEST(d->FirstChoice()->text(), "first");
+        QTEST(d->SecondChoice()->text(), "second");
+        QTEST(!d->ThirdChoice()->isHidden(), "thirdShown");
         QTEST(d->height(), "height");
         QCOMPARE(LogState().OptionsMode, mode);
         QCOMPARE(LogState().OptionsPrint, print);
@@ -137,45 +137,45 @@ private slots:
     void a_set_up_on_an_open_dialog_marks_the_choice_acted_on()
     {
         // Left open as "Load Data" with the second choice, then Print Output.
-        Options1 *d = ShowOptions1(OptionsSetUp::LoadData);
-        d->PrintOp2()->setChecked(true);
-        QCOMPARE(ShowOptions1(OptionsSetUp::PrintOutputMenu), d);
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::LoadData);
+        d->SecondChoice()->setChecked(true);
+        QCOMPARE(ShowChoiceDialog(OptionsSetUp::PrintOutputMenu), d);
         QCOMPARE(d->windowTitle(), QString("Print Options"));
-        QCOMPARE(d->PrintOp1()->text(), QString("All"));
-        QCOMPARE(d->PrintOp2()->text(), QString("Selected Output"));
+        QCOMPARE(d->FirstChoice()->text(), QString("All"));
+        QCOMPARE(d->SecondChoice()->text(), QString("Selected Output"));
         QVERIFY(LogState().OptionsAllOutput);
         QCOMPARE(CheckedChoice(d), 1);
 
         // A third choice that a set-up hides gives way to the first.
-        ShowOptions1(OptionsSetUp::LoadData);
-        d->PrintOp3()->setChecked(true);
-        ShowOptions1(OptionsSetUp::ExportData);
-        QVERIFY(d->PrintOp3()->isHidden());
+        ShowChoiceDialog(OptionsSetUp::LoadData);
+        d->ThirdChoice()->setChecked(true);
+        ShowChoiceDialog(OptionsSetUp::ExportData);
+        QVERIFY(d->ThirdChoice()->isHidden());
         QCOMPARE(CheckedChoice(d), 1);
 
         // Save Output as keeps the layout it finds but never a selected third choice.
-        ShowOptions1(OptionsSetUp::LoadData);
-        d->PrintOp3()->setChecked(true);
-        ShowOptions1(OptionsSetUp::SaveOutputMenu);
+        ShowChoiceDialog(OptionsSetUp::LoadData);
+        d->ThirdChoice()->setChecked(true);
+        ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
         QCOMPARE(d->height(), 98);
         QCOMPARE(CheckedChoice(d), 1);
 
         // Save on the toolbar keeps a chosen "Selected Output".
-        d->PrintOp2()->setChecked(true);
-        ShowOptions1(OptionsSetUp::SaveOutput);
+        d->SecondChoice()->setChecked(true);
+        ShowChoiceDialog(OptionsSetUp::SaveOutput);
         QCOMPARE(CheckedChoice(d), 2);
         Close();
     }
 
     void clicking_a_choice_sets_OptionsAllOutput()
     {
-        Options1 *d = ShowOptions1(OptionsSetUp::PrintOutput);
-        QTest::mouseClick(d->PrintOp2(), Qt::LeftButton, {}, OnIndicator(d->PrintOp2()));
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::PrintOutput);
+        QTest::mouseClick(d->SecondChoice(), Qt::LeftButton, {}, OnIndicator(d->SecondChoice()));
         QVERIFY(!LogState().OptionsAllOutput);
-        QTest::mouseClick(d->PrintOp1(), Qt::LeftButton, {}, OnIndicator(d->PrintOp1()));
+        QTest::mouseClick(d->FirstChoice(), Qt::LeftButton, {}, OnIndicator(d->FirstChoice()));
         QVERIFY(LogState().OptionsAllOutput);
-        d->PrintOp3()->show();
-        QTest::mouseClick(d->PrintOp3(), Qt::LeftButton, {}, OnIndicator(d->PrintOp3()));
+        d->ThirdChoice()->show();
+        QTest::mouseClick(d->ThirdChoice(), Qt::LeftButton, {}, OnIndicator(d->ThirdChoice()));
         QVERIFY(LogState().OptionsAllOutput);
         QCOMPARE(CheckedChoice(d), 3);
         Close();
@@ -183,19 +183,19 @@ private slots:
 
     void cancel_and_the_close_box_end_the_dialog()
     {
-        Options1 *d = ShowOptions1(OptionsSetUp::LoadData);
-        QTest::mouseClick(d->PushButton2(), Qt::LeftButton);
-        QVERIFY(!IsOptions1Open());
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::LoadData);
+        QTest::mouseClick(d->CancelButton(), Qt::LeftButton);
+        QVERIFY(!IsChoiceDialogOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        d = ShowOptions1(OptionsSetUp::LoadData);
+        d = ShowChoiceDialog(OptionsSetUp::LoadData);
         d->close();
-        QVERIFY(!IsOptions1Open());
+        QVERIFY(!IsChoiceDialogOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        d = Options1Instance();
+        d = ChoiceDialogInstance();
         QCOMPARE(d->windowTitle(), QString("Print Options"));
-        QCOMPARE(d->PrintOp1()->text(), QString("All"));
+        QCOMPARE(d->FirstChoice()->text(), QString("All"));
         QCOMPARE(d->height(), 98);
         Close();
     }
@@ -225,12 +225,12 @@ private slots:
         QFETCH(OptionsSetUp, setUp);
         QFETCH(int, choice);
         QFETCH(int, page);
-        Options1 *d = ShowOptions1(setUp);
-        (choice == 1 ? d->PrintOp1() : choice == 2 ? d->PrintOp2() : d->PrintOp3())->setChecked(true);
+        ChoiceDialog *d = ShowChoiceDialog(setUp);
+        (choice == 1 ? d->FirstChoice() : choice == 2 ? d->SecondChoice() : d->ThirdChoice())->setChecked(true);
         w->page = page;
-        QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QTEST(data.calls, "calls");
-        QTEST(IsOptions1Open(), "stillOpen");
+        QTEST(IsChoiceDialogOpen(), "stillOpen");
         QVERIFY(prompts.fileCaptions.isEmpty());
         Close();
     }
@@ -243,25 +243,25 @@ private slots:
         Shared().CalculationBusy = false;
         w->page = PageOutputViewer;
 
-        Options1 *d = ShowOptions1(OptionsSetUp::SaveOutputMenu);
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
         LogState().OptionsAllOutput = false;  // saving reads the choice, not this flag
         prompts.fileAnswers = {dir.filePath("out.txt")};
-        QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QCOMPARE(prompts.fileCaptions, QStringList{"Save Output"});
         QVERIFY(QFile::exists(dir.filePath("out.txt")));
-        QVERIFY(!IsOptions1Open());
+        QVERIFY(!IsChoiceDialogOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // "Selected Output" with nothing selected: a beep, no file, closed.
-        d = ShowOptions1(OptionsSetUp::SaveOutput);
-        d->PrintOp2()->setChecked(true);
+        d = ShowChoiceDialog(OptionsSetUp::SaveOutput);
+        d->SecondChoice()->setChecked(true);
         w->logList->clearSelection();
         Shared().OutputChanged = true;
-        QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QCOMPARE(prompts.beeps, 1);
         QCOMPARE(prompts.fileCaptions.size(), 1);
         QVERIFY(Shared().OutputChanged);
-        QVERIFY(!IsOptions1Open());
+        QVERIFY(!IsChoiceDialogOpen());
     }
 
     void continue_for_printing_leaves_the_dialog_open_when_the_printer_dialog_is_cancelled()
@@ -274,19 +274,19 @@ private slots:
         AddLogEntry("A");
         Shared().CalculationBusy = false;
         w->page = PageOutputViewer;
-        Options1 *d = ShowOptions1(OptionsSetUp::PrintOutput);
-        QTest::mouseClick(d->PushButton1(), Qt::LeftButton);
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::PrintOutput);
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QCOMPARE(printer.asked, 1);
-        QVERIFY(IsOptions1Open());
+        QVERIFY(IsChoiceDialogOpen());
         SetPrinterDialog(nullptr);
         Close();
     }
 };
 
-int RunOptions1Tests(int argc, char **argv)
+int RunChoiceDialogTests(int argc, char **argv)
 {
-    Options1Test test;
+    ChoiceDialogTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "Options1Test.moc"
+#include "ChoiceDialogTest.moc"

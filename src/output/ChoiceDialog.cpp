@@ -1,4 +1,4 @@
-#include "output/Options1.h"
+#include "output/ChoiceDialog.h"
 
 #include "output/OutputWindows.h"
 
@@ -70,7 +70,7 @@ DataExchangeActions *CurrentDataExchangeActions()
     return OutputWindows().dataExchange;
 }
 
-Options1::Options1(QWidget *parent) : QDialog(parent)
+ChoiceDialog::ChoiceDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Print Options"));
@@ -79,42 +79,42 @@ Options1::Options1(QWidget *parent) : QDialog(parent)
     SetDialogHeight(DesignHeight);
 
     // In the design's tab order.
-    pushButton1_ = new QPushButton(QStringLiteral("Continue"), this);
-    pushButton1_->setGeometry(162, 8, 100, 22);
-    printOp1_ = new QRadioButton(QStringLiteral("All"), this);
-    printOp1_->setGeometry(18, 8, 132, 23);
-    printOp1_->setChecked(true);
-    printOp2_ = new QRadioButton(QStringLiteral("Selected Output"), this);
-    printOp2_->setGeometry(18, 36, 143, 21);
-    pushButton2_ = new QPushButton(QStringLiteral("Cancel"), this);
-    pushButton2_->setGeometry(162, 38, 100, 22);
-    printOp3_ = new QRadioButton(QStringLiteral("Pellora Data File"), this);
-    printOp3_->setGeometry(18, 63, 135, 20);
-    for (QPushButton *button : {pushButton1_, pushButton2_}) {
+    continueButton_ = new QPushButton(QStringLiteral("Continue"), this);
+    continueButton_->setGeometry(162, 8, 100, 22);
+    firstChoice_ = new QRadioButton(QStringLiteral("All"), this);
+    firstChoice_->setGeometry(18, 8, 132, 23);
+    firstChoice_->setChecked(true);
+    secondChoice_ = new QRadioButton(QStringLiteral("Selected Output"), this);
+    secondChoice_->setGeometry(18, 36, 143, 21);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setGeometry(162, 38, 100, 22);
+    thirdChoice_ = new QRadioButton(QStringLiteral("Pellora Data File"), this);
+    thirdChoice_->setGeometry(18, 63, 135, 20);
+    for (QPushButton *button : {continueButton_, cancelButton_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
-    connect(pushButton1_, &QPushButton::clicked, this, &Options1::PushButton1_Action);
-    connect(printOp1_, &QRadioButton::clicked, this, &Options1::PrintOp1_Action);
-    connect(printOp2_, &QRadioButton::clicked, this, &Options1::PrintOp2_Action);
-    connect(pushButton2_, &QPushButton::clicked, this, &Options1::PushButton2_Action);
+    connect(continueButton_, &QPushButton::clicked, this, &ChoiceDialog::ContinueButton_Action);
+    connect(firstChoice_, &QRadioButton::clicked, this, &ChoiceDialog::FirstChoice_Action);
+    connect(secondChoice_, &QRadioButton::clicked, this, &ChoiceDialog::SecondChoice_Action);
+    connect(cancelButton_, &QPushButton::clicked, this, &ChoiceDialog::CancelButton_Action);
 
     OutputWindows().openOptions = this;
 }
 
-Options1::~Options1()
+ChoiceDialog::~ChoiceDialog()
 {
     if (OutputWindows().openOptions == this)
         OutputWindows().openOptions = nullptr;
 }
 
-void Options1::SetDialogHeight(int height)
+void ChoiceDialog::SetDialogHeight(int height)
 {
     setFixedSize(DialogWidth, height);
 }
 
-void Options1::done(int result)
+void ChoiceDialog::done(int result)
 {
     QDialog::done(result);
     if (OutputWindows().openOptions == this)
@@ -122,22 +122,22 @@ void Options1::done(int result)
     deleteLater();
 }
 
-void Options1::PrintOp1_Action()
+void ChoiceDialog::FirstChoice_Action()
 {
     LogState().OptionsAllOutput = true;
 }
 
-void Options1::PrintOp2_Action()
+void ChoiceDialog::SecondChoice_Action()
 {
     LogState().OptionsAllOutput = false;
 }
 
-void Options1::PushButton2_Action()
+void ChoiceDialog::CancelButton_Action()
 {
     close();
 }
 
-void Options1::PushButton1_Action()
+void ChoiceDialog::ContinueButton_Action()
 {
     OutputViewer *viewer = OutputViewer::Active();
     if (!viewer)
@@ -146,19 +146,19 @@ void Options1::PushButton1_Action()
     switch (viewer->CurrentPage()) {
     case PageStatisticalTools:
         if (LogState().OptionsMode == OptionsForSaveData) {
-            if (data && printOp1_->isChecked())
+            if (data && firstChoice_->isChecked())
                 data->ExportTabDelimited();
-            else if (data && printOp2_->isChecked())
+            else if (data && secondChoice_->isChecked())
                 data->ExportCommaDelimited();
             close();
         } else if (LogState().OptionsMode == OptionsForLoadData && data) {
             // Each of these closes the dialog once the user has picked a
             // file; after a cancelled file dialog it stays for another try.
-            if (printOp1_->isChecked())
+            if (firstChoice_->isChecked())
                 data->ImportTextDataFile(QStringLiteral("tab"));
-            else if (printOp2_->isChecked())
+            else if (secondChoice_->isChecked())
                 data->ImportTextDataFile(QStringLiteral("csv"));
-            else if (printOp3_->isChecked())
+            else if (thirdChoice_->isChecked())
                 data->OpenSystemDataFile();
         }
         break;
@@ -168,7 +168,7 @@ void Options1::PushButton1_Action()
         if (LogState().OptionsPrint) {
             viewer->PrintOutputLog();  // closes the dialog when it prints
         } else {
-            viewer->SaveOutputLog(printOp2_->isChecked());
+            viewer->SaveOutputLog(secondChoice_->isChecked());
             close();
         }
         break;
@@ -177,39 +177,39 @@ void Options1::PushButton1_Action()
     }
 }
 
-Options1 *Options1Instance()
+ChoiceDialog *ChoiceDialogInstance()
 {
     if (OutputWindows().openOptions)
         return OutputWindows().openOptions;
     // Kept above the main window, which stays usable while it is open.
     OutputViewer *viewer = OutputViewer::Active();
-    return new Options1(viewer ? viewer->DialogParent() : nullptr);
+    return new ChoiceDialog(viewer ? viewer->DialogParent() : nullptr);
 }
 
-bool IsOptions1Open()
+bool IsChoiceDialogOpen()
 {
     return OutputWindows().openOptions != nullptr;
 }
 
-void CloseOptions1()
+void CloseChoiceDialog()
 {
     if (OutputWindows().openOptions)
         OutputWindows().openOptions->close();
 }
 
-Options1 *ShowOptions1(OptionsSetUp setUp)
+ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
 {
-    Options1 *dialog = Options1Instance();
+    ChoiceDialog *dialog = ChoiceDialogInstance();
     for (const SetUpRow &row : SetUps) {
         if (row.setUp != setUp)
             continue;
         dialog->setWindowTitle(QString::fromLatin1(row.title));
         if (row.firstCaption)
-            dialog->PrintOp1()->setText(QString::fromLatin1(row.firstCaption));
+            dialog->FirstChoice()->setText(QString::fromLatin1(row.firstCaption));
         if (row.secondCaption)
-            dialog->PrintOp2()->setText(QString::fromLatin1(row.secondCaption));
+            dialog->SecondChoice()->setText(QString::fromLatin1(row.secondCaption));
         if (row.thirdShown != Keep::Unchanged)
-            dialog->PrintOp3()->setVisible(row.thirdShown == Keep::On);
+            dialog->ThirdChoice()->setVisible(row.thirdShown == Keep::On);
         if (row.height > 0)
             dialog->SetDialogHeight(row.height);
         if (row.mode >= 0)
@@ -219,13 +219,13 @@ Options1 *ShowOptions1(OptionsSetUp setUp)
         if (row.allOutput)
             LogState().OptionsAllOutput = true;
         if (row.selectFirst)
-            dialog->PrintOp1()->setChecked(true);
+            dialog->FirstChoice()->setChecked(true);
     }
     // A third choice that is hidden, or that means nothing for the output
     // log, must not stay selected out of sight: the first takes its place.
-    if (dialog->PrintOp3()->isChecked()
-        && (dialog->PrintOp3()->isHidden() || LogState().OptionsMode == OptionsForOutputLog))
-        dialog->PrintOp1()->setChecked(true);
+    if (dialog->ThirdChoice()->isChecked()
+        && (dialog->ThirdChoice()->isHidden() || LogState().OptionsMode == OptionsForOutputLog))
+        dialog->FirstChoice()->setChecked(true);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

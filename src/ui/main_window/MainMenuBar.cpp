@@ -1,4 +1,4 @@
-#include "ui/main_window/MenuBar1.h"
+#include "ui/main_window/MainMenuBar.h"
 
 #include "base/ShellWindows.h"
 
@@ -129,38 +129,38 @@ QPointer<QMenuBar> &Instance()
 
 }  // namespace
 
-MenuBar1::MenuBar1()
+MainMenuBar::MainMenuBar()
     : QMenuBar(nullptr)
 {
     setObjectName(QStringLiteral("MenuBar1"));
-    Untitled0();
-    Untitled2();
-    Untitled3();
-    Untitled4();
-    Untitled5();
-    Untitled6();
-    Untitled8();
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu();
+    BuildDataMenu();
+    BuildCalculateMenu();
+    BuildDocumentationMenu();
+    BuildHelpMenu();
     // Shortcuts must meet the same rule as a menu that opens: the rule runs
     // when a key combination of one of the items is about to be matched.
     shortcutWatcher_ = new ShortcutWatcher(this);
     qApp->installEventFilter(shortcutWatcher_);
 }
 
-MenuBar1::~MenuBar1()
+MainMenuBar::~MainMenuBar()
 {
     if (qApp)
         qApp->removeEventFilter(shortcutWatcher_);
 }
 
-void MenuBar1::Untitled0() { BuildMenu("FileMenu", "&File", 0); }
-void MenuBar1::Untitled2() { BuildMenu("EditMenu", "&Edit", 1); }
-void MenuBar1::Untitled3() { BuildMenu("ViewMenu", "View", 2); }
-void MenuBar1::Untitled4() { BuildMenu("DataMenu", "Data", 3); }
-void MenuBar1::Untitled5() { BuildMenu("RunMenu", "Calculate", 4); }
-void MenuBar1::Untitled6() { BuildMenu("DocumentationMenu", "Documentation", 5); }
-void MenuBar1::Untitled8() { BuildMenu("HelpMenu", "Help", 6); }
+void MainMenuBar::BuildFileMenu() { BuildMenu("FileMenu", "&File", 0); }
+void MainMenuBar::BuildEditMenu() { BuildMenu("EditMenu", "&Edit", 1); }
+void MainMenuBar::BuildViewMenu() { BuildMenu("ViewMenu", "View", 2); }
+void MainMenuBar::BuildDataMenu() { BuildMenu("DataMenu", "Data", 3); }
+void MainMenuBar::BuildCalculateMenu() { BuildMenu("RunMenu", "Calculate", 4); }
+void MainMenuBar::BuildDocumentationMenu() { BuildMenu("DocumentationMenu", "Documentation", 5); }
+void MainMenuBar::BuildHelpMenu() { BuildMenu("HelpMenu", "Help", 6); }
 
-void MenuBar1::BuildMenu(const char *menuName, const char *caption, int tableIndex)
+void MainMenuBar::BuildMenu(const char *menuName, const char *caption, int tableIndex)
 {
     auto *menu = new QMenu(QString::fromUtf8(caption), this);
     menu->setObjectName(QString::fromLatin1(menuName));
@@ -203,7 +203,7 @@ void MenuBar1::BuildMenu(const char *menuName, const char *caption, int tableInd
     }
 }
 
-QMenu *MenuBar1::Menu(const QString &menuName) const
+QMenu *MainMenuBar::Menu(const QString &menuName) const
 {
     for (QAction *action : actions()) {
         if (action->objectName() == menuName)
@@ -212,7 +212,7 @@ QMenu *MenuBar1::Menu(const QString &menuName) const
     return nullptr;
 }
 
-QAction *MenuBar1::MenuItem(const QString &menuName, const QString &itemName) const
+QAction *MainMenuBar::MenuItem(const QString &menuName, const QString &itemName) const
 {
     QMenu *menu = Menu(menuName);
     if (!menu)
@@ -224,7 +224,7 @@ QAction *MenuBar1::MenuItem(const QString &menuName, const QString &itemName) co
     return nullptr;
 }
 
-QAction *MenuBar1::Item(const QString &itemName) const
+QAction *MainMenuBar::Item(const QString &itemName) const
 {
     for (QAction *menuAction : actions()) {
         if (menuAction->objectName() == itemName)
@@ -239,7 +239,7 @@ QAction *MenuBar1::Item(const QString &itemName) const
     return nullptr;
 }
 
-QList<QAction *> MenuBar1::AllItems() const
+QList<QAction *> MainMenuBar::AllItems() const
 {
     QList<QAction *> items;
     for (QAction *menuAction : actions()) {
@@ -249,13 +249,13 @@ QList<QAction *> MenuBar1::AllItems() const
     return items;
 }
 
-bool MenuBar1::AutoEnable(const QAction *item)
+bool MainMenuBar::AutoEnable(const QAction *item)
 {
     const QVariant flag = item->property(AutoEnableProperty);
     return !flag.isValid() || flag.toBool();
 }
 
-void MenuBar1::AddMenuHandler(QObject *owner, const QString &itemName, MenuHandler handler)
+void MainMenuBar::AddMenuHandler(QObject *owner, const QString &itemName, MenuHandler handler)
 {
     Registration registration;
     registration.owner = owner;
@@ -265,7 +265,7 @@ void MenuBar1::AddMenuHandler(QObject *owner, const QString &itemName, MenuHandl
     registrations_.append(std::move(registration));
 }
 
-bool MenuBar1::HasMenuHandler(const QString &itemName) const
+bool MainMenuBar::HasMenuHandler(const QString &itemName) const
 {
     for (const Registration &r : registrations_) {
         if ((r.application || r.owner) && r.name.compare(itemName, Qt::CaseInsensitive) == 0)
@@ -274,7 +274,7 @@ bool MenuBar1::HasMenuHandler(const QString &itemName) const
     return false;
 }
 
-bool MenuBar1::RunMenuCommand(const QString &itemName)
+bool MainMenuBar::RunMenuCommand(const QString &itemName)
 {
     // Drop the registrations of windows that are gone.
     registrations_.removeIf([](const Registration &r) { return !r.application && !r.owner; });
@@ -296,7 +296,7 @@ bool MenuBar1::RunMenuCommand(const QString &itemName)
     return false;
 }
 
-void MenuBar1::ApplyMenuRule(const MenuRuleResult &states)
+void MainMenuBar::ApplyMenuRule(const MenuRuleResult &states)
 {
     for (QAction *item : AllItems()) {
         if (item->isSeparator())
@@ -310,7 +310,7 @@ void MenuBar1::ApplyMenuRule(const MenuRuleResult &states)
     }
 }
 
-bool MenuBar1::IsMenuShortcut(const QKeySequence &keys) const
+bool MainMenuBar::IsMenuShortcut(const QKeySequence &keys) const
 {
     for (QAction *item : AllItems()) {
         if (!item->shortcut().isEmpty() && item->shortcut().matches(keys) == QKeySequence::ExactMatch)
@@ -319,7 +319,7 @@ bool MenuBar1::IsMenuShortcut(const QKeySequence &keys) const
     return false;
 }
 
-bool MenuBar1::ShortcutWatcher::eventFilter(QObject *watched, QEvent *event)
+bool MainMenuBar::ShortcutWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     // The shortcut map sends ShortcutOverride to the focus object before it
     // looks for a matching action, so bringing the items up to date here
@@ -333,12 +333,12 @@ bool MenuBar1::ShortcutWatcher::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-MenuBar1 *MenuBar1Instance()
+MainMenuBar *MainMenuBarInstance()
 {
     QPointer<QMenuBar> &instance = Instance();
     if (!instance)
-        instance = new MenuBar1;
-    return static_cast<MenuBar1 *>(instance.data());
+        instance = new MainMenuBar;
+    return static_cast<MainMenuBar *>(instance.data());
 }
 
 MenuRuleInput CurrentMenuRuleInput()
@@ -358,7 +358,7 @@ MenuRuleInput CurrentMenuRuleInput()
 
 void EnableMenuItems()
 {
-    MenuBar1Instance()->ApplyMenuRule(MenuItemStates(CurrentMenuRuleInput()));
+    MainMenuBarInstance()->ApplyMenuRule(MenuItemStates(CurrentMenuRuleInput()));
 }
 
 }  // namespace veltrona
