@@ -37,9 +37,6 @@ enum ProcedureId : int {
 };
 inline constexpr int ProcedureCount = 21;
 
-// True for the procedures that read observation columns.
-bool IsObservationProcedure(int procedure);
-
 // TabView pages.
 enum TabPage : int { PageStatisticalTools = 0, PageDecisionTools = 1, PageOutputViewer = 2 };
 

@@ -1,6 +1,7 @@
 #include "procedures/ProcedureRunner.h"
 
 #include "base/SharedState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
 #include "output/OutputLog.h"
 #include "grid/GridState.h"
 #include "procedures/descriptive/Correlation.h"

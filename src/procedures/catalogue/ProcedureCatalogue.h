@@ -5,21 +5,12 @@
 
 // The 21 procedures of the Statistical Tools tab: their place in the
 // procedure list, titles, layout kinds, log titles, entry regions and
-// instruction texts. Every table is keyed by ProcedureId, never by list row.
+// instruction texts, one row per procedure keyed by ProcedureId, never by
+// list row.
 
 namespace veltrona {
 
 enum class LayoutKind { Observations, Form };
-
-struct ProcedureInfo
-{
-    int listRow;              // row of the procedure list
-    QStringView listText;     // the text shown in that row
-    QStringView title;        // the text of the title label
-    LayoutKind kind;
-    int dataColumns;          // DataColumnCount of the layout (0 for a form)
-    QStringView logTitle;     // title of the procedure's output-log entry
-};
 
 // The rectangle of cells the user may type into. lastRow -1 means "to the
 // grid's last row".
@@ -29,6 +20,21 @@ struct EntryRegion
     int lastColumn;
     int firstRow;
     int lastRow;
+};
+
+// Everything the program keeps per procedure, one row each; a procedure
+// added later adds its row here and its run to the runner's table.
+struct ProcedureInfo
+{
+    int listRow;              // row of the procedure list
+    QStringView listText;     // the text shown in that row
+    QStringView title;        // the text of the title label
+    LayoutKind kind;          // observation columns or a form
+    int dataColumns;          // DataColumnCount of the layout (0 for a form)
+    QStringView logTitle;     // title of the procedure's output-log entry
+    EntryRegion entry;        // the cells the user may type into
+    QStringView instruction;  // the status-line instruction text
+    bool cubeHint;            // the instruction ends with the drop target's hint
 };
 
 inline constexpr int ProcedureListRows = 21;
@@ -43,6 +49,9 @@ const ProcedureInfo *FindProcedure(int procedure);
 int ProcedureOfListRow(int listRow);
 // The inverse; -1 outside 0 to 20.
 int ListRowOfProcedure(int procedure);
+
+// True for the procedures that read observation columns.
+bool IsObservationProcedure(int procedure);
 
 // The entry region of a procedure; nullptr outside 0 to 20.
 const EntryRegion *FindEntryRegion(int procedure);

@@ -1,6 +1,7 @@
 #include "ui/main_window/ToolbarState.h"
 
 #include "base/SharedState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
 
 namespace veltrona {
 
