@@ -1,5 +1,6 @@
 #include "output/OutputViewer.h"
 
+#include "base/ToolbarPositions.h"
 #include "output/OutputWindows.h"
 
 #include "base/FileTypes.h"
@@ -238,7 +239,7 @@ void OutputViewer::OutputTextChange()
 void OutputViewer::OutputSelChange()
 {
     if (hooks_.setToolbarItemEnabled)
-        hooks_.setToolbarItemEnabled(4, output_->textCursor().hasSelection());
+        hooks_.setToolbarItemEnabled(ToolbarPositions::Copy, output_->textCursor().hasSelection());
 }
 
 void OutputViewer::OutputKeyUp()

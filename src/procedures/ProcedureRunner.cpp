@@ -1,6 +1,7 @@
 #include "procedures/ProcedureRunner.h"
 
 #include "base/SharedState.h"
+#include "base/ToolbarPositions.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "output/OutputLog.h"
 #include "grid/GridState.h"
@@ -40,8 +41,6 @@ bool ShowsResultBox(int procedure)
     return procedure >= 0 && procedure < ProcedureCount && !IsObservationProcedure(procedure);
 }
 
-constexpr int SaveButtonPosition = 2;
-constexpr int CopyButtonPosition = 4;
 
 void WriteResultCells(const std::vector<ResultCell> &cells)
 {
@@ -129,8 +128,8 @@ RunResult RunProcedure(RunWindow &window)
     if (ShowsResultBox(procedure)) {
         window.SetResultBoxVisible(true);
     } else {
-        window.EnableToolbarItem(SaveButtonPosition, true);
-        window.EnableToolbarItem(CopyButtonPosition, true);
+        window.EnableToolbarItem(ToolbarPositions::Save, true);
+        window.EnableToolbarItem(ToolbarPositions::Copy, true);
         window.SetResultBoxVisible(false);
     }
     return result;

@@ -126,18 +126,18 @@ void ApplyTypedCellText(const GridCells &grid, int row, int column, ProcedureSet
         if (counts) {
             Shared().DataEntered = true;
             if (view)
-                view->SetToolbarItemEnabled(ToolbarRun, true);
+                view->SetToolbarItemEnabled(ToolbarPositions::Run, true);
         }
     }
     if (!view)
         return;
     if (Shared().RawDataLayout && Shared().DataEntered) {
-        view->SetToolbarItemEnabled(ToolbarOpen, true);
-        view->SetToolbarItemEnabled(ToolbarSave, true);
-        view->SetToolbarItemEnabled(ToolbarCopy, true);
+        view->SetToolbarItemEnabled(ToolbarPositions::Open, true);
+        view->SetToolbarItemEnabled(ToolbarPositions::Save, true);
+        view->SetToolbarItemEnabled(ToolbarPositions::Copy, true);
     } else {
-        view->SetToolbarItemEnabled(ToolbarOpen, false);
-        view->SetToolbarItemEnabled(ToolbarSave, false);
+        view->SetToolbarItemEnabled(ToolbarPositions::Open, false);
+        view->SetToolbarItemEnabled(ToolbarPositions::Save, false);
     }
 }
 

@@ -160,7 +160,7 @@ void RestoreProcedureGrid()
         return;
     ProcedureSetupView *view = CurrentSetupView();
     if (Shared().RawDataLayout && view)
-        view->SetToolbarItemEnabled(ToolbarCopy, true);
+        view->SetToolbarItemEnabled(ToolbarPositions::Copy, true);
     GridBulkUpdate bulk(grid);
     for (int c = 1; c < columns; ++c)
         grid.SetColumn(c, slice->columns[static_cast<size_t>(c)]);

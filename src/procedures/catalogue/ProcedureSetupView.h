@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ToolbarPositions.h"
+
 #include <QString>
 
 // What the procedure set-up and the grid rules change outside the grid's
@@ -15,15 +17,6 @@ enum class DropTargetPicture {
     StoreEmpty,     // "Upload064.png": observations layout, Data Manager empty
     StoreHasData,   // "Upload364.png": observations layout, Data Manager holds data
     NotAvailable,   // "Upload164.png": form layout
-};
-
-// Toolbar items addressed by position.
-enum ToolbarPosition : int {
-    ToolbarNew = 0,
-    ToolbarOpen = 1,
-    ToolbarSave = 2,
-    ToolbarCopy = 4,
-    ToolbarRun = 17,
 };
 
 class ProcedureSetupView

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ToolbarPositions.h"
+
 #include <vector>
 
 // The toolbar rule: which of the main window's toolbar items can be pressed,
@@ -7,24 +9,6 @@
 // decision is pure; the window applies it to its toolbar by position.
 
 namespace veltrona {
-
-// Positions of the toolbar's items (separators at 3, 6, 8, 12 and 14, the
-// flexible space at 16).
-struct ToolbarPositions
-{
-    static constexpr int New = 0;
-    static constexpr int Open = 1;
-    static constexpr int Save = 2;
-    static constexpr int Copy = 4;
-    static constexpr int Paste = 5;
-    static constexpr int Print = 7;
-    static constexpr int Glossary = 9;
-    static constexpr int StatGuide = 10;
-    static constexpr int Help = 11;
-    static constexpr int Example = 13;
-    static constexpr int Web = 15;
-    static constexpr int Run = 17;
-};
 
 struct ToolbarStateInput
 {

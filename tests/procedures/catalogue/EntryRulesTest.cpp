@@ -248,10 +248,10 @@ TEST_F(EntryRules, typed_text_sets_data_entered_and_the_toolbar_by_procedure)
         ApplyTypedCellText(grid, c.row, c.column, &view);
         const QString where = QStringLiteral("procedure %1 text '%2'").arg(c.procedure).arg(QString::fromUtf8(c.text));
         EXPECT_EQ(Shared().DataEntered, c.dataEntered) << where.toStdString();
-        EXPECT_EQ(view.Toolbar(ToolbarRun), c.run) << where.toStdString();
-        EXPECT_EQ(view.Toolbar(ToolbarOpen), c.open) << where.toStdString();
-        EXPECT_EQ(view.Toolbar(ToolbarSave), c.save) << where.toStdString();
-        EXPECT_EQ(view.Toolbar(ToolbarCopy), c.copy) << where.toStdString();
+        EXPECT_EQ(view.Toolbar(ToolbarPositions::Run), c.run) << where.toStdString();
+        EXPECT_EQ(view.Toolbar(ToolbarPositions::Open), c.open) << where.toStdString();
+        EXPECT_EQ(view.Toolbar(ToolbarPositions::Save), c.save) << where.toStdString();
+        EXPECT_EQ(view.Toolbar(ToolbarPositions::Copy), c.copy) << where.toStdString();
     }
 
     // Once set, DataEntered survives emptying the cell.

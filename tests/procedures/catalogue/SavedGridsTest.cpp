@@ -49,7 +49,7 @@ TEST_F(SwitchingProcedures, typed_cells_and_the_result_box_come_back)
     EXPECT_EQ(grid.Text(4, 4), QStringLiteral("2"));
     EXPECT_EQ(grid.Text(5, 0), QStringLiteral("5"));  // column 0 is laid out afresh
     EXPECT_EQ(view.resultBoxText, QStringLiteral("summary"));
-    EXPECT_EQ(view.Toolbar(ToolbarCopy), 1);
+    EXPECT_EQ(view.Toolbar(ToolbarPositions::Copy), 1);
 }
 
 TEST_F(SwitchingProcedures, data_below_an_empty_first_case_comes_back)
@@ -69,7 +69,7 @@ TEST_F(SwitchingProcedures, a_name_alone_brings_nothing_back)
     Choose(ProcFrequencies);
     Choose(ProcDescriptives);
     EXPECT_EQ(grid.Text(0, 1), QStringLiteral("Var X"));
-    EXPECT_EQ(view.Toolbar(ToolbarCopy), -1);
+    EXPECT_EQ(view.Toolbar(ToolbarPositions::Copy), -1);
 }
 
 TEST_F(SwitchingProcedures, a_laid_out_text_the_user_emptied_stays_empty)

@@ -139,10 +139,10 @@ private slots:
         QTest::keyClicks(Editor(), QStringLiteral("12"));
         QCOMPARE(Cells().Text(3, 1), QStringLiteral("12"));
         QVERIFY(Shared().DataEntered);
-        QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
-        QCOMPARE(setupView.Toolbar(ToolbarOpen), 1);
-        QCOMPARE(setupView.Toolbar(ToolbarSave), 1);
-        QCOMPARE(setupView.Toolbar(ToolbarCopy), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Run), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Open), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Save), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Copy), 1);
     }
 
     void typing_letters_first_leaves_data_entered_unset()
@@ -151,10 +151,10 @@ private slots:
         QTest::keyClicks(Editor(), QStringLiteral("abc"));
         QCOMPARE(Cells().Text(3, 1), QStringLiteral("abc"));
         QVERIFY(!Shared().DataEntered);
-        QCOMPARE(setupView.Toolbar(ToolbarRun), -1);
-        QCOMPARE(setupView.Toolbar(ToolbarOpen), 0);
-        QCOMPARE(setupView.Toolbar(ToolbarSave), 0);
-        QCOMPARE(setupView.Toolbar(ToolbarCopy), -1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Run), -1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Open), 0);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Save), 0);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Copy), -1);
     }
 
     void in_frequencies_a_word_is_counted()
@@ -163,7 +163,7 @@ private slots:
         Click(2, 1);
         QTest::keyClicks(Editor(), QStringLiteral("red"));
         QVERIFY(Shared().DataEntered);
-        QCOMPARE(setupView.Toolbar(ToolbarRun), 1);
+        QCOMPARE(setupView.Toolbar(ToolbarPositions::Run), 1);
     }
 
     void cells_written_by_code_are_not_typing()
