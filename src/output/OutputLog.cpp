@@ -40,7 +40,7 @@ void SetOutput(const QString &text)
 void SetStatus(const QString &text)
 {
     if (LogState().view)
-        LogState().view->SetStatusText(text);
+        LogState().view->Status().SetStatusText(text);
 }
 
 QString DecisionToolTitle(int kind, const QString &toolTitle)
@@ -77,7 +77,7 @@ void AddLogEntry(const QString &title)
 {
     AppendEntry(title, Shared().OutputText);
     if (LogState().view)
-        LogState().view->SetSummaryBoxText(Shared().SummaryText);
+        LogState().view->Status().SetResultBoxText(Shared().SummaryText);
     SelectNewEntry(RowPicture::Report);
     ++LogState().OutputLogCount;
     SetStatus(Shared().SummaryText);

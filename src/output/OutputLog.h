@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/WindowStatus.h"
 #include "output/OutputState.h"
 
 // The output log: one plain-text report per calculation, listed by title.
@@ -33,8 +34,8 @@ public:
     virtual bool IsLogRowSelected(int row) const = 0;
 
     virtual void SetOutputText(const QString &text) = 0;
-    virtual void SetSummaryBoxText(const QString &text) = 0;
-    virtual void SetStatusText(const QString &text) = 0;
+    // The status line and the result box.
+    virtual WindowStatus &Status() = 0;
 };
 
 // The view in use, or nullptr (the log then changes its state only). The

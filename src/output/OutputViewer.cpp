@@ -210,14 +210,9 @@ void OutputViewer::SetOutputText(const QString &text)
         OutputTextChange();
 }
 
-void OutputViewer::SetSummaryBoxText(const QString &text)
+WindowStatus &OutputViewer::Status()
 {
-    Call(hooks_.setSummaryBoxText, text);
-}
-
-void OutputViewer::SetStatusText(const QString &text)
-{
-    Call(hooks_.setStatusText, text);
+    return hooks_.status ? *hooks_.status : detached_;
 }
 
 // ---- Output's events -----------------------------------------------------
@@ -238,8 +233,7 @@ void OutputViewer::OutputTextChange()
 
 void OutputViewer::OutputSelChange()
 {
-    if (hooks_.setToolbarItemEnabled)
-        hooks_.setToolbarItemEnabled(ToolbarPositions::Copy, output_->textCursor().hasSelection());
+    Status().SetToolbarItemEnabled(ToolbarPositions::Copy, output_->textCursor().hasSelection());
 }
 
 void OutputViewer::OutputKeyUp()
@@ -258,7 +252,7 @@ void OutputViewer::LogListCellClick(int row, int /*column*/)
     // which would hide the title of the entry the user picked.
     if (hooks_.showPage)
         hooks_.showPage(PageOutputViewer);
-    SetStatusText(LogState().LogTitles[row] + QStringLiteral("   "));
+    Status().SetStatusText(LogState().LogTitles[row] + QStringLiteral("   "));
 }
 
 void OutputViewer::LogListDoubleClick()
@@ -272,7 +266,7 @@ void OutputViewer::LogListDoubleClick()
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     fillingRows_ = false;
     // The title before the user changes it.
-    SetStatusText(item->text());
+    Status().SetStatusText(item->text());
     logList_->editItem(item);
 }
 
@@ -296,7 +290,7 @@ void OutputViewer::LogListKeyUp()
     QString title = LogState().LogTitles[row];
     while (!title.isEmpty() && title.back().isSpace())
         title.chop(1);
-    SetStatusText(title);
+    Status().SetStatusText(title);
 }
 
 bool OutputViewer::LogListKeyDown(int key)
@@ -316,7 +310,7 @@ void OutputViewer::LogListHeaderPressed()
     ShowLogEntry(0);
     if (hooks_.showPage)
         hooks_.showPage(PageOutputViewer);  // before the title, as for a click
-    SetStatusText(LogState().LogTitles[0] + QStringLiteral("   "));
+    Status().SetStatusText(LogState().LogTitles[0] + QStringLiteral("   "));
 }
 
 bool OutputViewer::eventFilter(QObject *watched, QEvent *event)

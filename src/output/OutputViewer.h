@@ -18,11 +18,9 @@ namespace veltrona {
 // What the viewer needs of the main window besides its two controls.
 struct OutputViewerHooks
 {
-    std::function<void(const QString &)> setStatusText;      // Status1
-    std::function<void(const QString &)> setSummaryBoxText;  // SumOut2
+    WindowStatus *status = nullptr;                          // Status1, SumOut2, the toolbar
     std::function<void(int page)> showPage;                  // bring a TabView page to the front
     std::function<int()> currentPage;                        // the TabView page shown
-    std::function<void(int position, bool enabled)> setToolbarItemEnabled;
     std::function<void()> updateToolbarState;                // the toolbar state rule
     bool *dropDelay = nullptr;  // the window's DropDelay; the viewer keeps its own when null
 };
@@ -72,13 +70,13 @@ public:
     int SelectedLogRow() const override;
     bool IsLogRowSelected(int row) const override;
     void SetOutputText(const QString &text) override;
-    void SetSummaryBoxText(const QString &text) override;
-    void SetStatusText(const QString &text) override;
+    WindowStatus &Status() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    NoWindowStatus detached_;
     void OutputTextChange();
     void OutputSelChange();
     void OutputKeyUp();

@@ -108,7 +108,7 @@ RunResult RunProcedure(RunWindow &window)
     shared.CalculationBusy = true;
     const bool largeData = shared.RowLimit > DefaultRowLimit;
     if (largeData)
-        window.SetProgressWheelVisible(true);
+        window.Status().SetProgressWheelVisible(true);
 
     RunResult result;
     if (ProcedureRunFunction run = RunFunctionFor(procedure)) {
@@ -122,15 +122,16 @@ RunResult RunProcedure(RunWindow &window)
     shared.CalculationBusy = false;
     window.ClearSaveQuestionAnswered();
     if (largeData)
-        window.SetProgressWheelVisible(false);
-    window.SetStatus(result.AddsLogEntry() ? QStringLiteral("Ready- Results are available in the Output Viewer.")
-                                           : QStringLiteral("Ready"));
+        window.Status().SetProgressWheelVisible(false);
+    window.Status().SetStatusText(result.AddsLogEntry()
+                                      ? QStringLiteral("Ready- Results are available in the Output Viewer.")
+                                      : QStringLiteral("Ready"));
     if (ShowsResultBox(procedure)) {
-        window.SetResultBoxVisible(true);
+        window.Status().SetResultBoxVisible(true);
     } else {
-        window.EnableToolbarItem(ToolbarPositions::Save, true);
-        window.EnableToolbarItem(ToolbarPositions::Copy, true);
-        window.SetResultBoxVisible(false);
+        window.Status().SetToolbarItemEnabled(ToolbarPositions::Save, true);
+        window.Status().SetToolbarItemEnabled(ToolbarPositions::Copy, true);
+        window.Status().SetResultBoxVisible(false);
     }
     return result;
 }

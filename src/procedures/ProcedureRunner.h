@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WindowStatus.h"
 #include "procedures/ProcedureRun.h"
 
 #include <QString>
@@ -22,11 +23,8 @@ public:
     // A modal message box (a refused input).
     virtual void Message(const QString &text) = 0;
 
-    // The after-run state of the Statistical Tools tab.
-    virtual void SetStatus(const QString &text) = 0;
-    virtual void SetProgressWheelVisible(bool visible) = 0;
-    virtual void SetResultBoxVisible(bool visible) = 0;  // SumOut2
-    virtual void EnableToolbarItem(int position, bool enabled) = 0;
+    // The status line, progress wheel, result box and toolbar.
+    virtual WindowStatus &Status() = 0;
     virtual void ClearSaveQuestionAnswered() = 0;  // the main window's CancelYes
 };
 

@@ -61,7 +61,7 @@ TEST_F(OutputLogTest, Three_runs_give_rows_0_to_2_with_the_last_alone_selected)
     EXPECT_EQ(LogState().CurrentLogIndex, 2);
     EXPECT_EQ(view.selected, QSet<int>{2});
     // The empty summary of the last run replaced the one before.
-    EXPECT_EQ(view.summaryBox, "");
+    EXPECT_EQ(view.resultBoxText, "");
     EXPECT_EQ(view.status, "");
     EXPECT_TRUE(Shared().OutputChanged);
 }
@@ -69,7 +69,7 @@ TEST_F(OutputLogTest, Three_runs_give_rows_0_to_2_with_the_last_alone_selected)
 TEST_F(OutputLogTest, The_summary_goes_to_the_result_box_and_status_line_and_is_emptied)
 {
     Run("z-test 1-Sample", "report", "z = 1.96");
-    EXPECT_EQ(view.summaryBox, "z = 1.96");
+    EXPECT_EQ(view.resultBoxText, "z = 1.96");
     EXPECT_EQ(view.status, "z = 1.96");
     EXPECT_TRUE(Shared().SummaryText.isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "base/ToolbarPositions.h"
 #include "ViewerTestSupport.h"
 
 #include "output/SavedOutputLog.h"
@@ -233,9 +234,9 @@ private slots:
     {
         w->output->setPlainText("some text");
         w->output->selectAll();
-        QCOMPARE(w->toolbar.value(4), true);
+        QCOMPARE(w->Toolbar(ToolbarPositions::Copy), 1);
         w->output->moveCursor(QTextCursor::End);
-        QCOMPARE(w->toolbar.value(4), false);
+        QCOMPARE(w->Toolbar(ToolbarPositions::Copy), 0);
     }
 
     void saving_writes_the_chosen_entries_and_clears_OutputChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeWindowStatus.h"
 #include "base/Prompts.h"
 #include "base/SharedState.h"
 #include "app/Startup.h"
@@ -81,16 +82,13 @@ public:
 };
 
 // The viewer on controls of its own, with the main window's hooks recorded.
-struct ViewerWindow
+struct ViewerWindow : testing::FakeWindowStatus
 {
     QWidget window;
     QPlainTextEdit *output = new QPlainTextEdit(&window);
     QTableWidget *logList = new QTableWidget(&window);
-    QString status;
-    QString summaryBox;
     int page = PageStatisticalTools;
     QList<int> pagesShown;
-    QMap<int, bool> toolbar;
     int toolbarUpdates = 0;
     bool dropDelay = false;
     QList<bool> dropDelayAtToolbarUpdate;
@@ -102,8 +100,7 @@ struct ViewerWindow
         layout->addWidget(output);
         layout->addWidget(logList);
         OutputViewerHooks hooks;
-        hooks.setStatusText = [this](const QString &t) { status = t; };
-        hooks.setSummaryBoxText = [this](const QString &t) { summaryBox = t; };
+        hooks.status = this;
         hooks.showPage = [this](int p) {
             // A change of page puts "Ready" on the status line, as the
             // main window's page change does.
@@ -113,7 +110,6 @@ struct ViewerWindow
             pagesShown.append(p);
         };
         hooks.currentPage = [this] { return page; };
-        hooks.setToolbarItemEnabled = [this](int position, bool on) { toolbar[position] = on; };
         hooks.updateToolbarState = [this] {
             ++toolbarUpdates;
             dropDelayAtToolbarUpdate.append(dropDelay);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeWindowStatus.h"
+
 #include "output/OutputLog.h"
 
 #include <QList>
@@ -10,7 +12,7 @@ namespace veltrona::testing {
 
 // The window's side of the output log, kept in plain members. Setting the
 // Output text runs the change handling at once, as the text area does.
-class FakeOutputLogView : public OutputLogView
+class FakeOutputLogView : public OutputLogView, public FakeWindowStatus
 {
 public:
     struct Row
@@ -22,8 +24,6 @@ public:
     QList<Row> rows;
     QSet<int> selected;
     QString output;
-    QString summaryBox;
-    QString status;
     bool dropDelay = false;
 
     void AppendLogRow(const QString &title) override { rows.append({title, RowPicture::None}); }
@@ -60,8 +60,7 @@ public:
         output = text;
         OutputTextChanged(text, dropDelay);
     }
-    void SetSummaryBoxText(const QString &text) override { summaryBox = text; }
-    void SetStatusText(const QString &text) override { status = text; }
+    WindowStatus &Status() override { return *this; }
 };
 
 }  // namespace veltrona::testing

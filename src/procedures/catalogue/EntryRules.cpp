@@ -126,18 +126,18 @@ void ApplyTypedCellText(const GridCells &grid, int row, int column, ProcedureSet
         if (counts) {
             Shared().DataEntered = true;
             if (view)
-                view->SetToolbarItemEnabled(ToolbarPositions::Run, true);
+                view->Status().SetToolbarItemEnabled(ToolbarPositions::Run, true);
         }
     }
     if (!view)
         return;
     if (Shared().RawDataLayout && Shared().DataEntered) {
-        view->SetToolbarItemEnabled(ToolbarPositions::Open, true);
-        view->SetToolbarItemEnabled(ToolbarPositions::Save, true);
-        view->SetToolbarItemEnabled(ToolbarPositions::Copy, true);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Open, true);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Save, true);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Copy, true);
     } else {
-        view->SetToolbarItemEnabled(ToolbarPositions::Open, false);
-        view->SetToolbarItemEnabled(ToolbarPositions::Save, false);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Open, false);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Save, false);
     }
 }
 

@@ -53,19 +53,19 @@ void ApplyFormLayout(GridCells &grid, ProcedureSetupView *view, const FormLayout
     for (const QString &line : layout.templateLines)
         resultTemplate += line + u'\n';
     if (view)
-        view->SetResultBoxText(resultTemplate);
+        view->Status().SetResultBoxText(resultTemplate);
 }
 
 void CommonReset(GridCells &grid, ProcedureSetupView *view)
 {
     Shared().RawDataLayout = false;
     if (view && Shared().RowLimit > DefaultRowLimit)
-        view->SetProgressWheelVisible(true);
+        view->Status().SetProgressWheelVisible(true);
     if (view) {
         const int currentRow = ListRowOfProcedure(Shared().CurrentProcedure);
         for (int row = 0; row < ProcedureListRows; ++row)
             view->SetListRowMarker(row, row == currentRow);
-        view->SetResultBoxText(QString());
+        view->Status().SetResultBoxText(QString());
         view->SetResultBoxLeft(ResultBoxDefaultLeft);
     }
     grid.DeleteAllRows();
@@ -86,12 +86,12 @@ void CommonEpilogue(ProcedureSetupView *view)
     if (view) {
         if (Shared().RawDataLayout) {
             view->SetGridVerticalScrollBarVisible(true);
-            view->SetResultBoxVisible(false);
+            view->Status().SetResultBoxVisible(false);
             view->SetDropTarget(StoreColumnsNow() != 0 ? DropTargetPicture::StoreHasData : DropTargetPicture::StoreEmpty,
                                 QStringLiteral("Click to manage data"), true);
         } else {
             view->SetGridVerticalScrollBarVisible(false);
-            view->SetResultBoxVisible(true);
+            view->Status().SetResultBoxVisible(true);
             view->SetDropTarget(DropTargetPicture::NotAvailable, QStringLiteral("Not available for this procedure"), false);
         }
         view->SetGridHorizontalScrollBarVisible(id == ProcOlsRegression || id == ProcLogisticRegression);
@@ -100,7 +100,7 @@ void CommonEpilogue(ProcedureSetupView *view)
     RestoreProcedureGrid();
     Shared().RestoreSavedGrid = true;
     if (view) {
-        view->SetProgressWheelVisible(false);
+        view->Status().SetProgressWheelVisible(false);
         view->SetConfidencePanelVisible(id == ProcMeanCI || id == ProcProportionCI);
     }
 }
@@ -160,12 +160,12 @@ void RestoreProcedureGrid()
         return;
     ProcedureSetupView *view = CurrentSetupView();
     if (Shared().RawDataLayout && view)
-        view->SetToolbarItemEnabled(ToolbarPositions::Copy, true);
+        view->Status().SetToolbarItemEnabled(ToolbarPositions::Copy, true);
     GridBulkUpdate bulk(grid);
     for (int c = 1; c < columns; ++c)
         grid.SetColumn(c, slice->columns[static_cast<size_t>(c)]);
     if (view)
-        view->SetResultBoxText(slice->resultBoxText);
+        view->Status().SetResultBoxText(slice->resultBoxText);
 }
 
 void ShowProcedureHint()
@@ -173,7 +173,7 @@ void ShowProcedureHint()
     if (!IsProcedureId(Shared().CurrentProcedure))
         return;
     if (ProcedureSetupView *view = CurrentSetupView())
-        view->SetStatusText(InstructionText(Shared().CurrentProcedure));
+        view->Status().SetStatusText(InstructionText(Shared().CurrentProcedure));
 }
 
 bool SumStatListChange(int listRow)
@@ -184,7 +184,7 @@ bool SumStatListChange(int listRow)
     const GridCells &grid = SumGridCells();
     if (grid.RowCount() > 0 && grid.ColumnCount() > 1) {
         ProcedureSetupView *view = CurrentSetupView();
-        SavedGridStore().Save(Shared().CurrentProcedure, grid, view ? view->ResultBoxText() : QString());
+        SavedGridStore().Save(Shared().CurrentProcedure, grid, view ? view->Status().ResultBoxText() : QString());
     }
     Shared().CurrentProcedure = procedure;
     SetupProcedure();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ToolbarPositions.h"
+#include "base/WindowStatus.h"
 
 #include <QString>
 
@@ -26,12 +27,12 @@ public:
 
     virtual void SetTitle(const QString &title) = 0;
 
-    // The result box laid over the grid.
-    virtual QString ResultBoxText() const = 0;
-    virtual void SetResultBoxText(const QString &text) = 0;
+    // The status line, progress wheel, result box and toolbar.
+    virtual WindowStatus &Status() = 0;
+
+    // The place of the result box laid over the grid.
     virtual void SetResultBoxLeft(int left) = 0;
     virtual void SetResultBoxTop(int top) = 0;
-    virtual void SetResultBoxVisible(bool visible) = 0;
 
     // The marker picture of one procedure-list row: the current procedure's
     // row marker when `current`, the blank marker otherwise.
@@ -43,16 +44,10 @@ public:
     // The confidence-level panel: shown and repainted in full, or hidden.
     virtual void SetConfidencePanelVisible(bool visible) = 0;
 
-    virtual void SetProgressWheelVisible(bool visible) = 0;
-
     virtual void SetGridEnabled(bool enabled) = 0;
     virtual void SetGridVerticalScrollBarVisible(bool visible) = 0;
     virtual void SetGridHorizontalScrollBarVisible(bool visible) = 0;
 
-    virtual void SetStatusText(const QString &text) = 0;
-
-    // One toolbar item's enabled state, by position.
-    virtual void SetToolbarItemEnabled(int position, bool enabled) = 0;
     // Recomputes every toolbar item's state by the toolbar rule.
     virtual void UpdateToolbarState() = 0;
 };

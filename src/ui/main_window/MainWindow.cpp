@@ -8,6 +8,7 @@
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "ui/main_window/MainWindowRunWindow.h"
+#include "ui/main_window/MainWindowStatus.h"
 #include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
@@ -120,6 +121,11 @@ MainWindow::MainWindow(QWidget *parent)
     ConnectHandlers();
     AddMenuHandlers();
     AttachPieces();
+}
+
+WindowStatus &MainWindow::Status() const
+{
+    return *status_;
 }
 
 MainWindow::~MainWindow()

@@ -24,6 +24,8 @@ namespace veltrona {
 class AnchorLayout;
 class Canvas;
 class MainWindowRunWindow;
+class MainWindowStatus;
+class WindowStatus;
 class MainWindowSetupView;
 class OutputViewer;
 class ProcedureListController;
@@ -70,6 +72,8 @@ public:
     OutputViewer *Viewer() const { return viewer_; }
     SumGridController *GridController() const { return gridController_; }
     MainWindowRunWindow &RunWindowOfWindow() const { return *runWindow_; }
+    // The status line, progress wheel, result box and toolbar as one.
+    WindowStatus &Status() const;
 
     // The controls, in the order they are built (which is their stacking order).
     // Each control's objectName is its name in the design (Toolbar21, SumOut2,
@@ -208,6 +212,7 @@ private:
     ProcedureListController *listController_ = nullptr;
     std::unique_ptr<MainWindowSetupView> setupView_;
     std::unique_ptr<MainWindowRunWindow> runWindow_;
+    std::unique_ptr<MainWindowStatus> status_;
 
     MainToolbar *toolbar_ = nullptr;
     QTabWidget *tabView_ = nullptr;

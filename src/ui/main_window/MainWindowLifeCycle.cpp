@@ -4,6 +4,7 @@
 
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowState.h"
+#include "ui/main_window/MainWindowStatus.h"
 
 #include "grid/GridCopy.h"
 #include "base/Prompts.h"
@@ -68,15 +69,11 @@ void SetAvailableScreenHeightReader(std::function<int()> reader)
 
 void MainWindow::AttachPieces()
 {
+    status_ = std::make_unique<MainWindowStatus>(*this);
     OutputViewerHooks hooks;
-    hooks.setStatusText = [this](const QString &text) { statusLine_->setText(text); };
-    hooks.setSummaryBoxText = [this](const QString &text) { resultBox_->setText(text); };
+    hooks.status = status_.get();
     hooks.showPage = [this](int page) { tabView_->setCurrentIndex(page); };
     hooks.currentPage = [this] { return tabView_->currentIndex(); };
-    hooks.setToolbarItemEnabled = [this](int position, bool enabled) {
-        if (QAction *item = toolbar_->Item(position))
-            item->setEnabled(enabled);
-    };
     hooks.updateToolbarState = [] { UpdateToolbarState(); };
     hooks.dropDelay = &DropDelay;
     viewer_ = new OutputViewer(output_, logList_, std::move(hooks), this);

@@ -31,25 +31,9 @@ int MainWindowRunWindow::ConfidenceLevel() const
     return window_.ConfidenceSlider()->value();
 }
 
-void MainWindowRunWindow::SetStatus(const QString &text)
+WindowStatus &MainWindowRunWindow::Status()
 {
-    window_.StatusLine()->setText(text);
-}
-
-void MainWindowRunWindow::SetProgressWheelVisible(bool visible)
-{
-    window_.ProgressWheel()->setVisible(visible);
-}
-
-void MainWindowRunWindow::SetResultBoxVisible(bool visible)
-{
-    window_.ResultBox()->setVisible(visible);
-}
-
-void MainWindowRunWindow::EnableToolbarItem(int position, bool enabled)
-{
-    if (QAction *item = window_.Toolbar()->Item(position))
-        item->setEnabled(enabled);
+    return window_.Status();
 }
 
 void MainWindowRunWindow::ClearSaveQuestionAnswered()

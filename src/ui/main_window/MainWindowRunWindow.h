@@ -17,10 +17,7 @@ public:
     void ShowOutput(const QString &text) override;
     void Message(const QString &text) override;
     int ConfidenceLevel() const override;
-    void SetStatus(const QString &text) override;
-    void SetProgressWheelVisible(bool visible) override;
-    void SetResultBoxVisible(bool visible) override;
-    void EnableToolbarItem(int position, bool enabled) override;
+    WindowStatus &Status() override;
     void ClearSaveQuestionAnswered() override;
 
 private:

@@ -22,14 +22,9 @@ void MainWindowSetupView::SetTitle(const QString &title)
     window_.SumTitle()->setText(title);
 }
 
-QString MainWindowSetupView::ResultBoxText() const
+WindowStatus &MainWindowSetupView::Status()
 {
-    return window_.ResultBox()->text();
-}
-
-void MainWindowSetupView::SetResultBoxText(const QString &text)
-{
-    window_.ResultBox()->setText(text);
+    return window_.Status();
 }
 
 void MainWindowSetupView::SetResultBoxLeft(int left)
@@ -46,11 +41,6 @@ void MainWindowSetupView::SetResultBoxTop(int top)
     QRect place = anchors->ContentRect(window_.ResultBox());
     place.moveTop(top);
     anchors->SetContentRect(window_.ResultBox(), place);
-}
-
-void MainWindowSetupView::SetResultBoxVisible(bool visible)
-{
-    window_.ResultBox()->setVisible(visible);
 }
 
 void MainWindowSetupView::SetListRowMarker(int listRow, bool current)
@@ -82,11 +72,6 @@ void MainWindowSetupView::SetConfidencePanelVisible(bool visible)
         window_.ConfidenceBox()->update();
 }
 
-void MainWindowSetupView::SetProgressWheelVisible(bool visible)
-{
-    window_.ProgressWheel()->setVisible(visible);
-}
-
 void MainWindowSetupView::SetGridEnabled(bool enabled)
 {
     window_.SumGrid()->setEnabled(enabled);
@@ -100,17 +85,6 @@ void MainWindowSetupView::SetGridVerticalScrollBarVisible(bool visible)
 void MainWindowSetupView::SetGridHorizontalScrollBarVisible(bool visible)
 {
     window_.SumGrid()->setHorizontalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-}
-
-void MainWindowSetupView::SetStatusText(const QString &text)
-{
-    window_.StatusLine()->setText(text);
-}
-
-void MainWindowSetupView::SetToolbarItemEnabled(int position, bool enabled)
-{
-    if (QAction *item = window_.Toolbar()->Item(position))
-        item->setEnabled(enabled);
 }
 
 void MainWindowSetupView::UpdateToolbarState()

@@ -15,20 +15,15 @@ public:
     explicit MainWindowSetupView(MainWindow &window) : window_(window) {}
 
     void SetTitle(const QString &title) override;
-    QString ResultBoxText() const override;
-    void SetResultBoxText(const QString &text) override;
+    WindowStatus &Status() override;
     void SetResultBoxLeft(int left) override;
     void SetResultBoxTop(int top) override;
-    void SetResultBoxVisible(bool visible) override;
     void SetListRowMarker(int listRow, bool current) override;
     void SetDropTarget(DropTargetPicture picture, const QString &helpTag, bool enabled) override;
     void SetConfidencePanelVisible(bool visible) override;
-    void SetProgressWheelVisible(bool visible) override;
     void SetGridEnabled(bool enabled) override;
     void SetGridVerticalScrollBarVisible(bool visible) override;
     void SetGridHorizontalScrollBarVisible(bool visible) override;
-    void SetStatusText(const QString &text) override;
-    void SetToolbarItemEnabled(int position, bool enabled) override;
     void UpdateToolbarState() override;
 
 private:

@@ -233,8 +233,8 @@ TEST_F(ProcedureSetup, observation_layouts_follow_the_data_limit)
         EXPECT_TRUE(Dotted(51, 2));
         EXPECT_FALSE(Dotted(52, 2));
     }
-    EXPECT_EQ(view.progressWheelShows, 1);  // only above 2,000 cases
-    EXPECT_FALSE(view.progressWheelVisible);
+    EXPECT_EQ(view.wheelShows, 1);  // only above 2,000 cases
+    EXPECT_FALSE(view.wheelVisible);
 }
 
 TEST_F(ProcedureSetup, a_new_layout_starts_from_an_empty_grid)
