@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
+#include "procedures/descriptive/SampleScale.h"
 #include "procedures/descriptive/TextScatterplot.h"
 #include "stats/Distributions.h"
 
@@ -43,50 +44,55 @@ RunResult RunCorrelation(const RunInput &input)
     const QString &yName = input.Cell(0, 1);
     const QString &xName = input.Cell(0, 2);
 
-    // The five sums are taken of the deviations from the first pair, so that
-    // data of large magnitude and small spread keep their digits in
-    // n * sum(x^2) - sum(x)^2; r is the same for shifted data.
     const std::vector<double> yColumn = input.ColumnNumbers(1);
     const std::vector<double> xColumn = input.ColumnNumbers(2);
     std::vector<double> ys;
     std::vector<double> xs;
     ys.reserve(yColumn.size());
     xs.reserve(xColumn.size());
-    int n = 0;
-    double originY = 0.0, originX = 0.0;
-    double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
     double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
     for (size_t i = 0; i < yColumn.size(); ++i) {
         const double y = yColumn[i];
         const double x = xColumn[i];
         if (std::isnan(y) || std::isnan(x))
             continue;
-        if (n == 0) {
-            originY = y;
-            originX = x;
+        if (ys.empty()) {
             minY = maxY = y;
             minX = maxX = x;
         }
         ys.push_back(y);
         xs.push_back(x);
-        ++n;
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
-        const double dy = y - originY;
-        const double dx = x - originX;
+    }
+    const int n = int(ys.size());
+    if (n < 2) {
+        return AbortedRun(input, QStringLiteral("Correlation"),
+                          QStringLiteral("   Procedure Aborted - There must be at least\n"
+                                         "   two numerical observations to run the procedure."));
+    }
+
+    // The five sums are taken of the deviations from the first pair, so that
+    // data of large magnitude and small spread keep their digits in
+    // n * sum(x^2) - sum(x)^2, and of each variable times a power of two (1
+    // for data of ordinary size), so that neither the squares nor the product
+    // Sxx * Syy overflow or underflow. r is the same for shifted and scaled
+    // data.
+    const double scaleY = SampleScale(std::max(std::fabs(minY), std::fabs(maxY)));
+    const double scaleX = SampleScale(std::max(std::fabs(minX), std::fabs(maxX)));
+    const double originY = ys.front() * scaleY;
+    const double originX = xs.front() * scaleX;
+    double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double dy = ys[i] * scaleY - originY;
+        const double dx = xs[i] * scaleX - originX;
         sumY += dy;
         sumX += dx;
         sumY2 += dy * dy;
         sumX2 += dx * dx;
         sumXY += dx * dy;
-    }
-
-    if (n < 2) {
-        return AbortedRun(input, QStringLiteral("Correlation"),
-                          QStringLiteral("   Procedure Aborted - There must be at least\n"
-                                         "   two numerical observations to run the procedure."));
     }
 
     const double sxy = n * sumXY - sumX * sumY;

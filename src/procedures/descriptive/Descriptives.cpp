@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
+#include "procedures/descriptive/SampleScale.h"
 #include "procedures/descriptive/TextHistogram.h"
 #include "stats/CriticalValues.h"
 #include "stats/Distributions.h"
@@ -28,19 +29,8 @@ RunResult RunDescriptives(const RunInput &input)
 {
     const QString &varName = input.Cell(0, 1);
 
-    // Sums are taken of the deviations from the first observation, so that
-    // data of large magnitude and small spread (values near 1e7 differing in
-    // the fourth decimal) keep their digits in the mean.
     std::vector<double> values = input.ColumnNumbers(1);
     std::erase_if(values, [](double x) { return std::isnan(x); });
-    const double origin = values.empty() ? 0.0 : values.front();
-    double shiftedSum = 0.0;
-    double sumOfSquares = 0.0;
-    for (double x : values) {
-        shiftedSum += x - origin;
-        sumOfSquares += x * x;
-    }
-
     const int n = int(values.size());
     if (n < 1) {
         return AbortedRun(input, QStringLiteral("Descriptives"),
@@ -48,9 +38,26 @@ RunResult RunDescriptives(const RunInput &input)
                                          "  one numerical observation to run the procedure."));
     }
 
+    // The moments are taken of the values times a power of two (1 for data of
+    // ordinary size) so that neither the sums nor the squares and cubes of the
+    // deviations overflow or underflow; every figure is divided by the factor
+    // (or its square) at the end. The sum is taken of the deviations from the
+    // first observation, so that data of large magnitude and small spread
+    // (values near 1e7 differing in the fourth decimal) keep their digits in
+    // the mean.
+    double largest = 0.0;
+    for (double x : values)
+        largest = std::max(largest, std::fabs(x));
+    const double scale = SampleScale(largest);
+    const double origin = values.front() * scale;
+    double shiftedSum = 0.0;
+    for (double x : values)
+        shiftedSum += x * scale - origin;
+
     RunResult result = StartRun(input);
-    const double sum = origin * n + shiftedSum;
-    const double mean = origin + shiftedSum / n;
+    const double scaledMean = origin + shiftedSum / n;
+    const double sum = (origin * n + shiftedSum) / scale;
+    const double mean = scaledMean / scale;
     if (mean < 1)
         result.SmallValues = 1;
     const RunFormatSwitches switches(result);
@@ -58,7 +65,7 @@ RunResult RunDescriptives(const RunInput &input)
     double ss = 0.0;
     double s3 = 0.0;
     for (double x : values) {
-        const double d = x - mean;
+        const double d = x * scale - scaledMean;
         ss += d * d;
         s3 += d * d * d;
     }
@@ -68,29 +75,45 @@ RunResult RunDescriptives(const RunInput &input)
     const double max = values.back();
     const QString histogram = BarChartText(values, min, max, n);
     const double range = max - min;
-    const double rootMeanSquare = std::pow(sumOfSquares / n, 0.5);
 
     double median = 0.0;
     if (n >= 2) {
-        if (n % 2 == 1)
+        if (n % 2 == 1) {
             median = values[(n - 1) / 2];
-        else
-            median = (values[n / 2 - 1] + values[n / 2]) / 2;
+        } else {
+            const double below = values[n / 2 - 1];
+            const double above = values[n / 2];
+            median = (below + above) / 2;
+            // Two values beyond half the largest double overflow their sum.
+            if (std::isinf(median))
+                median = below / 2 + above / 2;
+        }
     }
 
-    const double popVar = ss / n;
-    const double samVar = ss / (n - 1);
-    const double popStd = std::sqrt(popVar);
-    const double samStd = std::sqrt(samVar);
-    const double stdError = samStd / std::sqrt(double(n));
-    const double cvPercent = (mean == 0 || samStd == 0) ? 0.0 : 100 * samStd / mean;
-    const double skewness = (s3 / n) / (popStd * popStd * popStd);
-    const double t = mean / stdError;
+    // Scaled figures end in S; those that carry a unit are divided by the
+    // factor, variances by it twice, and ratios need no unscaling.
+    const double popVarS = ss / n;
+    const double samVarS = ss / (n - 1);
+    const double popStdS = std::sqrt(popVarS);
+    const double samStdS = std::sqrt(samVarS);
+    const double stdErrorS = samStdS / std::sqrt(double(n));
+    const double popVar = popVarS / scale / scale;
+    const double samVar = samVarS / scale / scale;
+    const double popStd = popStdS / scale;
+    const double samStd = samStdS / scale;
+    const double stdError = stdErrorS / scale;
+    const double cvPercent = (scaledMean == 0 || samStdS == 0) ? 0.0 : 100 * samStdS / scaledMean;
+    const double skewness = (s3 / n) / (popStdS * popStdS * popStdS);
+    const double t = scaledMean / stdErrorS;
     const double df = n - 1;
     double p = std::isnan(t) ? t : TTwoTailedP(df, t);
     if (p < 0.0001)
         p = 0.0001;
-    const double halfWidth = stdError * TCritical95(df);
+    const double halfWidth = stdErrorS * TCritical95(df) / scale;
+    // The mean square is mean^2 + Pop Var: both terms come from the sums of
+    // deviations, so a large common offset does not cost the digits that a
+    // plain sum of squares would lose to rounding.
+    const double rootMeanSquare = std::sqrt(scaledMean * scaledMean + popVarS) / scale;
 
     const QString sumText = FormatColumnBare(sum, 16, 4);
     const QString meanText = FormatColumnBare(mean, 16, 4);

@@ -1,3 +1,4 @@
+#include "PrintTo.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -246,6 +247,50 @@ TEST_F(CorrelationTest, Large_values_with_a_small_spread_keep_their_digits)
     host.Run(ProcCorrelation);
     EXPECT_EQ(Cell(5, 5), QStringLiteral(" 0.5000"));
     EXPECT_EQ(Cell(6, 5), QStringLiteral("  0.6667"));
+}
+
+TEST_F(CorrelationTest, Pairs_of_any_magnitude_give_the_correlation_of_their_pattern)
+{
+    // Y 1, 3, 2, 4 against X 1, 2, 3, 4: Sxy 16, Sxx = Syy = 20, r = 0.8 and
+    // p = 0.2000 on 2 df. Y 1..5 against X 2, 1, 4, 3, 5: r = 0.8, p = 0.1041
+    // on 3 df. Y -1.5e308, 1.5e308, 0, 1e308 against X 1..4: r = 0.5855400438,
+    // p = 0.4144599562 on 2 df. (mpmath; p from scipy's t distribution.)
+    struct Case {
+        const char *label;
+        QStringList y;
+        QStringList x;
+        QString r;
+        QString p;
+        QString rSquared;
+    };
+    const Case cases[] = {
+        {"Y near 1e200", {"1e200", "3e200", "2e200", "4e200"}, {"1", "2", "3", "4"},
+         " 0.8000", "  0.2000", " 0.6400"},
+        {"Y near 1e300", {"1e300", "3e300", "2e300", "4e300"}, {"1", "2", "3", "4"},
+         " 0.8000", "  0.2000", " 0.6400"},
+        {"Y near 1e-170", {"1e-170", "3e-170", "2e-170", "4e-170"}, {"1", "2", "3", "4"},
+         " 0.8000", "  0.2000", " 0.6400"},
+        {"Y near 1e300, X near 1e-300", {"1e300", "3e300", "2e300", "4e300"},
+         {"1e-300", "2e-300", "3e-300", "4e-300"}, " 0.8000", "  0.2000", " 0.6400"},
+        {"X = Y near 1e80", {"1e80", "2e80", "3e80"}, {"1e80", "2e80", "3e80"},
+         " 1.0000", ".", " 1.0000"},
+        {"both near 1e-90", {"1e-90", "2e-90", "3e-90", "4e-90", "5e-90"},
+         {"2e-90", "1e-90", "4e-90", "3e-90", "5e-90"}, " 0.8000", "  0.1041", " 0.6400"},
+        {"Y spread over the whole range", {"-1.5e308", "1.5e308", "0", "1e308"}, {"1", "2", "3", "4"},
+         " 0.5855", "  0.4145", " 0.3429"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness fresh;
+        fresh.SetColumn(1, c.y);
+        fresh.SetColumn(2, c.x);
+        fresh.Run(ProcCorrelation);
+        EXPECT_EQ(fresh.GridCell(5, 5), c.r);
+        EXPECT_EQ(fresh.GridCell(6, 5), c.p);
+        EXPECT_EQ(fresh.GridCell(7, 5), c.rSquared);
+        EXPECT_EQ(ReportLine(QStringLiteral("Pearson")),
+                  QStringLiteral("Pearson Correlation Coefficient (r):") + c.r + QStringLiteral("    p < ") + c.p);
+    }
 }
 
 // The scatterplot's plot rows (lines 7 to 16), without the Y axis labels.

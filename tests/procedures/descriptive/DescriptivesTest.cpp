@@ -1,3 +1,4 @@
+#include "PrintTo.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -7,6 +8,9 @@
 #include "stats/Distributions.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace veltrona {
 namespace {
@@ -343,6 +347,106 @@ TEST_F(DescriptivesTest, The_count_cell_is_two_wide_and_set_off_by_two_blanks_fr
     host.SetColumn(1, values);
     host.Run(ProcDescriptives);
     EXPECT_EQ(Cell(4, 4), QStringLiteral("  100"));
+}
+
+TEST_F(DescriptivesTest, Samples_near_the_top_of_the_double_range_give_every_figure_a_double_holds)
+{
+    // Exact figures from mpmath at 40 digits. Values of this size print in the
+    // general format, as any value of their size does, so the printed texts
+    // are read back and compared to 15 digits; a sum beyond the largest double
+    // is the one figure that stays infinite.
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *label;
+        QStringList values;
+        double sum;
+        double mean;
+        double median;
+        double popStd;
+        double rootMeanSquare;
+        QString skewness;
+    };
+    const Case cases[] = {
+        {"a huge and a small value", {"1e308", "10"},
+         1e308, 5e307, 5e307, 5e307, 7.071067811865475244e307, ".0000"},
+        {"a sum in range from partial sums out of range", {"1.5e308", "-1.5e308", "1e308"},
+         1e308, 3.3333333333333333333e307, 1e308, 1.3123346456686351699e308,
+         1.3540064007726600601e308, "-.6309"},
+        {"opposite values", {"-1.7e308", "1.7e308"}, 0, 0, 0, 1.7e308, 1.7e308, ".0000000"},
+        {"equal values", {"1.7e308", "1.7e308"},
+         Inf, 1.7e308, 1.7e308, 0, 1.7e308, FormatColumnBare(qQNaN(), 16, 4).trimmed()},
+        {"two values whose sum overflows", {"1.75e308", "1.65e308"},
+         Inf, 1.7e308, 1.7e308, 5e306, 1.700735135169494874e308, ".0000"},
+    };
+    const auto expectPrinted = [](const QString &text, double expected, const char *figure) {
+        if (std::isinf(expected))
+            EXPECT_EQ(text.trimmed(), FormatColumnBare(expected, 16, 4).trimmed()) << figure;
+        else
+            EXPECT_NEAR(text.trimmed().toDouble(), expected, 1e-15 * std::fabs(expected))
+                << figure << ": " << text.toStdString();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Shared().SmallValues = 0;
+        RunHarness fresh;
+        fresh.SetColumn(1, c.values);
+        fresh.Run(ProcDescriptives);
+        expectPrinted(fresh.GridCell(5, 4), c.sum, "Sum");
+        expectPrinted(fresh.GridCell(6, 4), c.mean, "Mean");
+        expectPrinted(fresh.GridCell(7, 4), c.median, "Median");
+        expectPrinted(fresh.GridCell(13, 4), c.popStd, "Pop Std");
+        expectPrinted(ReportLine(QStringLiteral("Root Mean Sq")).mid(21), c.rootMeanSquare, "Root Mean Sq");
+        EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
+    }
+}
+
+TEST_F(DescriptivesTest, Skewness_cv_and_p_of_a_sample_are_the_same_at_every_scale)
+{
+    // 1, 2 and 10 times a power of ten: skewness 0.6745554845, CV%
+    // 113.8357583611 and t 1.5215349135 on 2 df, p 0.2675329792 (mpmath;
+    // scipy's t distribution). A mean below 1 shows seven decimals.
+    struct Case {
+        const char *power;
+        QString skewness;
+        QString cvPercent;
+        QString p;
+    };
+    const Case cases[] = {
+        {"", ".6746", "113.8358", "0.2675"},
+        {"e103", ".6746", "113.8358", "0.2675"},
+        {"e200", ".6746", "113.8358", "0.2675"},
+        {"e300", ".6746", "113.8358", "0.2675"},
+        {"e-100", ".6745555", "113.8357584", "0.2675330"},
+        {"e-200", ".6745555", "113.8357584", "0.2675330"},
+        {"e-300", ".6745555", "113.8357584", "0.2675330"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.power);
+        Shared().SmallValues = 0;
+        const QString power = QString::fromLatin1(c.power);
+        host.SetColumn(1, {"1" + power, "2" + power, "10" + power});
+        host.Run(ProcDescriptives);
+        EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
+        EXPECT_EQ(ReportLine(QStringLiteral("Max")).mid(42 + 18).trimmed(), c.cvPercent);
+        EXPECT_EQ(TTestPText().trimmed(), c.p);
+    }
+}
+
+TEST_F(DescriptivesTest, Root_mean_square_of_100000_values_near_1e9_keeps_its_last_digits)
+{
+    // 50,000 values 1e9 - 1000 and 50,000 values 1e9 + 1000: the root mean
+    // square is sqrt(1e18 + 1e6) = 1000000000.000499999999999875 (mpmath).
+    constexpr int Cases = 100000;
+    Shared().RowLimit = Cases + 2;
+    RunHarness large(Cases + 2);
+    QStringList values;
+    for (int i = 0; i < Cases; ++i)
+        values << (i % 2 == 0 ? QStringLiteral("999999000") : QStringLiteral("1000001000"));
+    large.SetColumn(1, values);
+    large.Run(ProcDescriptives);
+    EXPECT_EQ(large.GridCell(6, 4).trimmed(), QStringLiteral("1000000000.0000"));
+    EXPECT_EQ(ReportLine(QStringLiteral("Root Mean Sq")),
+              QStringLiteral("Root Mean Sq          1000000000.0005"));
 }
 
 }  // namespace
