@@ -8,6 +8,7 @@
 #include "base/SharedState.h"
 #include "ui/main_window/MainToolbar.h"
 #include "output/ChoiceDialog.h"
+#include "output/DataExchangeActions.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
 #include "output/OutputViewer.h"
@@ -368,31 +369,36 @@ bool MainWindow::FileSaveOut_Action()
 
 bool MainWindow::FileOpenSys_Action()
 {
-    Run(WindowHooks().OpenSystemDataFile);
+    if (DataExchangeActions *data = CurrentDataExchangeActions())
+        data->OpenSystemDataFile();
     return true;
 }
 
 bool MainWindow::FileImport1_Action()
 {
-    Run(WindowHooks().ImportTextDataFile, QStringLiteral("tab"));
+    if (DataExchangeActions *data = CurrentDataExchangeActions())
+        data->ImportTextDataFile(QStringLiteral("tab"));
     return true;
 }
 
 bool MainWindow::FileImport2_Action()
 {
-    Run(WindowHooks().ImportTextDataFile, QStringLiteral("csv"));
+    if (DataExchangeActions *data = CurrentDataExchangeActions())
+        data->ImportTextDataFile(QStringLiteral("csv"));
     return true;
 }
 
 bool MainWindow::FileExport_Action()
 {
-    Run(WindowHooks().ExportTabDelimited);
+    if (DataExchangeActions *data = CurrentDataExchangeActions())
+        data->ExportTabDelimited();
     return true;
 }
 
 bool MainWindow::FileExport2_Action()
 {
-    Run(WindowHooks().ExportCommaDelimited);
+    if (DataExchangeActions *data = CurrentDataExchangeActions())
+        data->ExportCommaDelimited();
     return true;
 }
 

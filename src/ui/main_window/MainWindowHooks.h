@@ -32,11 +32,9 @@ struct MainWindowHooks
     std::function<bool(DecisionToolCaption *label, const QString &key)> DecisionToolLabel_KeyDown;
     std::function<bool(DecisionToolCaption *label, int x, int y)> DecisionToolLabel_MouseDown;
 
-    // Data exchange and Data Manager.
-    std::function<void()> OpenSystemDataFile;
-    std::function<void(const QString &kind)> ImportTextDataFile;  // "tab" or "csv"
-    std::function<void()> ExportTabDelimited;
-    std::function<void()> ExportCommaDelimited;
+    // Data exchange and Data Manager. The imports and exports themselves are
+    // the DataExchangeActions (output/DataExchangeActions.h), which the File
+    // menu and the choice dialog both start.
     std::function<void()> PasteGridData;
     // What a click on the data-file drop target does: the Data Manager.
     std::function<void()> OpenDataManager;

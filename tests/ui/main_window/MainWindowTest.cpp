@@ -1,6 +1,7 @@
 #include "ui/main_window/MainMenuBar.h"
 #include "base/SharedState.h"
 #include "app/Startup.h"
+#include "output/DataExchangeActions.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
@@ -105,6 +106,16 @@ private:
     QPointer<MainWindow> window;
     QStringList calls;
     RecordingOpener recorder{calls};
+    // The imports and exports, noted in calls like the hooks.
+    struct CountingDataExchange : DataExchangeActions
+    {
+        QStringList &calls;
+        explicit CountingDataExchange(QStringList &c) : calls(c) {}
+        void ExportTabDelimited() override { calls << QStringLiteral("ExportTabDelimited"); }
+        void ExportCommaDelimited() override { calls << QStringLiteral("ExportCommaDelimited"); }
+        void ImportTextDataFile(const QString &kind) override { calls << "ImportTextDataFile " + kind; }
+        void OpenSystemDataFile() override { calls << QStringLiteral("OpenSystemDataFile"); }
+    } dataExchange{calls};
     void CountingHooks();
     // A window as built, before its open handling.
     void BuildWithoutOpening();
@@ -124,6 +135,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     ResetWindowHooks();
+    SetDataExchangeActions(nullptr);
     CloseChoiceDialog();
     delete window;
     SetWebPageOpener(nullptr);
@@ -144,10 +156,7 @@ void MainWindowTest::CountingHooks()
     h.LayoutDecisionTool = note("LayoutDecisionTool");
     h.RunDecisionTool = [this](int t) { calls << QStringLiteral("RunDecisionTool %1").arg(t); };
     h.LoadDecisionToolExample = [this](int t) { calls << QStringLiteral("LoadDecisionToolExample %1").arg(t); };
-    h.OpenSystemDataFile = note("OpenSystemDataFile");
-    h.ImportTextDataFile = [this](const QString &kind) { calls << "ImportTextDataFile " + kind; };
-    h.ExportTabDelimited = note("ExportTabDelimited");
-    h.ExportCommaDelimited = note("ExportCommaDelimited");
+    SetDataExchangeActions(&dataExchange);
     h.PasteGridData = note("PasteGridData");
     h.OpenDataManager = note("OpenDataManager");
     h.ShowHelpTopics = [this](bool selectFirstRow) {
