@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace veltrona {
@@ -44,6 +45,52 @@ std::vector<LayoutCell> Join(std::vector<LayoutCell> first, const std::vector<La
 {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// A distribution calculator's form: what differs between the four.
+struct DistributionForm
+{
+    int procedure;
+    const char16_t *columnWidths;
+    std::initializer_list<const char16_t *> labels;     // column 0 from row 2 on
+    std::initializer_list<const char16_t *> resultLines; // after the heading and a blank line
+};
+
+const DistributionForm DistributionForms[] = {
+    {ProcZDistribution, u"200,80,30,30,30,30,30,140", {u"Test Statistic"},
+     {u"Z Test Statistic         0.0000", u"P (2-tailed)             0.00000000",
+      u"Area Beyond (1-tail)     0.00000000"}},
+    {ProcTDistribution, u"200,80,30,30,30,30,30,140", {u"Test Statistic", u"Degrees Of Freedom"},
+     {u"t Test Statistic            0.0000", u"Degrees of Freedom          0",
+      u"P (2-tailed)                0.0000000", u"Area Beyond (1-tail)        0.0000000"}},
+    {ProcFDistribution, u"280,80,30,30,30,30,30,100",
+     {u"Test Statistic", u"Between Degrees of Freedom", u"Within Degrees of Freedom"},
+     {u"F Test Statistic       0.0000", u"Numerator DF           0", u"Denominator DF         0",
+      u"Probablity (P)         0.0000000"}},
+    {ProcChiSquareDistribution, u"230,80,30,30,30,30,30,120", {u"Test Statistic", u"Degrees of Freedom"},
+     {u"Test Statistic            0.0000", u"Degrees of Freedom        0",
+      u"Probability (P)           0.0000000"}},
+};
+
+// The statistic and its degrees of freedom typed down column 1 from row 2,
+// with the rows below for the result box.
+FormLayout DistributionLayout(const DistributionForm &form)
+{
+    FormLayout layout;
+    layout.columnWidths = QString::fromUtf16(form.columnWidths);
+    const int labels = int(form.labels.size());
+    layout.rowCount = 14 + labels;
+    layout.column0 = {QString(), QString()};
+    for (const char16_t *label : form.labels)
+        layout.column0.append(QString::fromUtf16(label));
+    layout.entryCells = EntryBlock(2, 1 + labels, 1, 1);
+    layout.separatorRow = 6;
+    layout.resultBoxBaseTop = 190;
+    layout.resultBoxLeft = 250;
+    layout.templateLines = {QStringLiteral("Level of Significance"), QString()};
+    for (const char16_t *line : form.resultLines)
+        layout.templateLines.append(QString::fromUtf16(line));
+    return layout;
 }
 
 // The widths shared by the narrow one-column forms.
@@ -252,80 +299,8 @@ std::array<std::optional<FormLayout>, ProcedureCount> BuildLayouts()
 
     // The distribution calculators: the statistic in row 2, its degrees of
     // freedom below it, and the probabilities in the result box.
-    layouts[ProcZDistribution] = FormLayout{
-        .columnWidths = QStringLiteral("200,80,30,30,30,30,30,140"),
-        .rowCount = 15,
-        .column0 = {QString(), QString(), QStringLiteral("Test Statistic")},
-        .fixedCells = {},
-        .entryCells = EntryBlock(2, 2, 1, 1),
-        .separatorRow = 6,
-        .resultBoxBaseTop = 190,
-        .resultBoxLeft = 250,
-        .templateLines = {
-            QStringLiteral("Level of Significance"),
-            QString(),
-            QStringLiteral("Z Test Statistic         0.0000"),
-            QStringLiteral("P (2-tailed)             0.00000000"),
-            QStringLiteral("Area Beyond (1-tail)     0.00000000"),
-        },
-    };
-
-    layouts[ProcTDistribution] = FormLayout{
-        .columnWidths = QStringLiteral("200,80,30,30,30,30,30,140"),
-        .rowCount = 16,
-        .column0 = {QString(), QString(), QStringLiteral("Test Statistic"), QStringLiteral("Degrees Of Freedom")},
-        .fixedCells = {},
-        .entryCells = EntryBlock(2, 3, 1, 1),
-        .separatorRow = 6,
-        .resultBoxBaseTop = 190,
-        .resultBoxLeft = 250,
-        .templateLines = {
-            QStringLiteral("Level of Significance"),
-            QString(),
-            QStringLiteral("t Test Statistic            0.0000"),
-            QStringLiteral("Degrees of Freedom          0"),
-            QStringLiteral("P (2-tailed)                0.0000000"),
-            QStringLiteral("Area Beyond (1-tail)        0.0000000"),
-        },
-    };
-
-    layouts[ProcFDistribution] = FormLayout{
-        .columnWidths = QStringLiteral("280,80,30,30,30,30,30,100"),
-        .rowCount = 17,
-        .column0 = {QString(), QString(), QStringLiteral("Test Statistic"),
-                    QStringLiteral("Between Degrees of Freedom"), QStringLiteral("Within Degrees of Freedom")},
-        .fixedCells = {},
-        .entryCells = EntryBlock(2, 4, 1, 1),
-        .separatorRow = 6,
-        .resultBoxBaseTop = 190,
-        .resultBoxLeft = 250,
-        .templateLines = {
-            QStringLiteral("Level of Significance"),
-            QString(),
-            QStringLiteral("F Test Statistic       0.0000"),
-            QStringLiteral("Numerator DF           0"),
-            QStringLiteral("Denominator DF         0"),
-            QStringLiteral("Probablity (P)         0.0000000"),
-        },
-    };
-
-    layouts[ProcChiSquareDistribution] = FormLayout{
-        .columnWidths = QStringLiteral("230,80,30,30,30,30,30,120"),
-        .rowCount = 16,
-        .column0 = {QString(), QString(), QStringLiteral("Test Statistic"), QStringLiteral("Degrees of Freedom")},
-        .fixedCells = {},
-        .entryCells = EntryBlock(2, 3, 1, 1),
-        .separatorRow = 6,
-        .resultBoxBaseTop = 190,
-        .resultBoxLeft = 250,
-        .templateLines = {
-            QStringLiteral("Level of Significance"),
-            QString(),
-            QStringLiteral("Test Statistic            0.0000"),
-            QStringLiteral("Degrees of Freedom        0"),
-            QStringLiteral("Probability (P)           0.0000000"),
-        },
-    };
+    for (const DistributionForm &form : DistributionForms)
+        layouts[form.procedure] = DistributionLayout(form);
 
     return layouts;
 }
