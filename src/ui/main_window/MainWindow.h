@@ -134,7 +134,6 @@ public:
     bool FileExport_Action();
     bool FilePrint_Action();
     bool FileNew_Action();
-    bool HelpPelloraWeb_Action();
     bool FileSaveOut_Action();
     bool FileOpenOut_Action();
     bool EditClear_Action();
@@ -152,15 +151,10 @@ public:
     bool RunMenuProc_Action();
     bool FileQuit_Action();
     bool HelpExample_Action();
-    bool _helpStatOutputInterpretationGuide_Action();
-    bool HelpSupport_Action();
+    bool StatOutputInterpretationGuide_Action();
     bool ViewStatisticalTools_Action();
     bool ViewDecisionToolsTab_Action();
     bool ViewOutputViewer_Action();
-    bool DocumentationUserManual_Action();
-    bool DataWeb_Action();
-    bool DocStatBook_Action();
-    bool DocumentationSt_Action();
     bool DataMgr_Action();
 
 protected:

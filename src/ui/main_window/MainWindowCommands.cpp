@@ -63,7 +63,6 @@ void MainWindow::AddMenuHandlers()
         {"FileExport", &MainWindow::FileExport_Action},
         {"FilePrint", &MainWindow::FilePrint_Action},
         {"FileNew", &MainWindow::FileNew_Action},
-        {"HelpPelloraWeb", &MainWindow::HelpPelloraWeb_Action},
         {"FileSaveOut", &MainWindow::FileSaveOut_Action},
         {"FileOpenOut", &MainWindow::FileOpenOut_Action},
         {"EditClear", &MainWindow::EditClear_Action},
@@ -83,15 +82,10 @@ void MainWindow::AddMenuHandlers()
         {"HelpExample", &MainWindow::HelpExample_Action},
         // The menu facility matches names without regard to letter case, so
         // this reaches the item HelpStatOutputInterpretationGuide.
-        {"helpStatOutputInterpretationGuide", &MainWindow::_helpStatOutputInterpretationGuide_Action},
-        {"HelpSupport", &MainWindow::HelpSupport_Action},
+        {"helpStatOutputInterpretationGuide", &MainWindow::StatOutputInterpretationGuide_Action},
         {"ViewStatisticalTools", &MainWindow::ViewStatisticalTools_Action},
         {"ViewDecisionToolsTab", &MainWindow::ViewDecisionToolsTab_Action},
         {"ViewOutputViewer", &MainWindow::ViewOutputViewer_Action},
-        {"DocumentationUserManual", &MainWindow::DocumentationUserManual_Action},
-        {"DataWeb", &MainWindow::DataWeb_Action},
-        {"DocStatBook", &MainWindow::DocStatBook_Action},
-        {"DocumentationSt", &MainWindow::DocumentationSt_Action},
         // The Data Manager item does what a click on the drop target does.
         {"DataMgr", &MainWindow::DataMgr_Action},
     };
@@ -99,6 +93,25 @@ void MainWindow::AddMenuHandlers()
     for (const Registration &r : registrations) {
         auto handler = r.handler;
         bar->AddMenuHandler(this, QString::fromLatin1(r.itemName), [this, handler] { return (this->*handler)(); });
+    }
+
+    // The items that open one of the maker's pages in the browser.
+    struct WebPageItem
+    {
+        const char *itemName;
+        const QString *path;
+    };
+    static const WebPageItem webPageItems[] = {
+        {"HelpPelloraWeb", &MakerHomePage},         {"HelpSupport", &MakerSupportPage},
+        {"DataWeb", &MakerDataFilesPage},           {"DocStatBook", &MakerStatBookPage},
+        {"DocumentationUserManual", &MakerUserManual}, {"DocumentationSt", &MakerWorkbook},
+    };
+    for (const WebPageItem &item : webPageItems) {
+        const QString *path = item.path;
+        bar->AddMenuHandler(this, QString::fromLatin1(item.itemName), [path] {
+            OpenMakerPage(*path);
+            return true;
+        });
     }
 }
 
@@ -524,7 +537,7 @@ bool MainWindow::GlossaryMenuOpen_Action()
     return true;
 }
 
-bool MainWindow::_helpStatOutputInterpretationGuide_Action()
+bool MainWindow::StatOutputInterpretationGuide_Action()
 {
     Run(WindowHooks().ShowStatGuide);
     return true;
@@ -533,42 +546,6 @@ bool MainWindow::_helpStatOutputInterpretationGuide_Action()
 bool MainWindow::HelpUpdate_Action()
 {
     Run(WindowHooks().ShowUpdateWindow);
-    return true;
-}
-
-bool MainWindow::HelpSupport_Action()
-{
-    OpenMakerPage(MakerSupportPage);
-    return true;
-}
-
-bool MainWindow::HelpPelloraWeb_Action()
-{
-    OpenMakerPage(MakerHomePage);
-    return true;
-}
-
-bool MainWindow::DataWeb_Action()
-{
-    OpenMakerPage(MakerDataFilesPage);
-    return true;
-}
-
-bool MainWindow::DocStatBook_Action()
-{
-    OpenMakerPage(MakerStatBookPage);
-    return true;
-}
-
-bool MainWindow::DocumentationUserManual_Action()
-{
-    OpenMakerPage(MakerUserManual);
-    return true;
-}
-
-bool MainWindow::DocumentationSt_Action()
-{
-    OpenMakerPage(MakerWorkbook);
     return true;
 }
 
