@@ -131,7 +131,6 @@ public:
     bool DecisionToolLabel_MouseDown(DecisionToolCaption *label, int x, int y);
 
     // Menu handlers; each answers whether it has handled the command.
-    bool FileExport_Action();
     bool FilePrint_Action();
     bool FileNew_Action();
     bool FileSaveOut_Action();
@@ -144,10 +143,6 @@ public:
     bool HelpHelp_Action();
     bool GlossaryMenuOpen_Action();
     bool HelpUpdate_Action();
-    bool FileOpenSys_Action();
-    bool FileImport2_Action();
-    bool FileExport2_Action();
-    bool FileImport1_Action();
     bool RunMenuProc_Action();
     bool FileQuit_Action();
     bool HelpExample_Action();

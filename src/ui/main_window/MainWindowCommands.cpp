@@ -60,7 +60,6 @@ void MainWindow::AddMenuHandlers()
         bool (MainWindow::*handler)();
     };
     static const Registration registrations[] = {
-        {"FileExport", &MainWindow::FileExport_Action},
         {"FilePrint", &MainWindow::FilePrint_Action},
         {"FileNew", &MainWindow::FileNew_Action},
         {"FileSaveOut", &MainWindow::FileSaveOut_Action},
@@ -73,10 +72,6 @@ void MainWindow::AddMenuHandlers()
         {"HelpHelp", &MainWindow::HelpHelp_Action},
         {"GlossaryMenuOpen", &MainWindow::GlossaryMenuOpen_Action},
         {"HelpUpdate", &MainWindow::HelpUpdate_Action},
-        {"FileOpenSys", &MainWindow::FileOpenSys_Action},
-        {"FileImport2", &MainWindow::FileImport2_Action},
-        {"FileExport2", &MainWindow::FileExport2_Action},
-        {"FileImport1", &MainWindow::FileImport1_Action},
         {"RunMenuProc", &MainWindow::RunMenuProc_Action},
         {"FileQuit", &MainWindow::FileQuit_Action},
         {"HelpExample", &MainWindow::HelpExample_Action},
@@ -93,6 +88,29 @@ void MainWindow::AddMenuHandlers()
     for (const Registration &r : registrations) {
         auto handler = r.handler;
         bar->AddMenuHandler(this, QString::fromLatin1(r.itemName), [this, handler] { return (this->*handler)(); });
+    }
+
+    // The items that import or export data, through the data subsystem's
+    // operations (nothing happens while none are registered).
+    struct DataItem
+    {
+        const char *itemName;
+        void (*start)(DataExchangeActions &);
+    };
+    static const DataItem dataItems[] = {
+        {"FileOpenSys", [](DataExchangeActions &data) { data.OpenSystemDataFile(); }},
+        {"FileImport1", [](DataExchangeActions &data) { data.ImportTextDataFile(QStringLiteral("tab")); }},
+        {"FileImport2", [](DataExchangeActions &data) { data.ImportTextDataFile(QStringLiteral("csv")); }},
+        {"FileExport", [](DataExchangeActions &data) { data.ExportTabDelimited(); }},
+        {"FileExport2", [](DataExchangeActions &data) { data.ExportCommaDelimited(); }},
+    };
+    for (const DataItem &item : dataItems) {
+        const auto start = item.start;
+        bar->AddMenuHandler(this, QString::fromLatin1(item.itemName), [start] {
+            if (DataExchangeActions *data = CurrentDataExchangeActions())
+                start(*data);
+            return true;
+        });
     }
 
     // The items that open one of the maker's pages in the browser.
@@ -378,41 +396,6 @@ bool MainWindow::FileSaveOut_Action()
     if (PageShown() == PageOutputViewer)
         ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
     return false;
-}
-
-bool MainWindow::FileOpenSys_Action()
-{
-    if (DataExchangeActions *data = CurrentDataExchangeActions())
-        data->OpenSystemDataFile();
-    return true;
-}
-
-bool MainWindow::FileImport1_Action()
-{
-    if (DataExchangeActions *data = CurrentDataExchangeActions())
-        data->ImportTextDataFile(QStringLiteral("tab"));
-    return true;
-}
-
-bool MainWindow::FileImport2_Action()
-{
-    if (DataExchangeActions *data = CurrentDataExchangeActions())
-        data->ImportTextDataFile(QStringLiteral("csv"));
-    return true;
-}
-
-bool MainWindow::FileExport_Action()
-{
-    if (DataExchangeActions *data = CurrentDataExchangeActions())
-        data->ExportTabDelimited();
-    return true;
-}
-
-bool MainWindow::FileExport2_Action()
-{
-    if (DataExchangeActions *data = CurrentDataExchangeActions())
-        data->ExportCommaDelimited();
-    return true;
 }
 
 bool MainWindow::FilePrint_Action()
