@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "examples/ExampleLoader.h"
+#include "ui/main_window/MainWindowHooks.h"
+
 #include "base/FileTypes.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
@@ -24,9 +27,18 @@ void OpenDefaultWindow()
     MainWindowInstance()->show();
 }
 
+// The parts of the program that plug into the main window's commands, one
+// line each.
+void InstallWindowHooks()
+{
+    MainWindowHooks &hooks = WindowHooks();
+    hooks.LoadExample = &LoadExample;
+}
+
 void OpenApplication(Veltrona &app)
 {
     InstallMenuBar(app);
+    InstallWindowHooks();
     // The main window's open handling asks for its fixed-pitch font.
     UseInstalledFontList();
     OpenDefaultWindow();

@@ -10,8 +10,12 @@ class Veltrona;
 // values, then the two file-type sets.
 void PrepareShell();
 
-// With the application object made: its menu bar and About handler, the main
-// window as the first window, then the application's open event.
+// Fills the main window's hooks with the parts of the program that plug in.
+void InstallWindowHooks();
+
+// With the application object made: its menu bar and About handler, the
+// window hooks, the main window as the first window, then the application's
+// open event.
 void OpenApplication(Veltrona &app);
 
 // Creates and shows the main window, the program's first window.
