@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "base/FileTypes.h"
+#include "app/DecisionToolsHook.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
 #include "base/Prompts.h"
@@ -17,6 +18,7 @@ void PrepareShell()
     Program().Reset();
     CreateFileTypes1();
     CreateFileTypes2();
+    InstallDecisionToolHooks();
 }
 
 void OpenDefaultWindow()
