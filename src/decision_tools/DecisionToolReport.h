@@ -24,8 +24,8 @@ struct DecisionToolTexts
     QString statusText = ResultsReadyText;
 };
 
-// True when one of the tool's required fields is empty: the run then stops
-// before it reads anything.
+// True when one of the tool's required fields is empty (and for a tool
+// outside 0 to 3): the run then stops before it reads anything.
 bool HasEmptyRequiredField(int tool, const DecisionToolWindow &window);
 
 // The closing steps of a completed run of tool; nothing for a tool outside 0

@@ -349,26 +349,23 @@ void DecisionToolsTabTest::create_table_builds_the_grid_with_its_borders_and_col
     grid->item(2, 1)->setText(QStringLiteral("88"));
     const QImage shot = grid->viewport()->grab().toImage();
     auto cell = [grid](int row, int column) { return grid->visualItemRect(grid->item(row, column)); };
-    auto darkest = [&shot](const QRect &r) {
-        int value = 255;
-        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
-            for (int x = r.left() + 2; x < r.right() - 1; ++x)
-                value = std::min(value, qGray(shot.pixel(x, y)));
-        return value;
-    };
-    auto lightest = [&shot](const QRect &r) {
-        int value = 0;
-        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
-            for (int x = r.left() + 2; x < r.right() - 1; ++x)
-                value = std::max(value, qGray(shot.pixel(x, y)));
-        return value;
+    // The darkest and the lightest grey inside a cell, off its borders.
+    auto greys = [&shot](const QRect &r) {
+        std::pair<int, int> range{255, 0};
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y) {
+            for (int x = r.left() + 2; x < r.right() - 1; ++x) {
+                range.first = std::min(range.first, qGray(shot.pixel(x, y)));
+                range.second = std::max(range.second, qGray(shot.pixel(x, y)));
+            }
+        }
+        return range;
     };
     QCOMPARE(QColor(shot.pixel(cell(0, 1).left() + 4, cell(0, 1).center().y())), QColor(128, 128, 128));
     QCOMPARE(QColor(shot.pixel(cell(1, 0).left() + 4, cell(1, 0).center().y())), QColor(128, 128, 128));
     QCOMPARE(QColor(shot.pixel(cell(2, 1).left() + 4, cell(2, 1).center().y())), QColor(255, 255, 255));
-    QCOMPARE(darkest(cell(0, 0)), 128);     // white text on grey
-    QVERIFY(lightest(cell(0, 0)) > 200);
-    QVERIFY(darkest(cell(2, 1)) < 100);     // black text on white
+    QCOMPARE(greys(cell(0, 0)).first, 128);  // white text on grey
+    QVERIFY(greys(cell(0, 0)).second > 200);
+    QVERIFY(greys(cell(2, 1)).first < 100);  // black text on white
     int dotted = 0;
     for (int x = cell(2, 1).left(); x < cell(2, 1).left() + 20; ++x)
         dotted += qGray(shot.pixel(x, cell(2, 1).top())) < 100 ? 1 : 0;
