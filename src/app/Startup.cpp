@@ -4,6 +4,7 @@
 #include "ui/main_window/MainWindowHooks.h"
 
 #include "base/FileTypes.h"
+#include "app/DecisionToolsHook.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
 #include "base/Prompts.h"
@@ -20,6 +21,7 @@ void PrepareShell()
     Program().Reset();
     CreateFileTypes1();
     CreateFileTypes2();
+    InstallDecisionToolHooks();
 }
 
 void OpenDefaultWindow()

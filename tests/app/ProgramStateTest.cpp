@@ -27,6 +27,8 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     Shared().SmallValues = 1;
     LogState().OutputLogCount = 3;
     LogState().OptionsPrint = true;
+    DecisionTools().DecisionStateCount = 3;
+    DecisionTools().DecisionTableProblemText = QStringLiteral("Problem:\n");
     LoadTCritTable(QStringLiteral("X,1.5"));
     SumGridCells().AddRow(QStringLiteral("1"));
     CreateFileTypes1();
@@ -52,6 +54,8 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     EXPECT_EQ(LogState().OutputLogCount, 0);
     EXPECT_EQ(LogState().LogTexts.size(), 2);
     EXPECT_FALSE(LogState().OptionsPrint);
+    EXPECT_EQ(DecisionTools().DecisionStateCount, 0);
+    EXPECT_TRUE(DecisionTools().DecisionTableProblemText.isEmpty());
     EXPECT_EQ(TCritTableCell(1, 1), 0.0);
     EXPECT_EQ(SumGridCells().RowCount(), 0);
     EXPECT_EQ(TextPlain(), nullptr) << "the file types are built after the program state";

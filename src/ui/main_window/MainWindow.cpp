@@ -459,6 +459,11 @@ void MainWindow::ConnectHandlers()
     connect(toolbar_, &MainToolbar::Action, this, &MainWindow::Toolbar_Action);
     connect(tabView_, &QTabWidget::currentChanged, this, [this] { TabView_Change(); });
     connect(confidenceSlider_, &QSlider::valueChanged, this, [this] { ConfidenceSlider_ValueChanged(); });
+    connect(toolProc_, &QComboBox::currentIndexChanged, this, [this] { ToolProc_Change(); });
+    connect(decisionToolButton_, &QPushButton::clicked, this, [this] { DecisionToolButton_Action(); });
+    // Cells written by the program come with the grid's signals blocked: a
+    // change here is the user's edit.
+    connect(decisionToolGrid_, &QTableWidget::itemChanged, this, [this] { DecisionToolGrid_Change(); });
     for (DecisionToolTextField *field : decisionToolTexts_)
         field->AttachHandlers(this);
     for (DecisionToolCaption *label : decisionToolLabels_)

@@ -127,6 +127,9 @@ public:
     void ConfidenceSlider_ValueChanged();
     void DecisionToolText_KeyUp(DecisionToolTextField *field, const QString &key);
     void DecisionToolText_TextChange(DecisionToolTextField *field);
+    void ToolProc_Change();
+    void DecisionToolButton_Action();  // Command1_Action
+    void DecisionToolGrid_Change();    // ToolGrid1_Change
     bool DecisionToolLabel_KeyDown(DecisionToolCaption *label, const QString &key);
     bool DecisionToolLabel_MouseDown(DecisionToolCaption *label, int x, int y);
 

@@ -340,6 +340,22 @@ void MainWindow::DecisionToolText_TextChange(DecisionToolTextField *field)
     Run(WindowHooks().DecisionToolText_TextChange, field);
 }
 
+void MainWindow::ToolProc_Change()
+{
+    Shared().CurrentDecisionTool = toolProc_->currentIndex();
+    Run(WindowHooks().LayoutDecisionTool);
+}
+
+void MainWindow::DecisionToolButton_Action()
+{
+    Run(WindowHooks().DecisionToolButton_Action);
+}
+
+void MainWindow::DecisionToolGrid_Change()
+{
+    Run(WindowHooks().DecisionToolGrid_Change);
+}
+
 bool MainWindow::DecisionToolLabel_KeyDown(DecisionToolCaption *label, const QString &key)
 {
     return WindowHooks().DecisionToolLabel_KeyDown && WindowHooks().DecisionToolLabel_KeyDown(label, key);

@@ -29,6 +29,9 @@ struct MainWindowHooks
     std::function<void(int tool)> LoadDecisionToolExample;
     std::function<void(DecisionToolTextField *field, const QString &key)> DecisionToolText_KeyUp;
     std::function<void(DecisionToolTextField *field)> DecisionToolText_TextChange;
+    // Command1 pressed (Create Table), and a cell of ToolGrid1 edited.
+    std::function<void()> DecisionToolButton_Action;
+    std::function<void()> DecisionToolGrid_Change;
     std::function<bool(DecisionToolCaption *label, const QString &key)> DecisionToolLabel_KeyDown;
     std::function<bool(DecisionToolCaption *label, int x, int y)> DecisionToolLabel_MouseDown;
 
