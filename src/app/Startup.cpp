@@ -21,7 +21,6 @@ void PrepareShell()
     Program().Reset();
     CreateFileTypes1();
     CreateFileTypes2();
-    InstallDecisionToolHooks();
 }
 
 void OpenDefaultWindow()
@@ -35,6 +34,7 @@ void InstallWindowHooks()
 {
     MainWindowHooks &hooks = WindowHooks();
     hooks.LoadExample = &LoadExample;
+    InstallDecisionToolHooks();
 }
 
 void OpenApplication(Veltrona &app)

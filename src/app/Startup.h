@@ -7,7 +7,7 @@ class Veltrona;
 // The life of the process, split so that tests can run the same start-up.
 
 // With the application object made: the program state back to its start-up
-// values, then the two file-type sets and the decision tools' hooks.
+// values, then the two file-type sets.
 void PrepareShell();
 
 // Fills the main window's hooks with the parts of the program that plug in.

@@ -191,6 +191,7 @@ private:
 void DecisionToolsTabTest::init()
 {
     PrepareShell();
+    InstallWindowHooks();
     user = FakeUser();
     SetUserPrompts(&user);
     window = MainWindowInstance();
