@@ -55,7 +55,8 @@ struct ResultCell
 struct RunResult
 {
     enum class Entry {
-        None,     // nothing for the log (the procedure has no run yet)
+        None,     // nothing for the log: the procedure has no run yet, or
+                  // its run refused the input (`message`) or ended early
         Results,  // the report under `title`
         Error,    // the run stopped on its input: `report` is the message of
                   // the error entry "<title> - Error"
@@ -67,6 +68,10 @@ struct RunResult
     QString message;  // a message box to show; empty for none
     QString summary;  // the short result for the result box
     std::vector<ResultCell> cells;  // written into the grid in one update
+    // The block of grid cells a form procedure copied before reading it,
+    // entry (row - 1, column) for grid cell (row, column); the runner keeps
+    // it in ProcedureCellBuffer(), refusals included.
+    std::vector<ResultCell> copiedBlock;
 
     // The report switches after the run; the runner stores them.
     int SmallValues = 0;

@@ -8,6 +8,8 @@
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
+#include "procedures/summary_tests/ConfidenceIntervals.h"
+#include "procedures/summary_tests/StandardizedScore.h"
 
 namespace veltrona {
 
@@ -24,6 +26,9 @@ constexpr RunEntry RunTable[] = {
     {ProcDescriptives, &RunDescriptives},
     {ProcCorrelation, &RunCorrelation},
     {ProcFrequencies, &RunFrequencies},
+    {ProcZScore, &RunZScore},
+    {ProcMeanCI, &RunMeanCI},
+    {ProcProportionCI, &RunProportionCI},
 };
 
 // The runs that find DispatchRun set while they work.
@@ -59,6 +64,9 @@ void ApplyRunResult(const RunResult &result, RunWindow &window)
     SharedState &shared = Shared();
     shared.SmallValues = result.SmallValues;
     shared.LogisticMode = result.LogisticMode;
+    for (const ResultCell &entry : result.copiedBlock)
+        ProcedureCellBuffer().Set(entry.row, entry.column, entry.text);
+    WriteResultCells(result.cells);
     switch (result.entry) {
     case RunResult::Entry::None:
         break;
@@ -66,14 +74,12 @@ void ApplyRunResult(const RunResult &result, RunWindow &window)
         shared.ProcError = false;
         shared.OutputText = result.report;
         shared.SummaryText = result.summary;
-        WriteResultCells(result.cells);
         window.ShowOutput(shared.OutputText);
         AddLogEntry(result.title);
         break;
     case RunResult::Entry::Error:
         // The last report stays in OutputText; the entry frames the message.
         shared.ProcError = true;
-        WriteResultCells(result.cells);
         AddErrorLogEntry(result.title, result.report);
         break;
     }

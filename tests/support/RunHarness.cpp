@@ -14,7 +14,16 @@ RunHarness::RunHarness(int rows)
     grid.SetColumnCount(GridCells::MaxColumns);
     for (int row = 0; row < rows; ++row)
         grid.AddRow(QString());
+    previousView_ = CurrentOutputLogView();
+    SetOutputLogView(&logView_);
 }
+
+RunHarness::~RunHarness()
+{
+    if (CurrentOutputLogView() == &logView_)
+        SetOutputLogView(previousView_);
+}
+
 
 void RunHarness::SetColumn(int column, const QStringList &texts, int firstRow)
 {

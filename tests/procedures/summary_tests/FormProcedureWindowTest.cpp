@@ -1,0 +1,141 @@
+// A form procedure in the opened main window, as the user runs it: choose
+// Mean CI, type the summary values, set the confidence level and press
+// Calculate; then a refused sample size.
+#include "app/Startup.h"
+#include "base/Prompts.h"
+#include "base/SharedState.h"
+#include "grid/GridState.h"
+#include "output/OutputState.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
+#include "ui/main_window/MainToolbar.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSlider>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+#include "GuiTestMain.h"
+
+#include <QtTest>
+
+using namespace veltrona;
+
+namespace {
+
+// Answers the message boxes by noting them.
+class FakeUser : public Prompts
+{
+public:
+    QStringList messages;
+    void Beep() override {}
+    void Message(const QString &text, QWidget *) override { messages << text; }
+    Answer AskYesNoCancel(const QString &, QWidget *) override { return No; }
+};
+
+}  // namespace
+
+class FormProcedureWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void mean_ci_from_typed_values_to_the_log_and_the_result_box();
+
+private:
+    void Type(int row, const QString &text);
+    void Calculate();
+    QPointer<MainWindow> window;
+    FakeUser user;
+};
+
+void FormProcedureWindowTest::init()
+{
+    PrepareShell();
+    ResetWindowHooks();
+    user = FakeUser();
+    SetUserPrompts(&user);
+    window = MainWindowInstance();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void FormProcedureWindowTest::cleanup()
+{
+    delete window;
+    ResetWindowHooks();
+    SetUserPrompts(nullptr);
+}
+
+void FormProcedureWindowTest::Type(int row, const QString &text)
+{
+    QTableView *grid = window->SumGrid();
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, "a click on an entry cell opens its editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(SumGridCells().Text(row, 1), text);
+}
+
+void FormProcedureWindowTest::Calculate()
+{
+    QTest::mouseClick(qobject_cast<QToolButton *>(window->Toolbar()->widgetForAction(window->Toolbar()->RunButton)),
+                      Qt::LeftButton);
+}
+
+void FormProcedureWindowTest::mean_ci_from_typed_values_to_the_log_and_the_result_box()
+{
+    QTableWidget *list = window->SumStatList();
+    const QRect row = list->visualItemRect(list->item(ListRowOfProcedure(ProcMeanCI), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(Shared().CurrentProcedure, int(ProcMeanCI));
+
+    Type(2, QStringLiteral("50"));
+    Type(3, QStringLiteral("10"));
+    Type(4, QStringLiteral("25"));
+    QSlider *slider = window->ConfidenceSlider();
+    slider->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(slider->value(), 90);
+
+    Calculate();
+
+    // t of 24 df at 90% is 1.710882 (column 11 of the table), se 2.
+    const QString interval = QStringLiteral("    90%            3.4218          46.5782          53.4218");
+    QCOMPARE(LogState().OutputLogCount, 1);
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Mean CI"));
+    const QString report = LogState().LogTexts[0];
+    QVERIFY(report.startsWith(QStringLiteral("Margin of Error for Means\n")));
+    QVERIFY(report.contains(u'\n' + interval + u'\n'));
+    QCOMPARE(window->Output()->toPlainText(), report);
+    QVERIFY(window->ResultBox()->isVisible());
+    QVERIFY(window->ResultBox()->text().contains(interval));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QVERIFY(user.messages.isEmpty());
+
+    // A single observation is refused: the message, and nothing added.
+    Type(4, QStringLiteral("1"));
+    Calculate();
+    QCOMPARE(user.messages, QStringList{QStringLiteral("You need more than one observation.")});
+    QCOMPARE(LogState().OutputLogCount, 1);
+    QCOMPARE(window->Output()->toPlainText(), report);
+    QVERIFY(window->ResultBox()->isVisible());
+    QVERIFY(window->ResultBox()->text().contains(interval));
+    QCOMPARE(ProcedureCellBuffer().At(3, 1), QStringLiteral("1"));
+}
+
+VELTRONA_GUI_TEST_MAIN(FormProcedureWindowTest)
+#include "FormProcedureWindowTest.moc"
