@@ -3,14 +3,15 @@
 #include "ui/main_window/MainMenuBar.h"
 #include "base/ResourcePictures.h"
 #include "ui/main_window/MainToolbar.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "output/OutputViewer.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "ui/main_window/MainWindowRunWindow.h"
 #include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/ToolControls.h"
-#include "ui/main_window/WindowRegistry.h"
+#include "base/Canvas.h"
+#include "base/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
