@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 #include "base/ShellState.h"
 #include "grid/GridState.h"
+#include "help/help_window/HelpState.h"
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "stats/CriticalValues.h"
@@ -32,6 +33,7 @@ struct ProgramState
     StatsState stats;
     GridState grids;
     CatalogueState catalogue;
+    HelpState help;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the
