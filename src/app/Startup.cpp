@@ -5,8 +5,10 @@
 #include "app/ProgramState.h"
 #include "base/Prompts.h"
 #include "app/Veltrona.h"
+#include "help/help_window/HelpLists.h"
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <exception>
 
@@ -19,6 +21,13 @@ void PrepareShell()
     CreateFileTypes2();
 }
 
+void InstallWindowHooks()
+{
+    MainWindowHooks &hooks = WindowHooks();
+    hooks.ShowHelpTopics = ShowHelpTopics;
+    hooks.ShowGlossary = ShowGlossary;
+}
+
 void OpenDefaultWindow()
 {
     MainWindowInstance()->show();
@@ -27,6 +36,7 @@ void OpenDefaultWindow()
 void OpenApplication(Veltrona &app)
 {
     InstallMenuBar(app);
+    InstallWindowHooks();
     // The main window's open handling asks for its fixed-pitch font.
     UseInstalledFontList();
     OpenDefaultWindow();

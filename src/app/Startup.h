@@ -10,9 +10,14 @@ class Veltrona;
 // values, then the two file-type sets.
 void PrepareShell();
 
-// With the application object made: its menu bar and About handler, the main
-// window as the first window, then the application's open event.
+// With the application object made: its menu bar and About handler, the
+// hooks of the main window's commands, the main window as the first window,
+// then the application's open event.
 void OpenApplication(Veltrona &app);
+
+// Fills the main window's hooks with the parts of the program that plug
+// into its commands.
+void InstallWindowHooks();
 
 // Creates and shows the main window, the program's first window.
 void OpenDefaultWindow();
