@@ -10,6 +10,7 @@
 #include "help/help_window/HelpState.h"
 #include "help/help_window/HelpWindow.h"
 #include "output/OutputPrinting.h"
+#include "output/ReportFormat.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
@@ -32,6 +33,9 @@
 #include "GuiTestMain.h"
 
 #include <QtTest>
+
+#include <functional>
+#include <utility>
 
 using namespace veltrona;
 
@@ -69,7 +73,13 @@ class RecordingOpener : public WebPageOpener
 {
 public:
     QStringList opened;
-    void Open(const QUrl &address) override { opened << address.toString(); }
+    std::function<void()> whileOpening;  // once: a press that arrives meanwhile
+    void Open(const QUrl &address) override
+    {
+        opened << address.toString();
+        if (const std::function<void()> press = std::exchange(whileOpening, nullptr))
+            press();
+    }
 };
 
 // Confirms the printer dialog with a PDF file, or cancels it.
@@ -223,6 +233,13 @@ HelpWindow *HelpWindowTest::OpenHelp(bool selectFirstRow)
 
 void HelpWindowTest::a_new_window_has_the_stored_layout()
 {
+    // Before a loader dresses it, the window's texts are in a Courier face.
+    const QString courier =
+        FontAvailable(QStringLiteral("Courier")) ? QStringLiteral("Courier") : QStringLiteral("Courier New");
+    QCOMPARE(HelpWindowInstance()->BodyText()->font().family(), courier);
+    QCOMPARE(HelpWindowInstance()->SubjectLine()->font().family(), courier);
+    QCOMPARE(HelpWindowInstance()->SubjectLine()->font().pixelSize(), 18);
+
     HelpWindow *window = OpenHelp();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->size(), QSize(739, 453));
@@ -559,6 +576,19 @@ void HelpWindowTest::toolbar_help_styles_the_links_and_a_press_opens_one()
     QWidget *viewport = window->BodyText()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(opener.opened, QStringList{QStringLiteral("mailto:x@y.com")});
+    QCOMPARE(HelpParts().LinkClickGuard, 0);
+
+    // A press that arrives while a link is being opened opens nothing more.
+    int nestedResult = -1;
+    opener.whileOpening = [&] {
+        SetBodySelection(window, mail + 3);
+        nestedResult = window->BodyText_MouseDown(5, 5);
+        QCOMPARE(HelpParts().LinkClickGuard, 2);
+    };
+    SetBodySelection(window, mail + 3);
+    window->BodyText_MouseDown(5, 5);
+    QCOMPARE(opener.opened.size(), 2);
+    QCOMPARE(nestedResult, 0);
     QCOMPARE(HelpParts().LinkClickGuard, 0);
 
     // A caret right after the link's last character counts as in it.
