@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTableWidget>
-#include <QTextBlock>
 #include <QTextCursor>
 
 namespace veltrona {
