@@ -3,7 +3,7 @@
 #include "base/SharedState.h"
 #include "decision_tools/DecisionToolTable.h"
 #include "decision_tools/DecisionToolsPage.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"

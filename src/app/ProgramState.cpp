@@ -29,6 +29,7 @@ void ProgramState::Reset()
     grids.cellBuffer = CellBuffer();
     catalogue.SetupRowLimit = -1;
     decisionTools = DecisionToolState();
+    help = HelpState();
 }
 
 void InstallProgramState(ProgramState *state)
@@ -50,5 +51,6 @@ StatsState &Stats() { return Program().stats; }
 GridState &Grids() { return Program().grids; }
 CatalogueState &Catalogue() { return Program().catalogue; }
 DecisionToolState &DecisionTools() { return Program().decisionTools; }
+HelpState &HelpParts() { return Program().help; }
 
 }  // namespace veltrona

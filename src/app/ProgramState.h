@@ -4,6 +4,7 @@
 #include "base/ShellState.h"
 #include "decision_tools/DecisionToolState.h"
 #include "grid/GridState.h"
+#include "help/help_window/HelpState.h"
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "stats/CriticalValues.h"
@@ -34,6 +35,7 @@ struct ProgramState
     GridState grids;
     CatalogueState catalogue;
     DecisionToolState decisionTools;
+    HelpState help;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the

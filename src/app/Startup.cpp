@@ -1,16 +1,16 @@
 #include "app/Startup.h"
 
-#include "examples/ExampleLoader.h"
-#include "ui/main_window/MainWindowHooks.h"
-
-#include "base/FileTypes.h"
 #include "app/DecisionToolsHook.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
-#include "base/Prompts.h"
 #include "app/Veltrona.h"
+#include "base/FileTypes.h"
+#include "base/Prompts.h"
+#include "examples/ExampleLoader.h"
+#include "help/help_window/HelpLists.h"
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <exception>
 
@@ -35,6 +35,8 @@ void InstallWindowHooks()
     MainWindowHooks &hooks = WindowHooks();
     hooks.LoadExample = &LoadExample;
     InstallDecisionToolHooks();
+    hooks.ShowHelpTopics = ShowHelpTopics;
+    hooks.ShowGlossary = ShowGlossary;
 }
 
 void OpenApplication(Veltrona &app)

@@ -31,6 +31,8 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     DecisionTools().DecisionTableProblemText = QStringLiteral("Problem:\n");
     LoadTCritTable(QStringLiteral("X,1.5"));
     SumGridCells().AddRow(QStringLiteral("1"));
+    HelpParts().SearchActive = true;
+    HelpParts().GlossaryCount = 7;
     CreateFileTypes1();
     CreateFileTypes2();
 
@@ -58,6 +60,8 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     EXPECT_TRUE(DecisionTools().DecisionTableProblemText.isEmpty());
     EXPECT_EQ(TCritTableCell(1, 1), 0.0);
     EXPECT_EQ(SumGridCells().RowCount(), 0);
+    EXPECT_FALSE(HelpParts().SearchActive);
+    EXPECT_EQ(HelpParts().GlossaryCount, 0);
     EXPECT_EQ(TextPlain(), nullptr) << "the file types are built after the program state";
     EXPECT_TRUE(RegisteredFileTypes().empty());
     EXPECT_TRUE(ResourcesFolder() != folder.path());

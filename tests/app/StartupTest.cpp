@@ -8,6 +8,7 @@
 #include "app/Veltrona.h"
 #include "stats/CriticalValues.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -116,6 +117,10 @@ void StartupTest::startUpLeavesTheInitialState()
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
     QCOMPARE(Shared().RowLimit, 2002);
     QVERIFY(qAbs(TCritTableCell(10, 16) - 2.228) < 0.001);  // df 10, alpha .05
+
+    // The help window's commands are plugged in.
+    QVERIFY(WindowHooks().ShowHelpTopics);
+    QVERIFY(WindowHooks().ShowGlossary);
 }
 
 void StartupTest::mainWindowContentIs745By500AndCannotShrink()

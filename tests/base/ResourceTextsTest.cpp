@@ -87,14 +87,15 @@ TEST_F(ResourceTextsTest, A_missing_Resources_folder_gives_empty_texts)
     EXPECT_TRUE(GlossaryFileText().isEmpty());
 }
 
-TEST(ResourceTextsShipped, The_help_and_glossary_files_hold_one_record_each)
+TEST(ResourceTextsShipped, The_help_and_glossary_files_are_read_from_the_resources_folder)
 {
     // The build copies them next to the test executables' folder.
     SetResourcesFolderOverride(QString());
     ForgetResourceTexts();
     for (const QString *text : {&HelpFileText(), &GlossaryFileText()}) {
         const QStringList records = text->split(QStringLiteral("@#$%"));
-        ASSERT_EQ(records.size(), 2) << text->toStdString();  // the text after the last separator is dropped
+        // Their records are checked in tests/help; here, that they arrive.
+        ASSERT_GE(records.size(), 2) << text->toStdString();
         EXPECT_EQ(records[0].split(QStringLiteral("<>")).size(), 5);
     }
     ForgetResourceTexts();

@@ -9,7 +9,7 @@
 #include "decision_tools/DecisionToolState.h"
 #include "output/OutputLog.h"
 #include "output/OutputState.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"

@@ -7,7 +7,7 @@
 #include "base/SharedState.h"
 #include "output/OutputLog.h"
 #include "ui/main_window/MainWindow.h"
-#include "ui/main_window/MakerWebPages.h"
+#include "base/MakerWebPages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "ui/main_window/MainMenuBar.h"
 #include "base/ResourcePictures.h"
 #include "ui/main_window/MainToolbar.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "output/OutputViewer.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
@@ -11,7 +11,8 @@
 #include "ui/main_window/MainWindowStatus.h"
 #include "ui/main_window/MainWindowSetupView.h"
 #include "ui/main_window/ToolControls.h"
-#include "ui/main_window/WindowRegistry.h"
+#include "base/Canvas.h"
+#include "base/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

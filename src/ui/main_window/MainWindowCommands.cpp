@@ -16,8 +16,9 @@
 #include "procedures/catalogue/ProcedureSetup.h"
 #include "ui/main_window/MainWindowRunWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
-#include "ui/main_window/MakerWebPages.h"
+#include "base/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
+#include "base/Canvas.h"
 
 #include <QAction>
 #include <QApplication>

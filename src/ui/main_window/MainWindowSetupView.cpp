@@ -3,9 +3,10 @@
 #include "base/ResourcePictures.h"
 #include "base/SharedState.h"
 #include "ui/main_window/MainToolbar.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/ToolControls.h"
+#include "base/Canvas.h"
 
 #include <QAction>
 #include <QIcon>

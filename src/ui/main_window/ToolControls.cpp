@@ -4,8 +4,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 
 namespace veltrona {
 
@@ -76,25 +74,6 @@ void DecisionToolCaption::mousePressEvent(QMouseEvent *event)
         event->accept();
     else
         QLabel::mousePressEvent(event);
-}
-
-Canvas::Canvas(QWidget *parent)
-    : QWidget(parent)
-{
-}
-
-void Canvas::SetBackdrop(const QPixmap *picture)
-{
-    backdrop_ = picture;
-    update();
-}
-
-void Canvas::paintEvent(QPaintEvent *)
-{
-    if (!backdrop_ || backdrop_->isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, *backdrop_);
 }
 
 }  // namespace veltrona

@@ -15,7 +15,7 @@
 #include "stats/CriticalValues.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
-#include "ui/main_window/MakerWebPages.h"
+#include "base/MakerWebPages.h"
 #include "ui/main_window/grid/SumGrid.h"
 
 #include <QAction>

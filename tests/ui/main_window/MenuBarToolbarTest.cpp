@@ -1,7 +1,7 @@
 #include "ui/main_window/MainMenuBar.h"
 #include "ui/main_window/MenuRule.h"
 #include "ui/main_window/MainToolbar.h"
-#include "ui/main_window/MakerWebPages.h"
+#include "base/MakerWebPages.h"
 
 #include <QAction>
 #include <QMenu>

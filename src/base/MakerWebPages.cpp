@@ -1,6 +1,6 @@
-#include "ui/main_window/MakerWebPages.h"
+#include "base/MakerWebPages.h"
 
-#include "ui/main_window/MainWindowState.h"
+#include "base/ShellWindows.h"
 
 #include <QDesktopServices>
 
@@ -13,13 +13,13 @@ void WebPageOpener::Open(const QUrl &address)
 
 WebPageOpener &WebPages()
 {
-    MainWindowState &state = MainWindowParts();
+    ShellWindowsState &state = ShellWindows();
     return state.webPageOpener ? *state.webPageOpener : state.defaultWebPageOpener;
 }
 
 void SetWebPageOpener(WebPageOpener *opener)
 {
-    MainWindowParts().webPageOpener = opener;
+    ShellWindows().webPageOpener = opener;
 }
 
 QString MakerSiteName()

@@ -1,6 +1,6 @@
-#include "ui/main_window/WindowRegistry.h"
+#include "base/WindowRegistry.h"
 
-#include "ui/main_window/MainWindowState.h"
+#include "base/ShellWindows.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,7 +12,7 @@ namespace {
 
 QList<OpenWindow> &OpenWindows()
 {
-    return MainWindowParts().openWindows;
+    return ShellWindows().openWindows;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 
 #include <QEvent>
 #include <QWidget>
