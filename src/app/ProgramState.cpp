@@ -28,6 +28,7 @@ void ProgramState::Reset()
     grids.saved.Clear();
     grids.cellBuffer = CellBuffer();
     catalogue.SetupRowLimit = -1;
+    update = UpdateState();
 }
 
 void InstallProgramState(ProgramState *state)
@@ -48,5 +49,6 @@ OutputState &LogState() { return Program().output; }
 StatsState &Stats() { return Program().stats; }
 GridState &Grids() { return Program().grids; }
 CatalogueState &Catalogue() { return Program().catalogue; }
+UpdateState &Updates() { return Program().update; }
 
 }  // namespace veltrona

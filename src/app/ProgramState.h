@@ -6,6 +6,7 @@
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "stats/CriticalValues.h"
+#include "ui/update/UpdateState.h"
 
 #include <memory>
 
@@ -32,6 +33,7 @@ struct ProgramState
     StatsState stats;
     GridState grids;
     CatalogueState catalogue;
+    UpdateState update;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the

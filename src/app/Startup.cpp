@@ -7,6 +7,8 @@
 #include "app/Veltrona.h"
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
+#include "ui/update/UpdateWindow.h"
 
 #include <exception>
 
@@ -27,6 +29,7 @@ void OpenDefaultWindow()
 void OpenApplication(Veltrona &app)
 {
     InstallMenuBar(app);
+    WindowHooks().ShowUpdateWindow = ShowUpdateWindow;
     // The main window's open handling asks for its fixed-pitch font.
     UseInstalledFontList();
     OpenDefaultWindow();
