@@ -5,13 +5,13 @@
 #include "ui/about/AboutTexts.h"
 #include "ui/main_window/MainMenuBar.h"
 #include "ui/main_window/MakerWebPages.h"
+#include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 namespace veltrona {
@@ -84,9 +84,11 @@ AboutBox::AboutBox()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Veltrona"));
     setFixedSize(AboutBoxSize);
-    // Without its picture the box opens all the same, on the plain window
-    // background; the next box asks for the picture again.
-    backdrop_ = VeltronaAbout7Picture();
+    // Behind the labels. Without its picture the box opens all the same, on
+    // the plain window background; the next box asks for the picture again.
+    auto *backdrop = new Canvas(this);
+    backdrop->setGeometry(rect());
+    backdrop->SetBackdrop(VeltronaAbout7Picture());
 
     // The version and the year are worked out once, as the box is made.
     versionLabel_ = new QLabel(this);
@@ -120,14 +122,6 @@ AboutBox::AboutBox()
 AboutBox::~AboutBox()
 {
     MarkWindowClosed(this);
-}
-
-void AboutBox::paintEvent(QPaintEvent *)
-{
-    if (!backdrop_ || backdrop_->isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, *backdrop_);
 }
 
 void AboutBox::closeEvent(QCloseEvent *event)

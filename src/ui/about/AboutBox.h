@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QWidget>
 
-class QPixmap;
-
 // The About box: the product name, the running version, the maker's notice
 // and a link to the maker's web site over a backdrop picture. A fixed-size
 // ordinary window with one open instance; its objectName is "AboutWindow2",
@@ -38,11 +36,9 @@ public:
     QLabel *SiteLabel() const { return siteLabel_; }        // StaticText3
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    const QPixmap *backdrop_ = nullptr;  // owned by its resource accessor
     QLabel *versionLabel_;
     QLabel *noticeLabel_;
     QLabel *productLabel_;

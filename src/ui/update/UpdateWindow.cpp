@@ -3,6 +3,7 @@
 #include "base/Prompts.h"
 #include "base/ResourcePictures.h"
 #include "base/Version.h"
+#include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 #include "ui/update/UpdateCheck.h"
 #include "ui/update/UpdateWindowState.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -57,7 +57,10 @@ UpdateWindow::UpdateWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Updates"));
     setFixedSize(UpdateWindowSize);
-    backdrop_ = Updates13Picture();
+    // Behind the controls; without its picture the window opens all the same.
+    auto *backdrop = new Canvas(this);
+    backdrop->setGeometry(rect());
+    backdrop->SetBackdrop(Updates13Picture());
 
     // Centred over the window in front, which chose "Check for Updates".
     const QWidget *front = QApplication::activeWindow();
@@ -179,14 +182,6 @@ void UpdateWindow::Download_Finished(bool saved)
 void UpdateWindow::CloseUpdate_Action()
 {
     close();
-}
-
-void UpdateWindow::paintEvent(QPaintEvent *)
-{
-    if (!backdrop_ || backdrop_->isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, *backdrop_);
 }
 
 void UpdateWindow::closeEvent(QCloseEvent *event)

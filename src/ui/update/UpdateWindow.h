@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPixmap;
 class QPushButton;
 
 // The update window: the running version, a check of the maker's update
@@ -46,7 +45,6 @@ public:
     void CloseUpdate_Action();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -55,7 +53,6 @@ private:
     void PageTitle_Changed(const QString &title);
     void Download_Finished(bool saved);
 
-    const QPixmap *backdrop_ = nullptr;  // owned by its resource accessor
     QNetworkAccessManager network_;
     PageTitleFetch pageTitle_;
     ArchiveDownload download_;
