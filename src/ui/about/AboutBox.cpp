@@ -5,10 +5,8 @@
 #include "ui/about/AboutTexts.h"
 #include "ui/main_window/MainMenuBar.h"
 #include "ui/main_window/MakerWebPages.h"
-#include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -19,7 +17,6 @@ namespace veltrona {
 namespace {
 
 const QString AboutBoxFullName = QStringLiteral("AboutWindow2.AboutWindow2");
-constexpr QSize AboutBoxSize(355, 200);
 
 struct LabelDesign
 {
@@ -75,21 +72,12 @@ void SiteLinkLabel::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+// Without its picture the box opens all the same; the next box asks for the
+// picture again.
 AboutBox::AboutBox()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : BackdropWindow(AboutBoxFullName, QStringLiteral("AboutWindow2"), QStringLiteral("About Veltrona"),
+                     QSize(355, 200), VeltronaAbout7Picture())
 {
-    // Open from here on: the accessor finds this box while it is built.
-    RegisterOpenWindow(this, AboutBoxFullName);
-    setObjectName(QStringLiteral("AboutWindow2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Veltrona"));
-    setFixedSize(AboutBoxSize);
-    // Behind the labels. Without its picture the box opens all the same, on
-    // the plain window background; the next box asks for the picture again.
-    auto *backdrop = new Canvas(this);
-    backdrop->setGeometry(rect());
-    backdrop->SetBackdrop(VeltronaAbout7Picture());
-
     // The version and the year are worked out once, as the box is made.
     versionLabel_ = new QLabel(this);
     ApplyDesign(versionLabel_, VersionDesign, AboutVersionCaption(ApplicationVersion()), Qt::black);
@@ -112,22 +100,8 @@ AboutBox::AboutBox()
         return true;
     });
 
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-AboutBox::~AboutBox()
-{
-    MarkWindowClosed(this);
-}
-
-void AboutBox::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    MarkWindowClosed(this);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        CentreOver(screen->availableGeometry());
 }
 
 AboutBox *AboutBoxInstance()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/main_window/BackdropWindow.h"
+
 #include <QLabel>
-#include <QWidget>
 
 // The About box: the product name, the running version, the maker's notice
 // and a link to the maker's web site over a backdrop picture. A fixed-size
@@ -22,21 +23,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-class AboutBox : public QWidget
+class AboutBox : public BackdropWindow
 {
     Q_OBJECT
 public:
     AboutBox();
-    ~AboutBox() override;
 
     QLabel *VersionLabel() const { return versionLabel_; }  // StatAppVersion
     QLabel *NoticeLabel() const { return noticeLabel_; }    // StatAppCopyright
     QLabel *ProductLabel() const { return productLabel_; }  // StaticText1
     QLabel *RightsLabel() const { return rightsLabel_; }    // StaticText2
     QLabel *SiteLabel() const { return siteLabel_; }        // StaticText3
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QLabel *versionLabel_;

@@ -3,7 +3,6 @@
 #include "base/Prompts.h"
 #include "base/ResourcePictures.h"
 #include "base/Version.h"
-#include "ui/main_window/ToolControls.h"
 #include "ui/main_window/WindowRegistry.h"
 #include "ui/update/UpdateCheck.h"
 #include "ui/update/UpdateWindowState.h"
@@ -20,7 +19,6 @@ namespace veltrona {
 namespace {
 
 const QString UpdateWindowFullName = QStringLiteral("Update.Update");
-constexpr QSize UpdateWindowSize(377, 178);
 
 QLabel *NewLabel(QWidget *window, const char *name, const QRect &rect, const QString &text, const QColor &colour,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -49,38 +47,18 @@ QPushButton *NewButton(QWidget *window, const char *name, const QRect &rect, con
 }  // namespace
 
 UpdateWindow::UpdateWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : BackdropWindow(UpdateWindowFullName, QStringLiteral("Update"), QStringLiteral("Updates"), QSize(377, 178),
+                     Updates13Picture())
 {
-    // Open from here on: the accessor finds this window while it is built.
-    RegisterOpenWindow(this, UpdateWindowFullName);
-    setObjectName(QStringLiteral("Update"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Updates"));
-    setFixedSize(UpdateWindowSize);
-    // Behind the controls; without its picture the window opens all the same.
-    auto *backdrop = new Canvas(this);
-    backdrop->setGeometry(rect());
-    backdrop->SetBackdrop(Updates13Picture());
-
     // Centred over the window in front, which chose "Check for Updates".
     const QWidget *front = QApplication::activeWindow();
-    const QRect over = front ? front->frameGeometry()
-                     : QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                     : QRect();
-    if (over.isValid()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(over.center());
-        move(frame.topLeft());
-    }
+    CentreOver(front                           ? front->frameGeometry()
+               : QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                               : QRect());
 
     CreateControls();
     currentVersionLabel_->setText(RecordRunningVersion(ApplicationVersion()));
     Event_Open();
-}
-
-UpdateWindow::~UpdateWindow()
-{
-    MarkWindowClosed(this);
 }
 
 void UpdateWindow::CreateControls()
@@ -197,8 +175,7 @@ void UpdateWindow::closeEvent(QCloseEvent *event)
     // partial archive behind.
     pageTitle_.Abort();
     download_.Abort();
-    event->accept();
-    MarkWindowClosed(this);
+    BackdropWindow::closeEvent(event);
 }
 
 UpdateWindow *UpdateWindowInstance()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/main_window/BackdropWindow.h"
 #include "ui/update/BusyWheel.h"
 #include "ui/update/UpdateTransfers.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -20,12 +20,11 @@ class QPushButton;
 
 namespace veltrona {
 
-class UpdateWindow : public QWidget
+class UpdateWindow : public BackdropWindow
 {
     Q_OBJECT
 public:
     UpdateWindow();
-    ~UpdateWindow() override;
 
     QLabel *CurrentVersionLabel() const { return currentVersionLabel_; }  // VersionInfo
     QLabel *LatestVersionLabel() const { return latestVersionLabel_; }    // VersionInfo1
