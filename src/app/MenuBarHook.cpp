@@ -1,17 +1,17 @@
 #include "app/MenuBarHook.h"
 
+#include "ui/about/AboutBox.h"
 #include "ui/main_window/MainMenuBar.h"
-#include "base/Prompts.h"
-#include "base/Version.h"
 
 namespace veltrona {
 
 // Builds the one menu bar and gives the application its only menu handler,
-// About. Until the About box exists the version is shown in a message.
+// About, which shows the About box without holding up the rest of the
+// program.
 void InstallMenuBar(Veltrona &)
 {
     MainMenuBarInstance()->AddMenuHandler(nullptr, QStringLiteral("AppleAboutPellora"), [] {
-        UserPrompts().Message(QStringLiteral("Veltrona\n\nVersion ") + ShortVersionText());
+        ShowAboutBox();
         return true;
     });
 }

@@ -30,6 +30,7 @@ void ProgramState::Reset()
     catalogue.SetupRowLimit = -1;
     decisionTools = DecisionToolState();
     help = HelpState();
+    update = UpdateState();
 }
 
 void InstallProgramState(ProgramState *state)
@@ -52,5 +53,6 @@ GridState &Grids() { return Program().grids; }
 CatalogueState &Catalogue() { return Program().catalogue; }
 DecisionToolState &DecisionTools() { return Program().decisionTools; }
 HelpState &HelpParts() { return Program().help; }
+UpdateState &Updates() { return Program().update; }
 
 }  // namespace veltrona

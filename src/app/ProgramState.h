@@ -8,6 +8,7 @@
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "stats/CriticalValues.h"
+#include "ui/update/UpdateState.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ struct ProgramState
     CatalogueState catalogue;
     DecisionToolState decisionTools;
     HelpState help;
+    UpdateState update;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the

@@ -11,6 +11,7 @@
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
+#include "ui/update/UpdateWindow.h"
 
 #include <exception>
 
@@ -37,6 +38,7 @@ void InstallWindowHooks()
     InstallDecisionToolHooks();
     hooks.ShowHelpTopics = ShowHelpTopics;
     hooks.ShowGlossary = ShowGlossary;
+    hooks.ShowUpdateWindow = ShowUpdateWindow;
 }
 
 void OpenApplication(Veltrona &app)

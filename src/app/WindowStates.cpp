@@ -2,6 +2,7 @@
 #include "base/ShellWindows.h"
 #include "output/OutputWindows.h"
 #include "ui/main_window/MainWindowState.h"
+#include "ui/update/UpdateWindowState.h"
 
 namespace veltrona {
 
@@ -13,6 +14,7 @@ struct WindowState
     ShellWindowsState shell;
     OutputWindowsState output;
     MainWindowState mainWindow;
+    UpdateWindowState update;
 };
 
 namespace {
@@ -28,5 +30,6 @@ WindowState &Windows()
 ShellWindowsState &ShellWindows() { return Windows().shell; }
 OutputWindowsState &OutputWindows() { return Windows().output; }
 MainWindowState &MainWindowParts() { return Windows().mainWindow; }
+UpdateWindowState &UpdateWindowParts() { return Windows().update; }
 
 }  // namespace veltrona
