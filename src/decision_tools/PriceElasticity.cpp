@@ -72,23 +72,22 @@ BreakevenSearch SearchBreakeven(double currentPrice, double currentDemand, doubl
     const double P1 = currentPrice;
     const double Q1 = currentDemand;
     const double Q1k = Q1 * demandFactor;
-    BreakevenSearch search{P1, Q1, 0, false};
     double p = P1;
-    for (int n = 1; n <= MaxBreakevenSteps; ++n) {
+    double q = Q1;
+    int n = 0;
+    while (n < MaxBreakevenSteps) {
+        ++n;
         p = p + step;
         const double r = std::fabs((p - P1) / ((p + P1) / 2));
-        const double q = Q1 + Q1k * r;
+        q = Q1 + Q1k * r;
         const double c = fixedCost + unitCost * q;
         const double R = q * p;
         const double net = R - c;
-        search = {p, q, n, false};
-        // One test in the loop: below 0 and finite goes on.
-        if (!(net < 0.0 && net > -std::numeric_limits<double>::infinity())) {
-            search.found = std::isfinite(net);
-            break;
-        }
+        // One test in the loop: a finite net revenue below 0 goes on.
+        if (!(net < 0.0 && net > -std::numeric_limits<double>::infinity()))
+            return {p, q, n, std::isfinite(net)};
     }
-    return search;
+    return {p, q, n, false};
 }
 
 DecisionToolRun PriceElasticityRun(const DecisionFieldTexts &fields, const QString &problemText)
