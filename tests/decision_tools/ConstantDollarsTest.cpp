@@ -76,17 +76,9 @@ TEST_F(ConstantDollarsRunTest, example_report_and_summary_match_the_fixture)
     Run(ToolConstantDollars);
 
     const QString report = DecisionFixture("ConstantDollarsExampleReport.txt");
-    ASSERT_FALSE(report.isEmpty());
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(log.output, report);
-    EXPECT_EQ(tab.display, report);
-    EXPECT_EQ(tab.summary, DecisionFixture("ConstantDollarsExampleSummary.txt"));
-    EXPECT_EQ(tab.summaryVisible, true);
-    EXPECT_EQ(tab.status, ResultsReadyText);
+    ExpectCompletedRun(ToolConstantDollars, report, report, DecisionFixture("ConstantDollarsExampleSummary.txt"));
     EXPECT_EQ(tab.fields[0], QStringLiteral("$80,000.00"));
-    ASSERT_EQ(log.rows.size(), 1);
-    EXPECT_EQ(log.rows[0].title, QStringLiteral("Constant Dollars"));
-    EXPECT_TRUE(PendingProblemText(ToolConstantDollars)->isEmpty());
+    EXPECT_EQ(log.rows.size(), 1);
 
     // The rewritten amount reads back as the same amount.
     Run(ToolConstantDollars);
@@ -157,22 +149,6 @@ TEST_F(ConstantDollarsRunTest, an_index_that_cannot_divide_stops_the_run_before_
             EXPECT_TRUE(Shared().OutputText.isEmpty());
             EXPECT_EQ(*PendingProblemText(ToolConstantDollars), ConstantDollarsExampleProblem());
         }
-    }
-}
-
-TEST_F(ConstantDollarsRunTest, an_empty_amount_or_year_only_empties_the_display_text)
-{
-    for (int empty = 0; empty < 3; ++empty) {
-        SCOPED_TRACE(empty);
-        LoadConstantDollarsExample(tab);
-        tab.fields[size_t(empty)].clear();
-        tab.display = QStringLiteral("earlier");
-        tab.status = QStringLiteral("before");
-        Run(ToolConstantDollars);
-        EXPECT_EQ(tab.display, QString());
-        EXPECT_EQ(tab.status, QStringLiteral("before"));
-        EXPECT_TRUE(log.rows.isEmpty());
-        EXPECT_EQ(*PendingProblemText(ToolConstantDollars), ConstantDollarsExampleProblem());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "FakeDecisionToolWindow.h"
 #include "FakeOutputLogView.h"
 #include "base/SharedState.h"
+#include "decision_tools/DecisionToolReport.h"
+#include "decision_tools/DecisionToolState.h"
 #include "decision_tools/DecisionToolTable.h"
 #include "output/OutputLog.h"
 
@@ -40,6 +42,24 @@ protected:
         Shared().CalculationBusy = true;
         RunDecisionTool(tool, tab);
         Shared().CalculationBusy = false;
+    }
+
+    // A completed run of tool: the report in OutputText, the Output Viewer
+    // and a new last log entry under the tool's title, the display text, the
+    // summary shown, the status text, and the tool's problem text used up.
+    void ExpectCompletedRun(int tool, const QString &report, const QString &display, const QString &summary,
+                            const QString &status = ResultsReadyText)
+    {
+        ASSERT_FALSE(report.isEmpty());
+        EXPECT_EQ(Shared().OutputText, report);
+        EXPECT_EQ(log.output, report);
+        ASSERT_FALSE(log.rows.isEmpty());
+        EXPECT_EQ(log.rows.last().title, FindDecisionTool(tool)->logTitle.toString());
+        EXPECT_EQ(tab.display, display);
+        EXPECT_EQ(tab.summary, summary);
+        EXPECT_EQ(tab.summaryVisible, true);
+        EXPECT_EQ(tab.status, status);
+        EXPECT_TRUE(PendingProblemText(tool)->isEmpty());
     }
 
     // The line of the last report that starts with label, or an empty text.

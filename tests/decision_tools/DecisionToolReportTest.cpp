@@ -1,6 +1,7 @@
 #include "decision_tools/DecisionToolReport.h"
 
 #include "CaseName.h"
+#include "DecisionRunTest.h"
 #include "FakeDecisionToolWindow.h"
 #include "FakeOutputLogView.h"
 #include "PrintTo.h"
@@ -187,6 +188,36 @@ TEST(DecisionToolDispatch, commands_reach_the_tool_named_and_nothing_outside_0_t
         EXPECT_EQ(log.rows.last().title, QString::fromLatin1(titles[tool]));
     }
     SetOutputLogView(nullptr);
+}
+
+using CalculatorStopTest = veltrona::testing::DecisionRunTest;
+
+TEST_F(CalculatorStopTest, an_empty_required_field_stops_a_calculator_before_its_report)
+{
+    // Queuing and constant dollars empty ToolOut1; price elasticity touches
+    // nothing at all.
+    const std::pair<int, bool> tools[] = {
+        {ToolQueuing, true}, {ToolConstantDollars, true}, {ToolPriceElasticity, false}};
+    for (const auto &[tool, emptiesDisplay] : tools) {
+        for (int empty = 0; empty < FindDecisionTool(tool)->requiredFields; ++empty) {
+            SCOPED_TRACE(::testing::Message() << "tool " << tool << ", field " << empty);
+            LoadDecisionToolExample(tool, tab);
+            const QString problem = *PendingProblemText(tool);
+            tab.fields[size_t(empty)].clear();
+            tab.display = QStringLiteral("earlier");
+            tab.status = QStringLiteral("before");
+            tab.summaryVisible.reset();
+            const int writes = tab.fieldWrites;
+            Run(tool);
+            EXPECT_EQ(tab.display, emptiesDisplay ? QString() : QStringLiteral("earlier"));
+            EXPECT_EQ(tab.status, QStringLiteral("before"));
+            EXPECT_EQ(tab.fieldWrites, writes);
+            EXPECT_FALSE(tab.summaryVisible);
+            EXPECT_TRUE(log.rows.isEmpty());
+            EXPECT_TRUE(Shared().OutputText.isEmpty());
+            EXPECT_EQ(*PendingProblemText(tool), problem);
+        }
+    }
 }
 
 }  // namespace

@@ -72,41 +72,16 @@ TEST_F(PriceElasticityRunTest, example_report_summary_and_fields_match_the_fixtu
     Run(ToolPriceElasticity);
 
     const QString report = DecisionFixture("PriceElasticityExampleReport.txt");
-    ASSERT_FALSE(report.isEmpty());
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(log.output, report);
-    EXPECT_EQ(tab.display, report);
-    EXPECT_EQ(tab.summary, DecisionFixture("PriceElasticityExampleSummary.txt"));
-    EXPECT_EQ(tab.summaryVisible, true);
-    EXPECT_EQ(tab.status, ResultsReadyText);
+    ExpectCompletedRun(ToolPriceElasticity, report, report, DecisionFixture("PriceElasticityExampleSummary.txt"));
     EXPECT_EQ(QStringList(tab.fields.begin(), tab.fields.begin() + 7),
               (QStringList{"0.35", "0.50", "0.75", "1,262,080", "1,088,000", "816,000.00", "0.00"}));
-    ASSERT_EQ(log.rows.size(), 1);
-    EXPECT_EQ(log.rows[0].title, QStringLiteral("Price Elasticity"));
-    EXPECT_TRUE(PendingProblemText(ToolPriceElasticity)->isEmpty());
+    EXPECT_EQ(log.rows.size(), 1);
     EXPECT_EQ(Cells(ReportLine(QStringLiteral("Net Revenue"))),
               (QStringList{"-374,272.00", "-272,000.00", "-137,007.41", "488.29"}));
 
     // The rewritten fields read back as the same numbers.
     Run(ToolPriceElasticity);
     EXPECT_EQ(Shared().OutputText, report.mid(PriceElasticityExampleProblem().size()));
-}
-
-TEST_F(PriceElasticityRunTest, an_empty_required_field_changes_nothing_at_all)
-{
-    for (int empty = 0; empty < 6; ++empty) {
-        SCOPED_TRACE(empty);
-        LoadPriceElasticityExample(tab);
-        tab.fields[size_t(empty)].clear();
-        const int writes = tab.fieldWrites;
-        Run(ToolPriceElasticity);
-        EXPECT_EQ(tab.fieldWrites, writes);
-        EXPECT_TRUE(tab.display.isNull());
-        EXPECT_TRUE(tab.status.isNull());
-        EXPECT_FALSE(tab.summaryVisible);
-        EXPECT_TRUE(log.rows.isEmpty());
-        EXPECT_EQ(*PendingProblemText(ToolPriceElasticity), PriceElasticityExampleProblem());
-    }
 }
 
 TEST_F(PriceElasticityRunTest, an_empty_unit_cost_counts_as_0_and_reads_back_0_00)
@@ -137,43 +112,39 @@ TEST_F(PriceElasticityRunTest, elasticity_of_exactly_1_projects_demand_rising_wi
     EXPECT_EQ(Cells(ReportLine(QStringLiteral("Total Revenue")))[2], QStringLiteral("1.80"));
 }
 
-TEST_F(PriceElasticityRunTest, equal_prices_give_no_equilibrium_without_a_search)
+TEST_F(PriceElasticityRunTest, without_an_equilibrium_the_run_completes_with_no_breakeven_price)
 {
-    SetFields({"0.50", "0.50", "0.75", "1262080", "1088000", "816000", "0"});
-    Run(ToolPriceElasticity);
-    EXPECT_EQ(ReportLine(QStringLiteral("Breakeven Price")), NoEquilibrium);
-    EXPECT_EQ(ReportLine(QStringLiteral("Iterations")),
-              QStringLiteral("Iterations                                       0"));
-    EXPECT_TRUE(tab.summary.endsWith(QLatin1Char('\n') + NoEquilibrium));
-    // The breakeven column keeps the current condition.
-    EXPECT_EQ(Cells(ReportLine(QStringLiteral("Price  ")))[3], QStringLiteral("0.50"));
-    EXPECT_EQ(Cells(ReportLine(QStringLiteral("Demand (n)")))[3], QStringLiteral("1,088,000"));
-    EXPECT_EQ(log.rows.size(), 1);
-    EXPECT_EQ(tab.status, ResultsReadyText);
-}
-
-TEST_F(PriceElasticityRunTest, no_equilibrium_within_the_limit_shows_the_last_price_tried)
-{
-    // A fixed cost no price up to 100,005 covers.
-    SetFields({"4", "5", "6", "110", "100", "1e15", "0"});
-    Run(ToolPriceElasticity);
-    EXPECT_EQ(ReportLine(QStringLiteral("Iterations")),
-              QStringLiteral("Iterations                              10,000,000"));
-    EXPECT_EQ(ReportLine(QStringLiteral("Breakeven Price")), NoEquilibrium);
-    EXPECT_TRUE(tab.summary.endsWith(QLatin1Char('\n') + NoEquilibrium));
-    EXPECT_EQ(Cells(ReportLine(QStringLiteral("Price  ")))[3], QStringLiteral("100,005.00"));
-    EXPECT_EQ(log.rows.size(), 1);
-}
-
-TEST_F(PriceElasticityRunTest, a_revenue_that_is_no_finite_number_ends_the_search_without_equilibrium)
-{
-    // Revenue 1e308 x 2.01 overflows at the first price tried.
-    SetFields({"1", "2", "3", "1e308", "1e308", "0", "0"});
-    Run(ToolPriceElasticity);
-    EXPECT_EQ(ReportLine(QStringLiteral("Iterations")),
-              QStringLiteral("Iterations                                       1"));
-    EXPECT_EQ(ReportLine(QStringLiteral("Breakeven Price")), NoEquilibrium);
-    EXPECT_EQ(log.rows.size(), 1);
+    struct Case
+    {
+        const char *label;
+        std::initializer_list<const char *> fields;
+        const char *iterations;
+        const char *breakevenPrice;
+        const char *breakevenDemand;
+    };
+    const Case cases[] = {
+        // Equal prices: no finite elasticity, no search; the breakeven
+        // column keeps the current condition.
+        {"equal prices", {"0.50", "0.50", "0.75", "1262080", "1088000", "816000", "0"}, "0", "0.50", "1,088,000"},
+        // A fixed cost no price up to 100,005 covers: the last price tried.
+        {"search limit", {"4", "5", "6", "110", "100", "1e15", "0"}, "10,000,000", "100,005.00", "14"},
+        // Revenue 1e308 x 2.01 overflows at the first price tried.
+        {"revenue overflows", {"1", "2", "3", "1e308", "1e308", "0", "0"}, "1", "2.01", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const qsizetype entries = log.rows.size();
+        SetFields(c.fields);
+        Run(ToolPriceElasticity);
+        EXPECT_EQ(ReportLine(QStringLiteral("Iterations")).mid(40).trimmed(), QString::fromLatin1(c.iterations));
+        EXPECT_EQ(ReportLine(QStringLiteral("Breakeven Price")), NoEquilibrium);
+        EXPECT_TRUE(tab.summary.endsWith(QLatin1Char('\n') + NoEquilibrium));
+        EXPECT_EQ(Cells(ReportLine(QStringLiteral("Price  ")))[3], QString::fromLatin1(c.breakevenPrice));
+        if (c.breakevenDemand)
+            EXPECT_EQ(Cells(ReportLine(QStringLiteral("Demand (n)")))[3], QString::fromLatin1(c.breakevenDemand));
+        EXPECT_EQ(log.rows.size(), entries + 1);
+        EXPECT_EQ(tab.status, ResultsReadyText);
+    }
 }
 
 TEST_F(PriceElasticityRunTest, each_calculator_uses_only_its_own_pending_problem_text)

@@ -112,18 +112,9 @@ TEST_F(QueuingRunTest, example_report_display_and_summary_match_the_fixture)
 
     Run(ToolQueuing);
 
-    const QString report = DecisionFixture("QueuingExampleReport.txt");
-    ASSERT_FALSE(report.isEmpty());
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(log.output, report);
-    EXPECT_EQ(tab.display, DecisionFixture("QueuingExampleDisplay.txt"));
-    EXPECT_EQ(tab.summary, DecisionFixture("QueuingExampleSummary.txt"));
-    EXPECT_EQ(tab.summaryVisible, true);
-    EXPECT_EQ(tab.status, ResultsReadyText);
-    ASSERT_EQ(log.rows.size(), 1);
-    EXPECT_EQ(log.rows[0].title, QStringLiteral("Queuing"));
-    EXPECT_EQ(LogState().LogTexts[0], report);
-    EXPECT_TRUE(PendingProblemText(ToolQueuing)->isEmpty());
+    ExpectCompletedRun(ToolQueuing, DecisionFixture("QueuingExampleReport.txt"),
+                       DecisionFixture("QueuingExampleDisplay.txt"), DecisionFixture("QueuingExampleSummary.txt"));
+    EXPECT_EQ(log.rows.size(), 1);
     EXPECT_EQ(ReportLine(QStringLiteral("Average time a customer spends in system  (W)")).size(), 54 + 10 + 13);
 
     // Two servers, now without the problem text.
@@ -163,30 +154,7 @@ TEST_F(QueuingRunTest, explosive_queue_reports_its_explanation_without_the_probl
         LoadQueuingExample(tab);
         SetFields({fields[0], fields[1], fields[2]});
         Run(ToolQueuing);
-        EXPECT_EQ(Shared().OutputText, report);
-        EXPECT_EQ(tab.display, display);
-        EXPECT_EQ(tab.summary, summary);
-        EXPECT_EQ(tab.status, ExplosiveQueueStatus);
-        EXPECT_EQ(log.rows.last().title, QStringLiteral("Queuing"));
-        EXPECT_TRUE(PendingProblemText(ToolQueuing)->isEmpty());
-    }
-}
-
-TEST_F(QueuingRunTest, an_empty_field_only_empties_the_display_text)
-{
-    for (int empty = 0; empty < 3; ++empty) {
-        SCOPED_TRACE(empty);
-        LoadQueuingExample(tab);
-        tab.fields[size_t(empty)].clear();
-        tab.display = QStringLiteral("earlier");
-        tab.status = QStringLiteral("before");
-        Run(ToolQueuing);
-        EXPECT_EQ(tab.display, QString());
-        EXPECT_EQ(tab.status, QStringLiteral("before"));
-        EXPECT_FALSE(tab.summaryVisible);
-        EXPECT_TRUE(log.rows.isEmpty());
-        EXPECT_TRUE(Shared().OutputText.isEmpty());
-        EXPECT_EQ(*PendingProblemText(ToolQueuing), QueuingExampleProblem());
+        ExpectCompletedRun(ToolQueuing, report, display, summary, ExplosiveQueueStatus);
     }
 }
 
