@@ -56,6 +56,17 @@ void InstallDecisionToolHooks()
     };
     hooks.DecisionToolText_TextChange = [](DecisionToolTextField *) { PageOfWindow().NoteInput(); };
     hooks.DecisionToolGrid_Change = [] { PageOfWindow().NoteInput(); };
+    hooks.DecisionToolText_KeyUp = [](DecisionToolTextField *field, const QString &) {
+        DecisionToolsPage page = PageOfWindow();
+        DecisionToolFieldKeyUp(Shared().CurrentDecisionTool, field->Index(), page);
+    };
+    // Neither press on a label is consumed.
+    hooks.DecisionToolLabel_MouseDown = [](DecisionToolCaption *label, int, int) {
+        DecisionToolsPage page = PageOfWindow();
+        DecisionToolLabelClick(Shared().CurrentDecisionTool, label->Index(), page);
+        return false;
+    };
+    hooks.DecisionToolLabel_KeyDown = [](DecisionToolCaption *, const QString &) { return false; };
 }
 
 }  // namespace veltrona

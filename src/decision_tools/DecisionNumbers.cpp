@@ -126,19 +126,31 @@ double ReadPlainNumber(QStringView text)
     return TryTextToNumber(text.mid(begin, end - begin), value) ? value : 0.0;
 }
 
+bool TryReadGroupedNumber(QStringView text, double &value)
+{
+    if (TryTextToNumber(text, value))
+        return true;
+    QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty() || MatchGrouped(trimmed) != trimmed.size())
+        return false;
+    QString plain = trimmed.toString();
+    plain.remove(QLatin1Char(','));
+    return TryTextToNumber(plain, value);
+}
+
 double ReadGroupedNumber(QStringView text)
 {
     double value = 0.0;
-    if (TryTextToNumber(text, value))
-        return value;
-    QStringView trimmed = text.trimmed();
-    if (!trimmed.isEmpty() && MatchGrouped(trimmed) == trimmed.size()) {
-        QString plain = trimmed.toString();
-        plain.remove(QLatin1Char(','));
-        if (TryTextToNumber(plain, value))
-            return value;
-    }
-    return ReadPlainNumber(text);
+    return TryReadGroupedNumber(text, value) ? value : ReadPlainNumber(text);
+}
+
+double ReadDollarAmount(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    const qsizetype sign = !trimmed.isEmpty() && (trimmed[0] == u'-' || trimmed[0] == u'+') ? 1 : 0;
+    if (trimmed.size() > sign && trimmed[sign] == u'$')
+        return ReadGroupedNumber(trimmed.left(sign).toString() + trimmed.mid(sign + 1).toString());
+    return ReadGroupedNumber(text);
 }
 
 }  // namespace veltrona

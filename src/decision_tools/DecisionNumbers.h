@@ -38,4 +38,14 @@ double ReadPlainNumber(QStringView text);
 // reads it.
 double ReadGroupedNumber(QStringView text);
 
+// The strict form of ReadGroupedNumber: true and the value only when the
+// whole text (blanks around it aside) is such a number.
+bool TryReadGroupedNumber(QStringView text, double &value);
+
+// The reading of dollar amounts: what ReadGroupedNumber reads, also after a
+// "$" that follows the sign or starts the text ("$80,000.00",
+// "-$80,000.00"), so that an amount written with its currency sign reads back
+// as the same number.
+double ReadDollarAmount(QStringView text);
+
 }  // namespace veltrona

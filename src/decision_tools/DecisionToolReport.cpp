@@ -9,16 +9,55 @@
 
 namespace veltrona {
 
-bool HasEmptyRequiredField(int tool, const DecisionToolWindow &window)
+DecisionFieldTexts ReadFieldTexts(const DecisionToolWindow &window)
+{
+    DecisionFieldTexts fields;
+    for (int i = 0; i < DecisionToolFieldCount; ++i)
+        fields[size_t(i)] = window.FieldText(i);
+    return fields;
+}
+
+bool HasEmptyRequiredField(int tool, const DecisionFieldTexts &fields)
 {
     const DecisionToolInfo *info = FindDecisionTool(tool);
     if (!info)
         return true;
     for (int i = 0; i < info->requiredFields; ++i) {
-        if (window.FieldText(i).isEmpty())
+        if (fields[size_t(i)].isEmpty())
             return true;
     }
     return false;
+}
+
+bool HasEmptyRequiredField(int tool, const DecisionToolWindow &window)
+{
+    return HasEmptyRequiredField(tool, ReadFieldTexts(window));
+}
+
+QString JoinReportLines(const QStringList &lines, const QString &indent, bool finalLineFeed)
+{
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            text += indent + lines[i];
+        if (i + 1 < lines.size() || finalLineFeed)
+            text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void ApplyDecisionToolRun(int tool, const DecisionToolRun &run, DecisionToolWindow &window)
+{
+    if (!run.completed) {
+        if (run.emptiesDisplay)
+            window.SetDisplayText(QString());
+        if (!run.stopStatus.isNull())
+            window.SetStatusText(run.stopStatus);
+        return;
+    }
+    for (const FieldRewrite &rewrite : run.rewrites)
+        window.SetFieldText(rewrite.index, rewrite.text);
+    DecisionToolReport(tool, run.texts, window);
 }
 
 void DecisionToolReport(int tool, const DecisionToolTexts &texts, DecisionToolSink &sink)

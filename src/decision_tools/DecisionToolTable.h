@@ -6,7 +6,8 @@
 
 // The four decision tools as data: their names and titles, the kind of their
 // log entries, their required fields, what runs them, loads their examples
-// and acts on the tab's push button, and the order of their closing steps.
+// and acts on the tab's push button, fields and labels, and the order of
+// their closing steps.
 // Every table keyed by tool uses the DecisionToolId (base/SharedState.h),
 // which is also the row of the tool chooser.
 
@@ -38,6 +39,8 @@ inline constexpr ClosingOrder CommonClosingOrder{
 };
 
 using DecisionToolAction = void (*)(DecisionToolWindow &window);
+// An event on a field or label of the tab, named by its index.
+using DecisionControlAction = void (*)(DecisionToolWindow &window, int index);
 
 struct DecisionToolInfo
 {
@@ -53,6 +56,8 @@ struct DecisionToolInfo
     DecisionToolAction run;          // Calculate; nullptr: not available yet
     DecisionToolAction loadExample;  // Example Data; nullptr: not available yet
     DecisionToolAction buttonAction; // the tab's push button; nullptr: none
+    DecisionControlAction fieldKeyUp;  // a key released in a field; nullptr: none
+    DecisionControlAction labelClick;  // a mouse press on a label; nullptr: none
     ClosingOrder closing;
 };
 
@@ -64,5 +69,7 @@ const DecisionToolInfo *FindDecisionTool(int tool);
 void RunDecisionTool(int tool, DecisionToolWindow &window);
 void LoadDecisionToolExample(int tool, DecisionToolWindow &window);
 void DecisionToolButtonAction(int tool, DecisionToolWindow &window);
+void DecisionToolFieldKeyUp(int tool, int field, DecisionToolWindow &window);
+void DecisionToolLabelClick(int tool, int label, DecisionToolWindow &window);
 
 }  // namespace veltrona

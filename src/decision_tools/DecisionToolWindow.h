@@ -32,6 +32,11 @@ public:
     // change handling whenever the text changes.
     virtual QString FieldText(int index) const = 0;
     virtual void SetFieldText(int index, const QString &text) = 0;
+    virtual bool FieldEnabled(int index) const = 0;
+    virtual void SetFieldEnabled(int index, bool enabled) = 0;
+
+    // The captions ToolLab1(1) to (7).
+    virtual void SetLabelText(int index, const QString &text) = 0;
 
     // A modal message box.
     virtual void ShowMessage(const QString &text) = 0;

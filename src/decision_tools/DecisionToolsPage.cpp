@@ -151,6 +151,24 @@ void DecisionToolsPage::SetFieldText(int index, const QString &text)
         c_.fields[index]->setText(text);
 }
 
+bool DecisionToolsPage::FieldEnabled(int index) const
+{
+    return index >= 0 && index < DecisionToolFieldCount && c_.fields[index]->isEnabled();
+}
+
+void DecisionToolsPage::SetFieldEnabled(int index, bool enabled)
+{
+    if (index >= 0 && index < DecisionToolFieldCount)
+        c_.fields[index]->setEnabled(enabled);
+}
+
+void DecisionToolsPage::SetLabelText(int index, const QString &text)
+{
+    // Label 0 is the tab's title, which only a layout writes.
+    if (index >= 1 && index < DecisionToolFieldCount)
+        c_.labels[index]->setText(text);
+}
+
 void DecisionToolsPage::ShowMessage(const QString &text)
 {
     UserPrompts().Message(text, c_.tabView->window());

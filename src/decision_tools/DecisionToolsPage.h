@@ -55,6 +55,9 @@ public:
     // DecisionToolWindow
     QString FieldText(int index) const override;
     void SetFieldText(int index, const QString &text) override;
+    bool FieldEnabled(int index) const override;
+    void SetFieldEnabled(int index, bool enabled) override;
+    void SetLabelText(int index, const QString &text) override;
     void ShowMessage(const QString &text) override;
     DecisionGridRoom GridRoom() const override;
     void BuildGrid(const DecisionGridPlan &plan) override;

@@ -133,4 +133,44 @@ TEST(ReadGroupedNumber, reads_back_what_the_runs_write)
     }
 }
 
+TEST(TryReadGroupedNumber, takes_only_a_whole_text_that_is_a_number)
+{
+    struct Case
+    {
+        const char *text;
+        bool number;
+        double expected;
+    };
+    const Case cases[] = {
+        {"163", true, 163},    {"215.303", true, 215.303}, {" 1,000.5 ", true, 1000.5},
+        {"?", false, 0},       {"", false, 0},             {"12abc", false, 0},
+        {"12,34", false, 0},   {"$163", false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = 0.0;
+        EXPECT_EQ(TryReadGroupedNumber(QString::fromLatin1(c.text), value), c.number);
+        if (c.number)
+            EXPECT_EQ(value, c.expected);
+    }
+}
+
+TEST(ReadDollarAmount, reads_back_amounts_written_with_their_currency_sign)
+{
+    struct Case
+    {
+        const char *text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"80000", 80000},       {"$80,000.00", 80000},    {"-$80,000.00", -80000}, {" $1,234.56 ", 1234.56},
+        {"+$5", 5},             {"1,088,000", 1088000},   {"$", 0},                {"$abc", 0},
+        {"80$", 80},            {"$-5", -5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadDollarAmount(QString::fromLatin1(c.text)), c.expected);
+    }
+}
+
 }  // namespace

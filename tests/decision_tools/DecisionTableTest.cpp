@@ -1,5 +1,6 @@
 #include "decision_tools/DecisionTable.h"
 
+#include "DecisionRunTest.h"
 #include "FakeDecisionToolWindow.h"
 #include "FakeOutputLogView.h"
 #include "PrintTo.h"
@@ -103,14 +104,9 @@ TEST(ArrowTarget, moves_within_the_grid_but_never_into_the_label_column)
 // ---------------------------------------------------------------------------
 // Create Table, the example and runs on the fake tab
 
-class DecisionTableRunTest : public ::testing::Test
+class DecisionTableRunTest : public veltrona::testing::DecisionRunTest
 {
 protected:
-    FakeDecisionToolWindow tab;
-    FakeOutputLogView log;
-
-    void SetUp() override { SetOutputLogView(&log); }
-    void TearDown() override { SetOutputLogView(nullptr); }
 
     void CreateTable(const char *states, const char *alternatives)
     {

@@ -1,6 +1,7 @@
 #include "decision_tools/DecisionToolReport.h"
 
 #include "CaseName.h"
+#include "DecisionRunTest.h"
 #include "FakeDecisionToolWindow.h"
 #include "FakeOutputLogView.h"
 #include "PrintTo.h"
@@ -11,6 +12,8 @@
 #include "output/OutputState.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace veltrona;
 using veltrona::testing::FakeDecisionToolWindow;
@@ -23,6 +26,8 @@ namespace {
 class RecordingSink : public DecisionToolSink
 {
 public:
+    explicit RecordingSink(int t) : tool(t) {}
+    int tool;
     QStringList steps;
 
     void SetOutputText(const QString &text) override { Note(QStringLiteral("output ") + text); }
@@ -34,9 +39,10 @@ public:
 private:
     void Note(const QString &step)
     {
-        steps << QStringLiteral("%1 [OutputText %2, entries %3]")
-                     .arg(step, Shared().OutputText)
-                     .arg(LogState().OutputLogCount);
+        steps << QStringLiteral("%1 [OutputText %2, entries %3, problem %4]")
+                     .arg(step, Shared().OutputText.isEmpty() ? QStringLiteral("empty") : QStringLiteral("set"))
+                     .arg(LogState().OutputLogCount)
+                     .arg(PendingProblemText(tool)->isEmpty() ? QStringLiteral("used") : QStringLiteral("pending"));
     }
 };
 
@@ -45,8 +51,9 @@ struct ToolCase
     const char *label;
     int tool;
     const char *logTitle;
-    bool summary;
     int requiredFields;
+    // What reaches the window, in order, with the program state then.
+    std::vector<const char *> steps;
 };
 
 class DecisionToolReportTest : public ::testing::TestWithParam<ToolCase>
@@ -66,18 +73,14 @@ TEST_P(DecisionToolReportTest, closing_steps_add_the_entry_titled_by_the_tool_an
     texts.report = QStringLiteral("report\n");
     texts.displayText = QStringLiteral("display\n");
     texts.summary = QStringLiteral("summary");
-    RecordingSink sink;
+    texts.statusText = QStringLiteral("ready");
+    RecordingSink sink(c.tool);
 
     DecisionToolReport(c.tool, texts, sink);
 
-    const QString before = QStringLiteral(" [OutputText report\n, entries 0]");
-    const QString after = QStringLiteral(" [OutputText report\n, entries 1]");
-    QStringList expected{QStringLiteral("output report\n") + before};
-    if (c.summary)
-        expected << QStringLiteral("summary summary") + before << QStringLiteral("summary shown") + before;
-    else
-        expected << QStringLiteral("summary hidden") + before;
-    expected << QStringLiteral("status ") + ResultsReadyText + before << QStringLiteral("display display\n") + after;
+    QStringList expected;
+    for (const char *step : c.steps)
+        expected << QString::fromLatin1(step);
     EXPECT_EQ(sink.steps, expected);
 
     ASSERT_EQ(log.rows.size(), 1);
@@ -104,48 +107,117 @@ TEST_P(DecisionToolReportTest, a_run_stops_at_its_first_empty_required_field)
 
 INSTANTIATE_TEST_SUITE_P(
     EachTool, DecisionToolReportTest,
-    ::testing::Values(ToolCase{"Decision Table", ToolDecisionTable, "Decision Table", false, 2},
-                      ToolCase{"Queuing", ToolQueuing, "Queuing", true, 3},
-                      ToolCase{"Constant Dollars", ToolConstantDollars, "Constant Dollars", true, 3},
-                      ToolCase{"Price Elasticity", ToolPriceElasticity, "Price Elasticity", true, 6}),
+    ::testing::Values(
+        ToolCase{"Decision Table", ToolDecisionTable, "Decision Table", 2,
+                 {"output report\n [OutputText set, entries 0, problem pending]",
+                  "summary hidden [OutputText set, entries 0, problem pending]",
+                  "status ready [OutputText set, entries 0, problem pending]",
+                  "display display\n [OutputText set, entries 1, problem used]"}},
+        // The status first, and the problem text used up before the report.
+        ToolCase{"Queuing", ToolQueuing, "Queuing", 3,
+                 {"status ready [OutputText empty, entries 0, problem pending]",
+                  "output report\n [OutputText set, entries 0, problem used]",
+                  "summary summary [OutputText set, entries 0, problem used]",
+                  "summary shown [OutputText set, entries 0, problem used]",
+                  "display display\n [OutputText set, entries 1, problem used]"}},
+        // The entry before the summary.
+        ToolCase{"Constant Dollars", ToolConstantDollars, "Constant Dollars", 3,
+                 {"output report\n [OutputText set, entries 0, problem pending]",
+                  "summary summary [OutputText set, entries 1, problem used]",
+                  "summary shown [OutputText set, entries 1, problem used]",
+                  "status ready [OutputText set, entries 1, problem used]",
+                  "display display\n [OutputText set, entries 1, problem used]"}},
+        // ToolOut1 before ToolOut2, the entry last.
+        ToolCase{"Price Elasticity", ToolPriceElasticity, "Price Elasticity", 6,
+                 {"output report\n [OutputText set, entries 0, problem pending]",
+                  "display display\n [OutputText set, entries 0, problem pending]",
+                  "summary summary [OutputText set, entries 0, problem pending]",
+                  "summary shown [OutputText set, entries 0, problem pending]",
+                  "status ready [OutputText set, entries 0, problem pending]"}}),
     [](const ::testing::TestParamInfo<ToolCase> &info) { return veltrona::testing::CaseName(info.param.label); });
 
-TEST(DecisionToolDispatch, only_the_decision_table_runs_until_the_other_calculators_come)
+TEST(DecisionToolDispatch, commands_reach_the_tool_named_and_nothing_outside_0_to_3)
 {
     FakeOutputLogView log;
     SetOutputLogView(&log);
-    for (int tool : {int(ToolQueuing), int(ToolConstantDollars), int(ToolPriceElasticity), -1, 4}) {
+    for (int tool : {-1, 4}) {
         SCOPED_TRACE(tool);
         FakeDecisionToolWindow tab;
         tab.fields.fill(QStringLiteral("2"));
         RunDecisionTool(tool, tab);
         LoadDecisionToolExample(tool, tab);
         DecisionToolButtonAction(tool, tab);
+        DecisionToolFieldKeyUp(tool, 1, tab);
+        DecisionToolLabelClick(tool, 5, tab);
+        DecisionToolReport(tool, DecisionToolTexts{}, tab);
         EXPECT_EQ(tab.fieldWrites, 0);
         EXPECT_FALSE(tab.lastPlan);
         EXPECT_FALSE(tab.summaryVisible);
         EXPECT_TRUE(tab.display.isNull());
-        EXPECT_TRUE(log.rows.isEmpty());
-    }
-    // Tools outside 0 to 3 have no closing steps either.
-    for (int tool : {-1, 4}) {
-        FakeDecisionToolWindow tab;
-        DecisionToolReport(tool, DecisionToolTexts{}, tab);
         EXPECT_TRUE(tab.output.isNull());
+        EXPECT_TRUE(tab.status.isNull());
+        EXPECT_TRUE(tab.labels[5].isNull());
         EXPECT_TRUE(log.rows.isEmpty());
     }
 
-    FakeDecisionToolWindow tab;
-    tab.fields[0] = QStringLiteral("2");
-    tab.fields[1] = QStringLiteral("3");
-    DecisionToolButtonAction(ToolDecisionTable, tab);
-    ASSERT_TRUE(tab.lastPlan);
-    EXPECT_EQ(tab.grid.size(), 5);
-    LoadDecisionToolExample(ToolDecisionTable, tab);
-    EXPECT_EQ(tab.fields[0], QStringLiteral("3"));
-    RunDecisionTool(ToolDecisionTable, tab);
-    EXPECT_EQ(log.rows.size(), 1);
+    // Only the decision table has a push button; only constant dollars
+    // looks up years and locks its index fields.
+    for (int tool = 0; tool < DecisionToolCount; ++tool) {
+        SCOPED_TRACE(tool);
+        FakeDecisionToolWindow tab;
+        tab.fields[0] = QStringLiteral("2");
+        tab.fields[1] = QStringLiteral("2");
+        tab.fields[2] = QStringLiteral("1998");
+        DecisionToolButtonAction(tool, tab);
+        EXPECT_EQ(bool(tab.lastPlan), tool == ToolDecisionTable);
+        DecisionToolFieldKeyUp(tool, 2, tab);
+        EXPECT_EQ(tab.fields[4], tool == ToolConstantDollars ? QStringLiteral("163.0") : QString());
+        DecisionToolLabelClick(tool, 5, tab);
+        EXPECT_EQ(tab.labels[5], tool == ToolConstantDollars ? QStringLiteral("Unlock") : QString());
+    }
+
+    // Each tool's example and run.
+    const char *const titles[] = {"Decision Table", "Queuing", "Constant Dollars", "Price Elasticity"};
+    for (int tool = 0; tool < DecisionToolCount; ++tool) {
+        SCOPED_TRACE(tool);
+        FakeDecisionToolWindow tab;
+        LoadDecisionToolExample(tool, tab);
+        EXPECT_FALSE(PendingProblemText(tool)->isEmpty());
+        RunDecisionTool(tool, tab);
+        ASSERT_EQ(log.rows.size(), tool + 1);
+        EXPECT_EQ(log.rows.last().title, QString::fromLatin1(titles[tool]));
+    }
     SetOutputLogView(nullptr);
+}
+
+using CalculatorStopTest = veltrona::testing::DecisionRunTest;
+
+TEST_F(CalculatorStopTest, an_empty_required_field_stops_a_calculator_before_its_report)
+{
+    // Queuing and constant dollars empty ToolOut1; price elasticity touches
+    // nothing at all.
+    const std::pair<int, bool> tools[] = {
+        {ToolQueuing, true}, {ToolConstantDollars, true}, {ToolPriceElasticity, false}};
+    for (const auto &[tool, emptiesDisplay] : tools) {
+        for (int empty = 0; empty < FindDecisionTool(tool)->requiredFields; ++empty) {
+            SCOPED_TRACE(::testing::Message() << "tool " << tool << ", field " << empty);
+            LoadDecisionToolExample(tool, tab);
+            const QString problem = *PendingProblemText(tool);
+            tab.fields[size_t(empty)].clear();
+            tab.display = QStringLiteral("earlier");
+            tab.status = QStringLiteral("before");
+            tab.summaryVisible.reset();
+            const int writes = tab.fieldWrites;
+            Run(tool);
+            EXPECT_EQ(tab.display, emptiesDisplay ? QString() : QStringLiteral("earlier"));
+            EXPECT_EQ(tab.status, QStringLiteral("before"));
+            EXPECT_EQ(tab.fieldWrites, writes);
+            EXPECT_FALSE(tab.summaryVisible);
+            EXPECT_TRUE(log.rows.isEmpty());
+            EXPECT_TRUE(Shared().OutputText.isEmpty());
+            EXPECT_EQ(*PendingProblemText(tool), problem);
+        }
+    }
 }
 
 }  // namespace

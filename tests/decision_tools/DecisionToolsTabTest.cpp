@@ -5,7 +5,9 @@
 #include "base/Prompts.h"
 #include "base/SharedState.h"
 #include "decision_tools/DecisionGrid.h"
+#include "decision_tools/ConstantDollars.h"
 #include "decision_tools/DecisionTable.h"
+#include "decision_tools/QueuingAnalysis.h"
 #include "decision_tools/DecisionToolState.h"
 #include "output/OutputLog.h"
 #include "output/OutputState.h"
@@ -15,6 +17,7 @@
 #include "ui/main_window/MainWindowHooks.h"
 #include "ui/main_window/ToolControls.h"
 
+#include "DecisionFixtures.h"
 #include "GuiTestMain.h"
 
 #include <QApplication>
@@ -180,6 +183,9 @@ private Q_SLOTS:
     void example_grid_is_as_wide_as_its_columns_and_has_no_borders();
     void click_and_arrow_keys_move_the_editor();
     void example_calculated_then_run_procedure_shows_the_output_viewer();
+    void queuing_example_and_an_explosive_queue();
+    void constant_dollars_year_lookup_lock_and_example();
+    void price_elasticity_example_by_run_procedure();
 
 private:
     void ChooseTool(int tool);
@@ -508,6 +514,102 @@ void DecisionToolsTabTest::example_calculated_then_run_procedure_shows_the_outpu
     QCOMPARE(LogState().LogTexts[1], second);
     QCOMPARE(window->Output()->toPlainText(), second);
     QCOMPARE(LogState().LogTexts[0], first);
+}
+
+void DecisionToolsTabTest::queuing_example_and_an_explosive_queue()
+{
+    using veltrona::testing::DecisionFixture;
+    ChooseTool(ToolQueuing);
+    Click(window, window->Toolbar()->ExampleButton);
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Click Calculate to analyze the example data."));
+    Click(window, window->Toolbar()->RunButton);
+
+    QTableWidget *list = window->LogList();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Queuing"));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QCOMPARE(window->Output()->toPlainText(), DecisionFixture("QueuingExampleReport.txt"));
+    QCOMPARE(window->DecisionToolReport()->toPlainText(), DecisionFixture("QueuingExampleDisplay.txt"));
+    QCOMPARE(window->DecisionToolSummary()->text(), DecisionFixture("QueuingExampleSummary.txt"));
+    QVERIFY(!window->DecisionToolSummary()->isHidden());
+    QVERIFY(window->DecisionToolReport()->isHidden());
+
+    window->DecisionToolText(0)->setText(QStringLiteral("24"));
+    window->DecisionToolText(2)->setText(QStringLiteral("2"));
+    Click(window, window->Toolbar()->RunButton);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(window->StatusLine()->text(), ExplosiveQueueStatus);
+    QVERIFY(window->Output()->toPlainText().startsWith(QStringLiteral("Queuing Analysis\n")));
+    QVERIFY(window->DecisionToolSummary()->text().contains(QStringLiteral("This is an explosive Queue.")));
+}
+
+void DecisionToolsTabTest::constant_dollars_year_lookup_lock_and_example()
+{
+    ChooseTool(ToolConstantDollars);
+    QLineEdit *baseYear = window->DecisionToolText(1);
+    QLineEdit *baseCpi = window->DecisionToolText(3);
+    QTest::keyClicks(baseYear, QStringLiteral("1912"));
+    QCOMPARE(baseCpi->text(), QStringLiteral("?"));
+    QCOMPARE(window->StatusLine()->text(), CpiUnavailableMessage);
+    QTest::keyClick(baseYear, Qt::Key_Backspace);
+    QCOMPARE(baseCpi->text(), QString());
+    QTest::keyClicks(baseYear, QStringLiteral("3"));
+    QCOMPARE(baseCpi->text(), QStringLiteral("9.9"));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready"));
+
+    // The link label unlocks and locks both index fields; no press on a
+    // label is consumed.
+    auto *lock = qobject_cast<DecisionToolCaption *>(window->DecisionToolLabel(5));
+    QVERIFY(lock);
+    QVERIFY(!baseCpi->isEnabled());
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QCOMPARE(lock->text(), QStringLiteral("Lock"));
+    QVERIFY(baseCpi->isEnabled());
+    QVERIFY(window->DecisionToolText(4)->isEnabled());
+    QVERIFY(!lock->LastPressHandled());
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QCOMPARE(lock->text(), QStringLiteral("Unlock"));
+    QVERIFY(!baseCpi->isEnabled());
+    QVERIFY(!window->DecisionToolText(4)->isEnabled());
+    QTest::keyClick(lock, Qt::Key_A);
+    QVERIFY(!lock->LastPressHandled());
+
+    Click(window, window->Toolbar()->ExampleButton);
+    QCOMPARE(baseCpi->text(), QStringLiteral("163"));
+    Click(window, window->Toolbar()->RunButton);
+    QCOMPARE(window->DecisionToolText(0)->text(), QStringLiteral("$80,000.00"));
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Constant Dollars"));
+    QCOMPARE(window->DecisionToolSummary()->text(),
+             veltrona::testing::DecisionFixture("ConstantDollarsExampleSummary.txt"));
+    QCOMPARE(window->DecisionToolReport()->toPlainText(), window->Output()->toPlainText());
+
+    // The year lookup and the lock belong to this tool alone.
+    ChooseTool(ToolPriceElasticity);
+    QTest::keyClicks(window->DecisionToolText(1), QStringLiteral("1998"));
+    QCOMPARE(window->DecisionToolText(3)->text(), QString());
+    QTest::mouseClick(window->DecisionToolLabel(5), Qt::LeftButton);
+    QCOMPARE(window->DecisionToolLabel(5)->text(), QStringLiteral("Current Demand (n)"));
+}
+
+void DecisionToolsTabTest::price_elasticity_example_by_run_procedure()
+{
+    ChooseTool(ToolPriceElasticity);
+    Click(window, window->Toolbar()->ExampleButton);
+    QVERIFY(window->RunMenuProc_Action());
+
+    QCOMPARE(window->TabView()->currentIndex(), int(PageOutputViewer));
+    QTableWidget *list = window->LogList();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Price Elasticity"));
+    QVERIFY(list->item(0, 0)->isSelected());
+    QCOMPARE(window->Output()->toPlainText(), veltrona::testing::DecisionFixture("PriceElasticityExampleReport.txt"));
+    QCOMPARE(window->DecisionToolSummary()->text(),
+             veltrona::testing::DecisionFixture("PriceElasticityExampleSummary.txt"));
+    QStringList fields;
+    for (int i = 0; i < 7; ++i)
+        fields << window->DecisionToolText(i)->text();
+    QCOMPARE(fields, (QStringList{"0.35", "0.50", "0.75", "1,262,080", "1,088,000", "816,000.00", "0.00"}));
+    QVERIFY(!Shared().CalculationBusy);
 }
 
 VELTRONA_GUI_TEST_MAIN(DecisionToolsTabTest)

@@ -12,13 +12,16 @@
 
 namespace veltrona::testing {
 
-// The Decision Tools tab in plain members: eight fields, a grid of texts that
-// a plan builds, the messages shown and what the closing steps wrote.
+// The Decision Tools tab in plain members: eight fields with their enabled
+// states, the captions, a grid of texts that a plan builds, the messages
+// shown and what the closing steps wrote.
 class FakeDecisionToolWindow : public DecisionToolWindow
 {
 public:
     std::array<QString, DecisionToolFieldCount> fields;
     int fieldWrites = 0;
+    std::array<bool, DecisionToolFieldCount> enabled{true, true, true, true, true, true, true, true};
+    std::array<QString, DecisionToolFieldCount> labels;
     QStringList messages;
     DecisionGridRoom room{680, 380, 220};
     std::optional<DecisionGridPlan> lastPlan;
@@ -37,6 +40,9 @@ public:
         fields.at(size_t(index)) = text;
         ++fieldWrites;
     }
+    bool FieldEnabled(int index) const override { return enabled.at(size_t(index)); }
+    void SetFieldEnabled(int index, bool on) override { enabled.at(size_t(index)) = on; }
+    void SetLabelText(int index, const QString &text) override { labels.at(size_t(index)) = text; }
     void ShowMessage(const QString &text) override { messages << text; }
     DecisionGridRoom GridRoom() const override { return room; }
     void BuildGrid(const DecisionGridPlan &plan) override

@@ -1,0 +1,1 @@
+veltrona_benchmark(decision_tools_bench ${CMAKE_CURRENT_LIST_DIR}/DecisionToolsBench.cpp)
