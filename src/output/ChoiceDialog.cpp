@@ -226,8 +226,10 @@ ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
     if (dialog->ThirdChoice()->isChecked()
         && (dialog->ThirdChoice()->isHidden() || LogState().OptionsMode == OptionsForOutputLog))
         dialog->FirstChoice()->setChecked(true);
+    // A dialog just made comes up in front; one already open is brought there.
+    if (dialog->isVisible())
+        dialog->raise();
     dialog->show();
-    dialog->raise();
     dialog->activateWindow();
     return dialog;
 }

@@ -77,12 +77,14 @@ QFont SystemFont(const QWidget *control, int size)
     return size > 0 ? PixelFont(control, size) : control->font();
 }
 
-// A fixed-pitch face; where "Courier" itself is missing the font matcher
-// falls back to a monospaced family.
+// A fixed-pitch face at the control's own size; where "Courier" itself is
+// missing the font matcher falls back to a monospaced family. The size is
+// kept in the unit it was given in: a control inheriting a pixel-sized font
+// has no point size to copy.
 QFont CourierFont(const QWidget *control)
 {
-    QFont font(QStringLiteral("Courier"));
-    font.setPointSize(control->font().pointSize());
+    QFont font = control->font();
+    font.setFamilies({QStringLiteral("Courier")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
@@ -503,6 +505,12 @@ void MainWindow::SetContentSize(int width, int height)
 void MainWindow::SetContentMinimumSize(int width, int height)
 {
     centralWidget()->setMinimumSize(width, height);
+    // The window's own minimum follows at once rather than at the next layout
+    // pass: set before the window is first shown, it then reaches the
+    // platform with the window instead of as a change to a shown window.
+    QLayout *frame = layout();
+    frame->invalidate();
+    frame->activate();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
