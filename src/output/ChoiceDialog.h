@@ -28,8 +28,10 @@ public:
     QPushButton *CancelButton() const { return cancelButton_; }  // "Cancel"
     QRadioButton *ThirdChoice() const { return thirdChoice_; }
 
-    // 98 with three choices, 70 with two.
-    void SetDialogHeight(int height);
+    // Shows or hides the third choice; the window's height follows, 98 with
+    // three choices and 70 with two, so no empty band stays where a hidden
+    // choice would be.
+    void SetThirdChoiceShown(bool shown);
 
     void ContinueButton_Action();
     void FirstChoice_Action();
@@ -41,6 +43,8 @@ public:
     void done(int result) override;
 
 private:
+    void SetDialogHeight(int height);
+
     QPushButton *continueButton_;
     QRadioButton *firstChoice_;
     QRadioButton *secondChoice_;

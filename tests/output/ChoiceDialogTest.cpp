@@ -108,7 +108,7 @@ private slots:
         QTest::newRow("File > Save Output as")
             << OptionsSetUp::SaveOutputMenu << "Save Output" << "All" << "Selected Output" << true << 98 << 0 << false << false;
         QTest::newRow("Yes to the save question")
-            << OptionsSetUp::SaveOutputOnClose << "Save Options" << "All" << "Selected Output" << false << 98 << 0 << false << false;
+            << OptionsSetUp::SaveOutputOnClose << "Save Options" << "All" << "Selected Output" << false << 70 << 0 << false << false;
     }
 
     void set_ups()
@@ -164,6 +164,48 @@ private slots:
         d->SecondChoice()->setChecked(true);
         ShowChoiceDialog(OptionsSetUp::SaveOutput);
         QCOMPARE(CheckedChoice(d), 2);
+        Close();
+    }
+
+    void a_hidden_choice_leaves_no_empty_band_data()
+    {
+        QTest::addColumn<OptionsSetUp>("setUp");
+        QTest::addColumn<int>("leftOpenAs");  // -1: a fresh dialog
+        const std::pair<OptionsSetUp, const char *> setUps[] = {
+            {OptionsSetUp::ExportData, "export"},
+            {OptionsSetUp::SaveOutput, "save"},
+            {OptionsSetUp::LoadData, "load"},
+            {OptionsSetUp::LoadDataFromManager, "manager's load"},
+            {OptionsSetUp::PrintOutput, "print"},
+            {OptionsSetUp::PrintOutputMenu, "print menu"},
+            {OptionsSetUp::SaveOutputMenu, "save menu"},
+            {OptionsSetUp::SaveOutputOnClose, "save question"},
+        };
+        for (const auto &[setUp, name] : setUps) {
+            QTest::newRow(QByteArray(name) + ", fresh") << setUp << -1;
+            QTest::newRow(QByteArray(name) + ", after three choices") << setUp << int(OptionsSetUp::LoadData);
+            QTest::newRow(QByteArray(name) + ", after two choices") << setUp << int(OptionsSetUp::ExportData);
+        }
+    }
+
+    void a_hidden_choice_leaves_no_empty_band()
+    {
+        QFETCH(OptionsSetUp, setUp);
+        QFETCH(int, leftOpenAs);
+        if (leftOpenAs >= 0)
+            ShowChoiceDialog(OptionsSetUp(leftOpenAs));
+        ChoiceDialog *d = ShowChoiceDialog(setUp);
+        int lowest = 0;
+        for (QWidget *control : d->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(d))
+                lowest = std::max(lowest, control->geometry().bottom() + 1);
+        }
+        // The design's margin under its lowest control: 15 under the third
+        // choice (98 high), 10 under Cancel (70 high). Nothing is cut either.
+        QVERIFY2(d->height() - lowest <= 15, qPrintable(QStringLiteral("%1 pixels below the lowest control")
+                                                             .arg(d->height() - lowest)));
+        QVERIFY(lowest <= d->height());
+        QCOMPARE(d->height(), d->ThirdChoice()->isHidden() ? 70 : 98);
         Close();
     }
 
