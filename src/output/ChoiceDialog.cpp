@@ -120,6 +120,11 @@ void ChoiceDialog::SetThirdChoiceShown(bool shown)
     SetDialogHeight(shown ? ThreeChoicesHeight : TwoChoicesHeight);
 }
 
+void ChoiceDialog::SetAfterSave(std::function<void()> action)
+{
+    afterSave_ = std::move(action);
+}
+
 void ChoiceDialog::done(int result)
 {
     QDialog::done(result);
@@ -174,8 +179,12 @@ void ChoiceDialog::ContinueButton_Action()
         if (LogState().OptionsPrint) {
             viewer->PrintOutputLog();  // closes the dialog when it prints
         } else {
-            viewer->SaveOutputLog(secondChoice_->isChecked());
+            const bool saved = viewer->SaveOutputLog(secondChoice_->isChecked());
+            const std::function<void()> afterSave = std::move(afterSave_);
+            afterSave_ = nullptr;
             close();
+            if (saved && afterSave)
+                afterSave();
         }
         break;
     default:
@@ -206,6 +215,7 @@ void CloseChoiceDialog()
 ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
 {
     ChoiceDialog *dialog = ChoiceDialogInstance();
+    dialog->SetAfterSave(nullptr);
     for (const SetUpRow &row : SetUps) {
         if (row.setUp != setUp)
             continue;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +35,11 @@ public:
     // choice would be.
     void SetThirdChoiceShown(bool shown);
 
+    // What to do once Continue has saved the output log successfully; a
+    // cancelled or failed save, or closing the dialog, drops it. Every
+    // set-up by ShowChoiceDialog clears it.
+    void SetAfterSave(std::function<void()> action);
+
     void ContinueButton_Action();
     void FirstChoice_Action();
     void SecondChoice_Action();
@@ -45,6 +52,7 @@ public:
 private:
     void SetDialogHeight(int height);
 
+    std::function<void()> afterSave_;
     QPushButton *continueButton_;
     QRadioButton *firstChoice_;
     QRadioButton *secondChoice_;

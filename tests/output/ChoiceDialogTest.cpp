@@ -209,6 +209,24 @@ private slots:
         Close();
     }
 
+    void a_new_set_up_drops_the_action_waiting_for_a_save()
+    {
+        Shared().CalculationBusy = true;
+        Shared().OutputText = "report";
+        AddLogEntry("A");
+        Shared().CalculationBusy = false;
+        w->page = PageOutputViewer;
+        int actions = 0;
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose);
+        d->SetAfterSave([&actions] { ++actions; });
+        QCOMPARE(ShowChoiceDialog(OptionsSetUp::SaveOutput), d);
+        prompts.fileAnswers = {dir.filePath("out.txt")};
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(dir.filePath("out.txt")));
+        QCOMPARE(actions, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void clicking_a_choice_sets_OptionsAllOutput()
     {
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::PrintOutput);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Prompts.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -173,7 +175,15 @@ private:
                int locks, bool shown);
     QWidget *Page(int index) const;
     int PageShown() const;
+    // Shows the Output Viewer and asks "Do you want to save the output?". Yes
+    // opens the save choice dialog, whose successful save then runs
+    // afterSave; the caller acts on the other answers.
+    Prompts::Answer AskToSaveOutput(std::function<void()> afterSave);
+    // Empties the output log and shows viewerText in its place.
     void EmptyLogView(const QString &viewerText);
+    // New and Clear on the Output Viewer: a log holding unsaved output goes
+    // only on No to the save question or after the save it leads to.
+    void EmptyLogAfterAsking(const QString &viewerText);
     void RunStatisticalProcedure();
     void RunDecisionToolFromPage();
     void LoadExampleOfPage();
