@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +30,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace veltrona {
 
@@ -500,6 +504,20 @@ void MainWindow::SetContentSize(int width, int height)
     frame->invalidate();
     frame->activate();
     anchors_->Apply();
+}
+
+void MainWindow::FitResultBox()
+{
+    // Glyphs are placed at fractional positions: the last one of a line ends
+    // at its advance rounded up.
+    const QFontMetricsF metrics(resultBox_->font());
+    qreal widest = 0;
+    for (const QString &line : resultBox_->text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QMargins margins = resultBox_->contentsMargins();
+    const int needed = int(std::ceil(widest)) + margins.left() + margins.right() + 2 * resultBox_->margin()
+                       + std::max(0, resultBox_->indent());
+    anchors_->SetMinimumWidth(resultBox_, needed, sumGrid_->frameWidth());
 }
 
 void MainWindow::SetContentMinimumSize(int width, int height)

@@ -119,6 +119,10 @@ public:
     void SetContentMinimumSize(int width, int height);
     // Placing controls in content coordinates; the edge locks act from there.
     AnchorLayout *Anchors() const { return anchors_; }
+    // The result box lies over the grid, which cuts it at its edges: a line
+    // wider than the box widens it within the grid, at every window size.
+    // Runs whenever the box's text or font changes.
+    void FitResultBox();
 
     // Registers the menu handlers by item name.
     void AddMenuHandlers();

@@ -101,6 +101,7 @@ void MainWindow::SetFixedPitchFont(int size)
     for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(resultBox_),
                              static_cast<QWidget *>(sumGrid_)})
         control->setFont(font);
+    FitResultBox();
 }
 
 void MainWindow::Event_Open()
