@@ -46,6 +46,16 @@ private:
     FakeDataExchange data;
     QTemporaryDir dir;
 
+    // A log of one report, the Output Viewer shown.
+    void OneEntryOnTheOutputViewer()
+    {
+        Shared().CalculationBusy = true;
+        Shared().OutputText = "report";
+        AddLogEntry("A");
+        Shared().CalculationBusy = false;
+        w->page = PageOutputViewer;
+    }
+
 private slots:
     void init()
     {
@@ -211,11 +221,7 @@ private slots:
 
     void a_new_set_up_drops_the_action_waiting_for_a_save()
     {
-        Shared().CalculationBusy = true;
-        Shared().OutputText = "report";
-        AddLogEntry("A");
-        Shared().CalculationBusy = false;
-        w->page = PageOutputViewer;
+        OneEntryOnTheOutputViewer();
         int actions = 0;
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose);
         d->SetAfterSave([&actions] { ++actions; });
@@ -297,11 +303,7 @@ private slots:
 
     void continue_on_the_Output_Viewer_saves_by_the_second_choice_and_closes()
     {
-        Shared().CalculationBusy = true;
-        Shared().OutputText = "report";
-        AddLogEntry("A");
-        Shared().CalculationBusy = false;
-        w->page = PageOutputViewer;
+        OneEntryOnTheOutputViewer();
 
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
         LogState().OptionsAllOutput = false;  // saving reads the choice, not this flag
@@ -329,11 +331,7 @@ private slots:
         FakePrinterDialog printer;
         printer.confirm = false;
         SetPrinterDialog(&printer);
-        Shared().CalculationBusy = true;
-        Shared().OutputText = "report";
-        AddLogEntry("A");
-        Shared().CalculationBusy = false;
-        w->page = PageOutputViewer;
+        OneEntryOnTheOutputViewer();
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::PrintOutput);
         QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QCOMPARE(printer.asked, 1);
