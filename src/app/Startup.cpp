@@ -47,8 +47,11 @@ void OpenApplication(Veltrona &app)
     InstallWindowHooks();
     // The main window's open handling asks for its fixed-pitch font.
     UseInstalledFontList();
-    OpenDefaultWindow();
+    // The application's open event makes the main window (running the
+    // window's own open handling first) and sizes it; showing it afterwards
+    // gives the platform the final size and minimum with the new window.
     app.Event_Open();
+    OpenDefaultWindow();
 }
 
 int RunVeltrona(int &argc, char **argv)

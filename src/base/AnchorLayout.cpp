@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace veltrona {
 
 AnchorLayout::AnchorLayout(QWidget *content, QSize designSize)
@@ -42,6 +44,38 @@ QRect AnchorLayout::ContentRect(const QWidget *control) const
     return i >= 0 ? entries_[i].current : QRect();
 }
 
+QRect AnchorLayout::LockedRect(const QWidget *control) const
+{
+    const int i = IndexOf(control);
+    if (i < 0)
+        return QRect();
+    const Entry &entry = entries_[i];
+    return Follow(entry.rect, entry.parentRect, ParentCurrent(entry), entry.locks);
+}
+
+void AnchorLayout::SetMinimumWidth(QWidget *control, int width, int inset)
+{
+    const int i = IndexOf(control);
+    if (i < 0)
+        return;
+    entries_[i].minimumWidth = width;
+    entries_[i].inset = inset;
+    Apply();
+}
+
+QRect AnchorLayout::Widened(const Entry &entry, const QRect &place) const
+{
+    if (place.width() >= entry.minimumWidth)
+        return place;
+    const QRect parent = ParentCurrent(entry);
+    QRect wide = place;
+    wide.setRight(std::max(place.right(), std::min(parent.right() - entry.inset,
+                                                   place.left() + entry.minimumWidth - 1)));
+    if (wide.width() < entry.minimumWidth)
+        wide.setLeft(std::max(parent.left() + entry.inset, wide.right() - entry.minimumWidth + 1));
+    return wide;
+}
+
 void AnchorLayout::SetContentRect(QWidget *control, const QRect &rect)
 {
     const int i = IndexOf(control);
@@ -50,7 +84,7 @@ void AnchorLayout::SetContentRect(QWidget *control, const QRect &rect)
     Entry &entry = entries_[i];
     entry.rect = rect;
     entry.parentRect = ParentCurrent(entry);
-    entry.current = rect;
+    entry.current = Widened(entry, rect);
     entry.currentParent = entry.parentRect;
     Place(entry);
     Apply();  // its children follow
@@ -123,7 +157,7 @@ void AnchorLayout::Apply()
         // Layout parents come before their children in the list.
         for (Entry &entry : entries_) {
             entry.currentParent = ParentCurrent(entry);
-            entry.current = Follow(entry.rect, entry.parentRect, entry.currentParent, entry.locks);
+            entry.current = Widened(entry, Follow(entry.rect, entry.parentRect, entry.currentParent, entry.locks));
             Place(entry);
         }
     } while (again_ && ++passes < 4);

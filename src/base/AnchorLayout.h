@@ -42,8 +42,17 @@ public:
     // Where the layout puts the control now, in content coordinates; an
     // empty rect for a control it does not hold.
     QRect ContentRect(const QWidget *control) const;
+    // Where the control's locks alone put it now, before a minimum width
+    // widens it.
+    QRect LockedRect(const QWidget *control) const;
     // Moves and sizes a control in content coordinates.
     void SetContentRect(QWidget *control, const QRect &rect);
+
+    // A control whose locks leave it narrower than width grows to the right
+    // up to its layout parent's right edge less inset, then to the left down
+    // to the parent's left edge plus inset, at every size of the content
+    // area. 0 takes the minimum away.
+    void SetMinimumWidth(QWidget *control, int width, int inset);
 
     // Recomputes every control for the current size of the content area.
     void Apply();
@@ -63,11 +72,15 @@ private:
         QRect currentParent;     // the parent's place in that pass
         QRect lastLocal;         // geometry last given to the widget
         bool placed = false;
+        int minimumWidth = 0;    // SetMinimumWidth
+        int inset = 0;
     };
 
     int IndexOf(const QWidget *control) const;
     QRect ParentCurrent(const Entry &entry) const;
     static QRect Follow(const QRect &rect, const QRect &was, const QRect &now, int locks);
+    // The place the locks give, widened to the entry's minimum width.
+    QRect Widened(const Entry &entry, const QRect &place) const;
     void Place(Entry &entry);
     void WatchAncestors(QWidget *control);
 

@@ -2,11 +2,48 @@
 
 #include "base/ShellWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace veltrona {
+
+namespace {
+
+// A modal box titled "Veltrona" with the text and the buttons; the button
+// pressed, or NoButton when the box was closed or left with Escape. Its size
+// is fixed before it appears: a box that sizes itself while it is shown
+// changes the limits of a shown window, which not every platform supports.
+QDialogButtonBox::StandardButton AskWithButtons(const QString &text, QDialogButtonBox::StandardButtons buttons,
+                                                QDialogButtonBox::StandardButton defaultButton, QWidget *parent)
+{
+    QDialog box(parent);
+    box.setWindowTitle(QStringLiteral("Veltrona"));
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *choices = new QDialogButtonBox(buttons);
+    choices->button(defaultButton)->setDefault(true);
+    QDialogButtonBox::StandardButton pressed = QDialogButtonBox::NoButton;
+    QObject::connect(choices, &QDialogButtonBox::clicked, &box, [&](QAbstractButton *button) {
+        pressed = choices->standardButton(button);
+        box.accept();
+    });
+    auto *layout = new QVBoxLayout(&box);
+    layout->addWidget(label);
+    layout->addWidget(choices);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
+    box.exec();
+    return pressed;
+}
+
+}  // namespace
 
 void Prompts::Beep()
 {
@@ -15,24 +52,16 @@ void Prompts::Beep()
 
 void Prompts::Message(const QString &text, QWidget *parent)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Veltrona"));
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    AskWithButtons(text, QDialogButtonBox::Ok, QDialogButtonBox::Ok, parent);
 }
 
 Prompts::Answer Prompts::AskYesNoCancel(const QString &text, QWidget *parent)
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Veltrona"));
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
+    switch (AskWithButtons(text, QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel,
+                           QDialogButtonBox::Yes, parent)) {
+    case QDialogButtonBox::Yes:
         return Yes;
-    case QMessageBox::No:
+    case QDialogButtonBox::No:
         return No;
     default:
         return Cancel;

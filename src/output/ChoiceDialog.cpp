@@ -18,12 +18,13 @@ namespace veltrona {
 namespace {
 
 constexpr int DialogWidth = 282;
-constexpr int DesignHeight = 98;
+constexpr int ThreeChoicesHeight = 98;
+constexpr int TwoChoicesHeight = 70;
 
 enum class Keep { Unchanged, Off, On };
 
-// One caller's set-up; nullptr, 0, -1 and Keep::Unchanged leave a setting as
-// the dialog has it.
+// One caller's set-up; nullptr, -1 and Keep::Unchanged leave a setting as
+// the dialog has it. The height follows the third choice.
 struct SetUpRow
 {
     OptionsSetUp setUp;
@@ -31,7 +32,6 @@ struct SetUpRow
     const char *firstCaption;
     const char *secondCaption;
     Keep thirdShown;
-    int height;
     int mode;
     Keep print;
     bool allOutput;    // sets OptionsAllOutput
@@ -39,22 +39,22 @@ struct SetUpRow
 };
 
 const std::array<SetUpRow, 8> SetUps{{
-    {OptionsSetUp::ExportData, "Save Options", "Tab Delimited", "Comma Delimited", Keep::Off, 70,
+    {OptionsSetUp::ExportData, "Save Options", "Tab Delimited", "Comma Delimited", Keep::Off,
      OptionsForSaveData, Keep::Off, false, false},
-    {OptionsSetUp::SaveOutput, "Save Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+    {OptionsSetUp::SaveOutput, "Save Options", "All", "Selected Output", Keep::Off, OptionsForOutputLog,
      Keep::Off, false, false},
-    {OptionsSetUp::LoadData, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On, 98, OptionsForLoadData,
+    {OptionsSetUp::LoadData, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On, OptionsForLoadData,
      Keep::Off, false, false},
-    {OptionsSetUp::LoadDataFromManager, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On, 98,
+    {OptionsSetUp::LoadDataFromManager, "Load Data", "Tab Delimited", "Comma Delimited", Keep::On,
      OptionsForLoadData, Keep::Off, false, true},
     // Printing acts on OptionsAllOutput, which these set: "All" is marked.
-    {OptionsSetUp::PrintOutput, "Print Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+    {OptionsSetUp::PrintOutput, "Print Options", "All", "Selected Output", Keep::Off, OptionsForOutputLog,
      Keep::On, true, true},
-    {OptionsSetUp::PrintOutputMenu, "Print Options", "All", "Selected Output", Keep::Off, 70, OptionsForOutputLog,
+    {OptionsSetUp::PrintOutputMenu, "Print Options", "All", "Selected Output", Keep::Off, OptionsForOutputLog,
      Keep::On, true, true},
-    {OptionsSetUp::SaveOutputMenu, "Save Output", "All", "Selected Output", Keep::Unchanged, 0, OptionsForOutputLog,
+    {OptionsSetUp::SaveOutputMenu, "Save Output", "All", "Selected Output", Keep::Unchanged, OptionsForOutputLog,
      Keep::Off, false, false},
-    {OptionsSetUp::SaveOutputOnClose, "Save Options", "All", "Selected Output", Keep::Off, 0, OptionsForOutputLog,
+    {OptionsSetUp::SaveOutputOnClose, "Save Options", "All", "Selected Output", Keep::Off, OptionsForOutputLog,
      Keep::Off, false, false},
 }};
 
@@ -76,7 +76,7 @@ ChoiceDialog::ChoiceDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Print Options"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    SetDialogHeight(DesignHeight);
+    SetDialogHeight(ThreeChoicesHeight);
 
     // In the design's tab order.
     continueButton_ = new QPushButton(QStringLiteral("Continue"), this);
@@ -112,6 +112,17 @@ ChoiceDialog::~ChoiceDialog()
 void ChoiceDialog::SetDialogHeight(int height)
 {
     setFixedSize(DialogWidth, height);
+}
+
+void ChoiceDialog::SetThirdChoiceShown(bool shown)
+{
+    thirdChoice_->setVisible(shown);
+    SetDialogHeight(shown ? ThreeChoicesHeight : TwoChoicesHeight);
+}
+
+void ChoiceDialog::SetAfterSave(std::function<void()> action)
+{
+    afterSave_ = std::move(action);
 }
 
 void ChoiceDialog::done(int result)
@@ -168,8 +179,12 @@ void ChoiceDialog::ContinueButton_Action()
         if (LogState().OptionsPrint) {
             viewer->PrintOutputLog();  // closes the dialog when it prints
         } else {
-            viewer->SaveOutputLog(secondChoice_->isChecked());
+            const bool saved = viewer->SaveOutputLog(secondChoice_->isChecked());
+            const std::function<void()> afterSave = std::move(afterSave_);
+            afterSave_ = nullptr;
             close();
+            if (saved && afterSave)
+                afterSave();
         }
         break;
     default:
@@ -200,6 +215,7 @@ void CloseChoiceDialog()
 ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
 {
     ChoiceDialog *dialog = ChoiceDialogInstance();
+    dialog->SetAfterSave(nullptr);
     for (const SetUpRow &row : SetUps) {
         if (row.setUp != setUp)
             continue;
@@ -209,9 +225,7 @@ ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
         if (row.secondCaption)
             dialog->SecondChoice()->setText(QString::fromLatin1(row.secondCaption));
         if (row.thirdShown != Keep::Unchanged)
-            dialog->ThirdChoice()->setVisible(row.thirdShown == Keep::On);
-        if (row.height > 0)
-            dialog->SetDialogHeight(row.height);
+            dialog->SetThirdChoiceShown(row.thirdShown == Keep::On);
         if (row.mode >= 0)
             LogState().OptionsMode = row.mode;
         if (row.print != Keep::Unchanged)
@@ -226,8 +240,10 @@ ChoiceDialog *ShowChoiceDialog(OptionsSetUp setUp)
     if (dialog->ThirdChoice()->isChecked()
         && (dialog->ThirdChoice()->isHidden() || LogState().OptionsMode == OptionsForOutputLog))
         dialog->FirstChoice()->setChecked(true);
+    // A dialog just made comes up in front; one already open is brought there.
+    if (dialog->isVisible())
+        dialog->raise();
     dialog->show();
-    dialog->raise();
     dialog->activateWindow();
     return dialog;
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 class QRadioButton;
 
@@ -28,8 +30,15 @@ public:
     QPushButton *CancelButton() const { return cancelButton_; }  // "Cancel"
     QRadioButton *ThirdChoice() const { return thirdChoice_; }
 
-    // 98 with three choices, 70 with two.
-    void SetDialogHeight(int height);
+    // Shows or hides the third choice; the window's height follows, 98 with
+    // three choices and 70 with two, so no empty band stays where a hidden
+    // choice would be.
+    void SetThirdChoiceShown(bool shown);
+
+    // What to do once Continue has saved the output log successfully; a
+    // cancelled or failed save, or closing the dialog, drops it. Every
+    // set-up by ShowChoiceDialog clears it.
+    void SetAfterSave(std::function<void()> action);
 
     void ContinueButton_Action();
     void FirstChoice_Action();
@@ -41,6 +50,9 @@ public:
     void done(int result) override;
 
 private:
+    void SetDialogHeight(int height);
+
+    std::function<void()> afterSave_;
     QPushButton *continueButton_;
     QRadioButton *firstChoice_;
     QRadioButton *secondChoice_;

@@ -64,12 +64,6 @@ void ShowFailure(const QString &title, const QString &explanation, QWidget *pare
     UserPrompts().Message(title + PlatformLineEnd() + PlatformLineEnd() + explanation, parent);
 }
 
-void Call(const std::function<void(const QString &)> &hook, const QString &text)
-{
-    if (hook)
-        hook(text);
-}
-
 }  // namespace
 
 OutputViewer::OutputViewer(QPlainTextEdit *output, QTableWidget *logList, OutputViewerHooks hooks, QObject *parent)
@@ -364,17 +358,17 @@ bool OutputViewer::ReadSavedLogFile(const QString &path, RowPicture picture)
     return true;
 }
 
-void OutputViewer::SaveOutputLog(bool selectedOnly)
+bool OutputViewer::SaveOutputLog(bool selectedOnly)
 {
     if (selectedOnly && LogState().OutputLogCount > 0 && SelectedLogRow() < 0) {
         // Nothing chosen, nothing to write.
         UserPrompts().Beep();
-        return;
+        return false;
     }
     const QString path = UserPrompts().SaveFileName(QStringLiteral("Save Output"), QStringLiteral("Out1.txt"),
                                                     PlainTextFilter(), DialogParent());
     if (path.isEmpty() || LogState().OutputLogCount == 0)
-        return;
+        return false;
 
     const QByteArray bytes = WriteSavedOutputLog(LogEntries(selectedOnly));
     // Written beside the target and renamed over it, so a failure leaves an
@@ -383,9 +377,10 @@ void OutputViewer::SaveOutputLog(bool selectedOnly)
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!saved) {
         ShowFailure(QStringLiteral("Export Error"), QStringLiteral("Could not create the file."), DialogParent());
-        return;
+        return false;
     }
     Shared().OutputChanged = false;
+    return true;
 }
 
 void OutputViewer::OpenOutputLog()

@@ -49,7 +49,8 @@ public:
     QWidget *DialogParent() const;
 
     // Asks for a file and writes all entries, or the selected ones, to it.
-    void SaveOutputLog(bool selectedOnly);
+    // True when the file was written.
+    bool SaveOutputLog(bool selectedOnly);
     // Asks for a saved log and replaces the log by its entries.
     void OpenOutputLog();
     // A drag dropped on Output: a plain-text file replaces the log. False when

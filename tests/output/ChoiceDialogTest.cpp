@@ -46,6 +46,16 @@ private:
     FakeDataExchange data;
     QTemporaryDir dir;
 
+    // A log of one report, the Output Viewer shown.
+    void OneEntryOnTheOutputViewer()
+    {
+        Shared().CalculationBusy = true;
+        Shared().OutputText = "report";
+        AddLogEntry("A");
+        Shared().CalculationBusy = false;
+        w->page = PageOutputViewer;
+    }
+
 private slots:
     void init()
     {
@@ -108,7 +118,7 @@ private slots:
         QTest::newRow("File > Save Output as")
             << OptionsSetUp::SaveOutputMenu << "Save Output" << "All" << "Selected Output" << true << 98 << 0 << false << false;
         QTest::newRow("Yes to the save question")
-            << OptionsSetUp::SaveOutputOnClose << "Save Options" << "All" << "Selected Output" << false << 98 << 0 << false << false;
+            << OptionsSetUp::SaveOutputOnClose << "Save Options" << "All" << "Selected Output" << false << 70 << 0 << false << false;
     }
 
     void set_ups()
@@ -165,6 +175,62 @@ private slots:
         ShowChoiceDialog(OptionsSetUp::SaveOutput);
         QCOMPARE(CheckedChoice(d), 2);
         Close();
+    }
+
+    void a_hidden_choice_leaves_no_empty_band_data()
+    {
+        QTest::addColumn<OptionsSetUp>("setUp");
+        QTest::addColumn<int>("leftOpenAs");  // -1: a fresh dialog
+        const std::pair<OptionsSetUp, const char *> setUps[] = {
+            {OptionsSetUp::ExportData, "export"},
+            {OptionsSetUp::SaveOutput, "save"},
+            {OptionsSetUp::LoadData, "load"},
+            {OptionsSetUp::LoadDataFromManager, "manager's load"},
+            {OptionsSetUp::PrintOutput, "print"},
+            {OptionsSetUp::PrintOutputMenu, "print menu"},
+            {OptionsSetUp::SaveOutputMenu, "save menu"},
+            {OptionsSetUp::SaveOutputOnClose, "save question"},
+        };
+        for (const auto &[setUp, name] : setUps) {
+            QTest::newRow(QByteArray(name) + ", fresh") << setUp << -1;
+            QTest::newRow(QByteArray(name) + ", after three choices") << setUp << int(OptionsSetUp::LoadData);
+            QTest::newRow(QByteArray(name) + ", after two choices") << setUp << int(OptionsSetUp::ExportData);
+        }
+    }
+
+    void a_hidden_choice_leaves_no_empty_band()
+    {
+        QFETCH(OptionsSetUp, setUp);
+        QFETCH(int, leftOpenAs);
+        if (leftOpenAs >= 0)
+            ShowChoiceDialog(OptionsSetUp(leftOpenAs));
+        ChoiceDialog *d = ShowChoiceDialog(setUp);
+        int lowest = 0;
+        for (QWidget *control : d->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(d))
+                lowest = std::max(lowest, control->geometry().bottom() + 1);
+        }
+        // The design's margin under its lowest control: 15 under the third
+        // choice (98 high), 10 under Cancel (70 high). Nothing is cut either.
+        QVERIFY2(d->height() - lowest <= 15, qPrintable(QStringLiteral("%1 pixels below the lowest control")
+                                                             .arg(d->height() - lowest)));
+        QVERIFY(lowest <= d->height());
+        QCOMPARE(d->height(), d->ThirdChoice()->isHidden() ? 70 : 98);
+        Close();
+    }
+
+    void a_new_set_up_drops_the_action_waiting_for_a_save()
+    {
+        OneEntryOnTheOutputViewer();
+        int actions = 0;
+        ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose);
+        d->SetAfterSave([&actions] { ++actions; });
+        QCOMPARE(ShowChoiceDialog(OptionsSetUp::SaveOutput), d);
+        prompts.fileAnswers = {dir.filePath("out.txt")};
+        QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
+        QVERIFY(QFile::exists(dir.filePath("out.txt")));
+        QCOMPARE(actions, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void clicking_a_choice_sets_OptionsAllOutput()
@@ -237,11 +303,7 @@ private slots:
 
     void continue_on_the_Output_Viewer_saves_by_the_second_choice_and_closes()
     {
-        Shared().CalculationBusy = true;
-        Shared().OutputText = "report";
-        AddLogEntry("A");
-        Shared().CalculationBusy = false;
-        w->page = PageOutputViewer;
+        OneEntryOnTheOutputViewer();
 
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::SaveOutputMenu);
         LogState().OptionsAllOutput = false;  // saving reads the choice, not this flag
@@ -269,11 +331,7 @@ private slots:
         FakePrinterDialog printer;
         printer.confirm = false;
         SetPrinterDialog(&printer);
-        Shared().CalculationBusy = true;
-        Shared().OutputText = "report";
-        AddLogEntry("A");
-        Shared().CalculationBusy = false;
-        w->page = PageOutputViewer;
+        OneEntryOnTheOutputViewer();
         ChoiceDialog *d = ShowChoiceDialog(OptionsSetUp::PrintOutput);
         QTest::mouseClick(d->ContinueButton(), Qt::LeftButton);
         QCOMPARE(printer.asked, 1);

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,6 +31,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace veltrona {
 
@@ -78,12 +82,14 @@ QFont SystemFont(const QWidget *control, int size)
     return size > 0 ? PixelFont(control, size) : control->font();
 }
 
-// A fixed-pitch face; where "Courier" itself is missing the font matcher
-// falls back to a monospaced family.
+// A fixed-pitch face at the control's own size; where "Courier" itself is
+// missing the font matcher falls back to a monospaced family. The size is
+// kept in the unit it was given in: a control inheriting a pixel-sized font
+// has no point size to copy.
 QFont CourierFont(const QWidget *control)
 {
-    QFont font(QStringLiteral("Courier"));
-    font.setPointSize(control->font().pointSize());
+    QFont font = control->font();
+    font.setFamilies({QStringLiteral("Courier")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
@@ -506,9 +512,29 @@ void MainWindow::SetContentSize(int width, int height)
     anchors_->Apply();
 }
 
+void MainWindow::FitResultBox()
+{
+    // Glyphs are placed at fractional positions: the last one of a line ends
+    // at its advance rounded up.
+    const QFontMetricsF metrics(resultBox_->font());
+    qreal widest = 0;
+    for (const QString &line : resultBox_->text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QMargins margins = resultBox_->contentsMargins();
+    const int needed = int(std::ceil(widest)) + margins.left() + margins.right() + 2 * resultBox_->margin()
+                       + std::max(0, resultBox_->indent());
+    anchors_->SetMinimumWidth(resultBox_, needed, sumGrid_->frameWidth());
+}
+
 void MainWindow::SetContentMinimumSize(int width, int height)
 {
     centralWidget()->setMinimumSize(width, height);
+    // The window's own minimum follows at once rather than at the next layout
+    // pass: set before the window is first shown, it then reaches the
+    // platform with the window instead of as a change to a shown window.
+    QLayout *frame = layout();
+    frame->invalidate();
+    frame->activate();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

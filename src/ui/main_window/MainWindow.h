@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Prompts.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -117,6 +119,10 @@ public:
     void SetContentMinimumSize(int width, int height);
     // Placing controls in content coordinates; the edge locks act from there.
     AnchorLayout *Anchors() const { return anchors_; }
+    // The result box lies over the grid, which cuts it at its edges: a line
+    // wider than the box widens it within the grid, at every window size.
+    // Runs whenever the box's text or font changes.
+    void FitResultBox();
 
     // Registers the menu handlers by item name.
     void AddMenuHandlers();
@@ -176,7 +182,15 @@ private:
                int locks, bool shown);
     QWidget *Page(int index) const;
     int PageShown() const;
+    // Shows the Output Viewer and asks "Do you want to save the output?". Yes
+    // opens the save choice dialog, whose successful save then runs
+    // afterSave; the caller acts on the other answers.
+    Prompts::Answer AskToSaveOutput(std::function<void()> afterSave);
+    // Empties the output log and shows viewerText in its place.
     void EmptyLogView(const QString &viewerText);
+    // New and Clear on the Output Viewer: a log holding unsaved output goes
+    // only on No to the save question or after the save it leads to.
+    void EmptyLogAfterAsking(const QString &viewerText);
     void RunStatisticalProcedure();
     void RunDecisionToolFromPage();
     void LoadExampleOfPage();

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -168,27 +169,7 @@ void MainWindow::Toolbar_Action(QAction *item)
 
 void MainWindow::NewButton_Action()
 {
-    switch (PageShown()) {
-    case PageStatisticalTools:
-        Shared().RestoreSavedGrid = false;
-        ShowProcedureHint();
-        SetupProcedure();
-        break;
-    case PageDecisionTools:
-        Shared().CurrentDecisionTool = toolProc_->currentIndex();
-        Run(WindowHooks().LayoutDecisionTool);
-        break;
-    case PageOutputViewer:
-        // The log goes without a question; whether it was saved still
-        // decides the question at close, so OutputChanged stays.
-        EmptyOutputLog();
-        logList_->setRowCount(0);
-        viewer_->SetOutputText(EmptyLogText);
-        statusLine_->setText(EmptyLogStatus);
-        break;
-    }
-    Shared().DataEntered = false;
-    UpdateToolbarState();
+    FileNew_Action();
 }
 
 void MainWindow::OpenButton_Action()
@@ -376,14 +357,34 @@ void MainWindow::EmptyLogView(const QString &viewerText)
     Shared().OutputChanged = false;
 }
 
+void MainWindow::EmptyLogAfterAsking(const QString &viewerText)
+{
+    // Emptying a log of unsaved reports by one command would lose them: the
+    // question of the close box comes first, with the same three answers.
+    if (Shared().OutputChanged && LogState().OutputLogCount > 0) {
+        QPointer<MainWindow> window(this);
+        const auto emptyAfterSave = [window, viewerText] {
+            if (!window)
+                return;
+            window->EmptyLogView(viewerText);
+            UpdateToolbarState();
+        };
+        if (AskToSaveOutput(emptyAfterSave) != Prompts::No)
+            return;
+    }
+    EmptyLogView(viewerText);
+}
+
 // --- File ---
 
 bool MainWindow::FileNew_Action()
 {
     switch (PageShown()) {
     case PageOutputViewer:
-        EmptyLogView(QStringLiteral("Output Log Is Empty"));
-        break;
+        // The grids keep their data, so DataEntered stays as it is.
+        EmptyLogAfterAsking(QStringLiteral("Output Log Is Empty"));
+        UpdateToolbarState();
+        return false;
     case PageDecisionTools:
         Shared().CurrentDecisionTool = toolProc_->currentIndex();
         Run(WindowHooks().LayoutDecisionTool);
@@ -464,7 +465,7 @@ bool MainWindow::EditPaste_Action()
 bool MainWindow::EditClear_Action()
 {
     if (PageShown() == PageOutputViewer)
-        EmptyLogView(QStringLiteral("Output Log is empty"));
+        EmptyLogAfterAsking(QStringLiteral("Output Log is empty"));
     UpdateToolbarState();
     return false;
 }

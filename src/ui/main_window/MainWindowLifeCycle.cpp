@@ -101,6 +101,7 @@ void MainWindow::SetFixedPitchFont(int size)
     for (QWidget *control : {static_cast<QWidget *>(output_), static_cast<QWidget *>(resultBox_),
                              static_cast<QWidget *>(sumGrid_)})
         control->setFont(font);
+    FitResultBox();
 }
 
 void MainWindow::Event_Open()
@@ -157,27 +158,31 @@ void MainWindow::ConfigureRowHeights()
     SetContentSize(ContentSize().width(), OpenedWindowHeight);
 }
 
+Prompts::Answer MainWindow::AskToSaveOutput(std::function<void()> afterSave)
+{
+    tabView_->setCurrentIndex(PageOutputViewer);
+    const Prompts::Answer answer = UserPrompts().AskYesNoCancel(QStringLiteral("Do you want to save the output?"), this);
+    if (answer == Prompts::Yes)
+        ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose)->SetAfterSave(std::move(afterSave));
+    return answer;
+}
+
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     if (!Shared().OutputChanged || SaveQuestionAnswered)
         return false;
-    tabView_->setCurrentIndex(PageOutputViewer);
-    const Prompts::Answer answer = UserPrompts().AskYesNoCancel(QStringLiteral("Do you want to save the output?"), this);
-    SaveQuestionAnswered = true;
-    switch (answer) {
+    switch (AskToSaveOutput(nullptr)) {
     case Prompts::Cancel:
-        SaveQuestionAnswered = false;
         return true;
     case Prompts::Yes:
         // The window stays while the user saves. Until a save succeeds (which
         // clears OutputChanged) the next close asks again, so a cancelled or
         // failed save never loses the output.
-        SaveQuestionAnswered = false;
-        ShowChoiceDialog(OptionsSetUp::SaveOutputOnClose);
         return true;
     case Prompts::No:
         break;
     }
+    SaveQuestionAnswered = true;
     return false;
 }
 

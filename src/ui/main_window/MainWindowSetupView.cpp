@@ -31,7 +31,7 @@ WindowStatus &MainWindowSetupView::Status()
 void MainWindowSetupView::SetResultBoxLeft(int left)
 {
     AnchorLayout *anchors = window_.Anchors();
-    QRect place = anchors->ContentRect(window_.ResultBox());
+    QRect place = anchors->LockedRect(window_.ResultBox());
     place.moveLeft(left);
     anchors->SetContentRect(window_.ResultBox(), place);
 }
@@ -39,7 +39,7 @@ void MainWindowSetupView::SetResultBoxLeft(int left)
 void MainWindowSetupView::SetResultBoxTop(int top)
 {
     AnchorLayout *anchors = window_.Anchors();
-    QRect place = anchors->ContentRect(window_.ResultBox());
+    QRect place = anchors->LockedRect(window_.ResultBox());
     place.moveTop(top);
     anchors->SetContentRect(window_.ResultBox(), place);
 }

@@ -27,6 +27,7 @@ QString MainWindowStatus::ResultBoxText() const
 void MainWindowStatus::SetResultBoxText(const QString &text)
 {
     window_.ResultBox()->setText(text);
+    window_.FitResultBox();
 }
 
 void MainWindowStatus::SetResultBoxVisible(bool visible)

@@ -27,10 +27,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include "GuiTestMain.h"
 
@@ -60,9 +62,16 @@ public:
         calls_ << QStringLiteral("OpenFileName");
         return QString();
     }
+    // The file chosen in the save dialog, or cancelled when none is queued.
+    QString SaveFileName(const QString &, const QString &, const QString &, QWidget *) override
+    {
+        calls_ << QStringLiteral("SaveFileName");
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
     void Open(const QUrl &address) override { calls_ << "Open " + address.toString().mid(MakerSiteAddress.size()); }
 
     QList<Answer> answers;
+    QStringList saveAnswers;
 
 private:
     QStringList &calls_;
@@ -109,9 +118,16 @@ private Q_SLOTS:
     void release_on_the_background_restores_the_arrow();
     void edit_keys_in_the_viewer_run_the_edit_commands();
     void descriptives_from_typed_values_to_the_output_viewer();
+    void emptying_the_viewer_asks_before_unsaved_output_goes_data();
+    void emptying_the_viewer_asks_before_unsaved_output_goes();
+    void new_on_the_viewer_leaves_calculate_on_for_the_grid_data();
 
 private:
     void Open();
+    // Types the values down the first data column of Descriptives, as the
+    // user does, cell by cell.
+    void TypeDescriptivesData(const QStringList &values);
+    void ClickCalculate();
     // The menu command as the user chooses it, its item enabled.
     void Choose(const QString &itemName);
     QPointer<MainWindow> window;
@@ -352,26 +368,32 @@ void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()
     QVERIFY(!Shared().DataEntered);
     QVERIFY(!bar->RunButton->isEnabled());
 
-    // Output Viewer, the toolbar's New: the log goes, OutputChanged stays.
+    // Output Viewer, the toolbar's New on a saved log: the log goes without a
+    // question; the grids' data flag stays.
     window->TabView()->setCurrentIndex(PageOutputViewer);
     Shared().OutputText = QStringLiteral("report");
     Shared().CalculationBusy = true;
     AddLogEntry(QStringLiteral("Descriptives"));
     Shared().CalculationBusy = false;
-    Shared().OutputChanged = true;
+    Shared().OutputChanged = false;
+    Shared().DataEntered = true;
+    calls.clear();
     QTest::mouseClick(ButtonOf(window, bar->NewButton), Qt::LeftButton);
+    QVERIFY(calls.isEmpty());
+    QVERIFY(Shared().DataEntered);
     QCOMPARE(LogState().OutputLogCount, 0);
     QCOMPARE(window->LogList()->rowCount(), 0);
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
     QCOMPARE(window->StatusLine()->text(),
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
-    QVERIFY(Shared().OutputChanged);
+    QVERIFY(!Shared().OutputChanged);
     QVERIFY(!bar->SaveButton->isEnabled());
     QVERIFY(!bar->StatGuideButton->isEnabled());
 
     // Edit > Clear elsewhere changes nothing but the toolbar.
     window->TabView()->setCurrentIndex(PageStatisticalTools);
+    Shared().OutputChanged = true;
     SumGridCells().SetText(2, 1, QStringLiteral("8"));
     Choose(QStringLiteral("EditClear"));
     QCOMPARE(SumGridCells().Text(2, 1), QStringLiteral("8"));
@@ -555,23 +577,33 @@ void MainWindowCommandsTest::edit_keys_in_the_viewer_run_the_edit_commands()
     QCOMPARE(output->textCursor().selectedText(), output->toPlainText());
 }
 
-void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer()
+void MainWindowCommandsTest::TypeDescriptivesData(const QStringList &values)
 {
     window->SumStatList()->selectRow(ListRowOfProcedure(ProcDescriptives));
     QTableView *grid = window->SumGrid();
-    for (const auto &[row, value] : {std::pair{1, "2"}, std::pair{2, "4"}, std::pair{3, "9"}}) {
-        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    for (int i = 0; i < values.size(); ++i) {
+        const QRect cell = grid->visualRect(grid->model()->index(i + 1, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY2(editor, "a click on an entry cell opens its editor");
-        QTest::keyClicks(editor, QString::fromLatin1(value));
+        QTest::keyClicks(editor, values[i]);
         QTest::keyClick(editor, Qt::Key_Return);
     }
+}
+
+void MainWindowCommandsTest::ClickCalculate()
+{
+    QTest::mouseClick(ButtonOf(window, window->Toolbar()->RunButton), Qt::LeftButton);
+}
+
+void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer()
+{
+    TypeDescriptivesData({"2", "4", "9"});
     QVERIFY(Shared().DataEntered);
     QVERIFY(window->Toolbar()->RunButton->isEnabled());
     window->SaveQuestionAnswered = true;
 
-    QTest::mouseClick(ButtonOf(window, window->Toolbar()->RunButton), Qt::LeftButton);
+    ClickCalculate();
 
     QCOMPARE(window->TabView()->currentIndex(), int(PageStatisticalTools));
     QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
@@ -592,6 +624,119 @@ void MainWindowCommandsTest::descriptives_from_typed_values_to_the_output_viewer
     QVERIFY(window->Toolbar()->SaveButton->isEnabled());
     QVERIFY(window->Toolbar()->StatGuideButton->isEnabled());
 
+}
+
+void MainWindowCommandsTest::emptying_the_viewer_asks_before_unsaved_output_goes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("log");     // what the log holds when the command comes
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveFile");   // a file is chosen in the save dialog after Yes
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("emptied");
+    const int yes = Prompts::Yes, no = Prompts::No, cancel = Prompts::Cancel;
+    const QString unsaved = QStringLiteral("unsaved"), saved = QStringLiteral("saved"),
+                  empty = QStringLiteral("empty");
+    for (const char *command : {"File > New", "New button", "Edit > Clear", "Ctrl+D"}) {
+        const QByteArray name(command);
+        const QString c = QString::fromLatin1(command);
+        QTest::newRow(name + ", unsaved, Cancel") << c << unsaved << cancel << false << true << false;
+        QTest::newRow(name + ", unsaved, No") << c << unsaved << no << false << true << true;
+        QTest::newRow(name + ", unsaved, Yes and saved") << c << unsaved << yes << true << true << true;
+        QTest::newRow(name + ", unsaved, Yes and save cancelled") << c << unsaved << yes << false << true << false;
+        QTest::newRow(name + ", saved") << c << saved << cancel << false << false << true;
+        // Clear is not offered while the log is empty.
+        if (c.contains(QStringLiteral("New")))
+            QTest::newRow(name + ", empty, typed into") << c << empty << cancel << false << false << true;
+    }
+}
+
+void MainWindowCommandsTest::emptying_the_viewer_asks_before_unsaved_output_goes()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, log);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFile);
+    QFETCH(bool, asked);
+    QFETCH(bool, emptied);
+    QTemporaryDir dir;
+    const QString savedFile = dir.filePath(QStringLiteral("Out1.txt"));
+
+    if (log != QStringLiteral("empty")) {
+        TypeDescriptivesData({"2", "4", "9"});
+        ClickCalculate();
+        QCOMPARE(LogState().OutputLogCount, 1);
+    }
+    Choose(QStringLiteral("ViewOutputViewer"));
+    if (log == QStringLiteral("saved")) {
+        user.saveAnswers = {dir.filePath(QStringLiteral("earlier.txt"))};
+        QTest::mouseClick(ButtonOf(window, window->Toolbar()->SaveButton), Qt::LeftButton);
+        QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
+        QVERIFY(!Shared().OutputChanged);
+    } else if (log == QStringLiteral("empty")) {
+        // Typing into the empty viewer marks a change, but there is nothing to save.
+        window->Output()->setFocus();
+        QTest::keyClicks(window->Output(), QStringLiteral("x"));
+        QVERIFY(Shared().OutputChanged);
+    }
+    const QString report = window->Output()->toPlainText();
+    user.answers = {Prompts::Answer(answer)};
+    user.saveAnswers = saveFile ? QStringList{savedFile} : QStringList{};
+    calls.clear();
+
+    if (command == QStringLiteral("File > New")) {
+        Choose(QStringLiteral("FileNew"));
+    } else if (command == QStringLiteral("New button")) {
+        QTest::mouseClick(ButtonOf(window, window->Toolbar()->NewButton), Qt::LeftButton);
+    } else if (command == QStringLiteral("Edit > Clear")) {
+        Choose(QStringLiteral("EditClear"));
+    } else {
+        window->Output()->setFocus();
+        QTest::keyClick(window->Output(), Qt::Key_D, Qt::ControlModifier);
+    }
+    const QString question = QStringLiteral("ask Do you want to save the output? on page 2");
+    QCOMPARE(calls.contains(question), asked);
+    if (answer == Prompts::Yes && asked) {
+        // The save choice dialog of the close question; the log waits for it.
+        QVERIFY(IsChoiceDialogOpen());
+        ChoiceDialog *dialog = ChoiceDialogInstance();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Options"));
+        QCOMPARE(LogState().OutputLogCount, 1);
+        QTest::mouseClick(dialog->ContinueButton(), Qt::LeftButton);
+        QVERIFY(!IsChoiceDialogOpen());
+        QCOMPARE(QFile::exists(savedFile), saveFile);
+    }
+
+    const bool clear = command.contains(QStringLiteral("Clear")) || command == QStringLiteral("Ctrl+D");
+    QCOMPARE(LogState().OutputLogCount, emptied ? 0 : (log == QStringLiteral("empty") ? 0 : 1));
+    QCOMPARE(window->LogList()->rowCount(), LogState().OutputLogCount);
+    if (emptied) {
+        QCOMPARE(window->Output()->toPlainText(),
+                 clear ? QStringLiteral("Output Log is empty") : QStringLiteral("Output Log Is Empty"));
+        QVERIFY(!Shared().OutputChanged);
+        QVERIFY(!window->Toolbar()->SaveButton->isEnabled());
+    } else {
+        QCOMPARE(window->Output()->toPlainText(), report);
+        QVERIFY(Shared().OutputChanged);
+        QVERIFY(window->Toolbar()->SaveButton->isEnabled());
+    }
+    QCOMPARE(window->TabView()->currentIndex(), int(PageOutputViewer));
+}
+
+void MainWindowCommandsTest::new_on_the_viewer_leaves_calculate_on_for_the_grid_data()
+{
+    TypeDescriptivesData({"3", "5"});
+    ClickCalculate();
+    Choose(QStringLiteral("ViewOutputViewer"));
+    user.answers = {Prompts::No};
+    Choose(QStringLiteral("FileNew"));
+    QCOMPARE(LogState().OutputLogCount, 0);
+
+    Choose(QStringLiteral("ViewStatisticalTools"));
+    QCOMPARE(SumGridCells().Text(2, 1), QStringLiteral("5"));
+    QVERIFY(Shared().DataEntered);
+    QVERIFY(window->Toolbar()->RunButton->isEnabled());
+    QVERIFY(window->MenuItem(QStringLiteral("RunMenuProc"))->isEnabled());
 }
 
 VELTRONA_GUI_TEST_MAIN(MainWindowCommandsTest)

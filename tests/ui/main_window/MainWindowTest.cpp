@@ -551,10 +551,11 @@ void MainWindowTest::new_on_the_output_viewer_empties_the_log_view()
              QStringLiteral("Ready- Output Log is empty.  Note that you can also delete output by selecting an "
                             "Output Log item and pressing the delete button on your keyboard."));
     QVERIFY(!Shared().OutputChanged);
-    QVERIFY(!Shared().DataEntered);
+    // The grids keep their data, and so does the data flag.
+    QVERIFY(Shared().DataEntered);
     QVERIFY(!window->Toolbar()->SaveButton->isEnabled());
 
-    // Clear on the Output Viewer leaves the data flag alone.
+    // Clear on the Output Viewer leaves the data flag alone too.
     Shared().DataEntered = true;
     Shared().OutputChanged = true;
     Shared().CalculationBusy = true;
