@@ -8,7 +8,7 @@
 #include "grid/GridState.h"
 #include "procedures/ProcedureRunner.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
-#include "ui/main_window/AnchorLayout.h"
+#include "base/AnchorLayout.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowRunWindow.h"
 #include "GuiTestMain.h"
