@@ -8,6 +8,7 @@
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
+#include "procedures/regression/OlsRegression.h"
 
 namespace veltrona {
 
@@ -24,6 +25,7 @@ constexpr RunEntry RunTable[] = {
     {ProcDescriptives, &RunDescriptives},
     {ProcCorrelation, &RunCorrelation},
     {ProcFrequencies, &RunFrequencies},
+    {ProcOlsRegression, &RunOlsRegression},
 };
 
 // The runs that find DispatchRun set while they work.
