@@ -2,6 +2,7 @@
 
 #include "output/ReportFormat.h"
 #include "procedures/regression/ConjugateGradient.h"
+#include "procedures/regression/DesignProducts.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/ModelLines.h"
 #include "stats/Distributions.h"
@@ -17,44 +18,6 @@ constexpr double RefinementTolerance = 0.00001;
 
 const QString LogTitle = QStringLiteral("OLS");
 const QString ErrorTitle = QStringLiteral("Regression");
-
-// Adds the cross products of one case to the upper triangle of A.
-void AddCrossProducts(RegMatrix &a, const double *row, int k)
-{
-    for (int i = 1; i <= k; ++i) {
-        double *target = a.Row(i);
-        const double xi = row[i];
-        for (int j = i; j <= k; ++j)
-            target[j] += xi * row[j];
-    }
-}
-
-// X'X of the design x, case by case. Each element sums its products in case
-// order, and x(i, a) x(i, b) is the same product as x(i, b) x(i, a), so the
-// lower triangle is a copy of the upper one.
-RegMatrix CrossProducts(const RegMatrix &x, int n, int k)
-{
-    RegMatrix a(k, k);
-    for (int i = 1; i <= n; ++i)
-        AddCrossProducts(a, x.Row(i), k);
-    for (int i = 1; i <= k; ++i) {
-        for (int j = 1; j < i; ++j)
-            a(i, j) = a(j, i);
-    }
-    return a;
-}
-
-// X'v for the design x and a vector v of the n cases.
-RegVector CrossProductsWith(const RegMatrix &x, const RegVector &v, int n, int k)
-{
-    RegVector product = ZeroVector(k);
-    for (int i = 1; i <= n; ++i) {
-        const double *row = x.Row(i);
-        for (int a = 1; a <= k; ++a)
-            product[size_t(a)] += row[a] * v[size_t(i)];
-    }
-    return product;
-}
 
 // Solves A x = b by conjugate gradients, prepared as every caller prepares
 // the solver: b as the starting residual, a zero direction.
@@ -72,22 +35,22 @@ RegVector Solve(const RegMatrix &a, const RegVector &b, int k)
     return x;
 }
 
-// Replaces the n values by their z-scores (divisor n - 1).
-template <typename Get>
-void Standardize(int n, Get value)
+// Replaces the values by their z-scores (divisor n - 1).
+void Standardize(std::vector<double> &values)
 {
+    const double n = double(values.size());
     double sum = 0.0;
-    for (int i = 1; i <= n; ++i)
-        sum += value(i);
+    for (double v : values)
+        sum += v;
     const double mean = sum / n;
     double squares = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double deviation = value(i) - mean;
+    for (double v : values) {
+        const double deviation = v - mean;
         squares += deviation * deviation;
     }
     const double sd = std::sqrt(squares / (n - 1));
-    for (int i = 1; i <= n; ++i)
-        value(i) = (value(i) - mean) / sd;
+    for (double &v : values)
+        v = (v - mean) / sd;
 }
 
 QString EstimatedModelLine(const QString &yName, const OlsModel &model)
@@ -140,13 +103,14 @@ OlsFit FitOls(const RegressionDesign &design)
 {
     const int n = design.n;
     const int k = design.k;
+    const DesignColumns x(design);
     OlsFit fit;
     // X'X does not change between the refinement passes, so it is formed
     // once.
-    fit.crossProducts = CrossProducts(design.x, n, k);
-    fit.coefficients = Solve(fit.crossProducts, CrossProductsWith(design.x, design.y, n, k), k);
+    fit.crossProducts = CrossProducts(x);
+    fit.coefficients = Solve(fit.crossProducts, CrossProductsWith(x, design.y), k);
 
-    RegVector residuals = ZeroVector(n);
+    std::vector<double> residuals(size_t(n), 0.0);
     RegVector correction = ZeroVector(k);
     for (int pass = 1; pass <= MaxRefinements; ++pass) {
         if (pass > 1) {
@@ -158,17 +122,14 @@ OlsFit FitOls(const RegressionDesign &design)
             if (size < RefinementTolerance)
                 break;
         }
+        const std::vector<double> fitted = DesignTimes(x, fit.coefficients);
         fit.sse = 0.0;
-        for (int i = 1; i <= n; ++i) {
-            const double *row = design.x.Row(i);
-            double fitted = 0.0;
-            for (int a = 1; a <= k; ++a)
-                fitted += row[a] * fit.coefficients[size_t(a)];
-            const double e = design.y[size_t(i)] - fitted;
+        for (int i = 0; i < n; ++i) {
+            const double e = design.y[size_t(i)] - fitted[size_t(i)];
             residuals[size_t(i)] = e;
             fit.sse += e * e;
         }
-        correction = Solve(fit.crossProducts, CrossProductsWith(design.x, residuals, n, k), k);
+        correction = Solve(fit.crossProducts, CrossProductsWith(x, residuals), k);
     }
 
     fit.mse = fit.sse / (n - k);
@@ -188,22 +149,19 @@ RegVector OlsStandardErrors(const OlsFit &fit, int k)
 
 BetaWeights ComputeBetaWeights(RegressionDesign &design)
 {
-    const int n = design.n;
-    const int k = design.k;
-    Standardize(n, [&design](int i) -> double & { return design.y[size_t(i)]; });
-    for (int i = 1; i <= n; ++i)
-        design.x(i, 1) = 1.0;
-    for (int c = 2; c <= k; ++c)
-        Standardize(n, [&design, c](int i) -> double & { return design.x(i, c); });
+    Standardize(design.y);
+    for (int c = 2; c <= design.k; ++c)
+        Standardize(design.x[size_t(c)]);
 
+    const DesignColumns z(design);
     BetaWeights beta;
-    beta.crossProducts = CrossProducts(design.x, n, k);
-    beta.rightHandSide = CrossProductsWith(design.x, design.y, n, k);
-    beta.weights = Solve(beta.crossProducts, beta.rightHandSide, k);
+    beta.crossProducts = CrossProducts(z);
+    beta.rightHandSide = CrossProductsWith(z, design.y);
+    beta.weights = Solve(beta.crossProducts, beta.rightHandSide, design.k);
     return beta;
 }
 
-OlsModel FitOlsModel(const RegressionData &data)
+OlsModel FitOlsModel(RegressionData &data)
 {
     RegressionDesign design = BuildDesign(data);
     OlsModel model;
@@ -286,7 +244,7 @@ RunResult RunOlsRegression(const RunInput &input)
     const RunFormatSwitches switches(result);
     const QString &yName = input.Cell(0, 1);
 
-    const RegressionData data = CollectOlsData(input);
+    RegressionData data = CollectOlsData(input);
     if (data.TooFewCases())
         return Refused(input, TooFewCasesMessage(yName));
     // More cases than coefficients, or the residual mean square has no

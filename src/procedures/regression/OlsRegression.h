@@ -41,8 +41,8 @@ struct BetaWeights
     RegVector weights;        // 1 .. k; element 1 (the constant's) is 0 up to rounding
 };
 
-// Replaces design.y and the X columns 2 .. k of design.x by their z-scores
-// (sample standard deviation, divisor n - 1; column 1 stays all ones) and
+// Replaces design.y and the X variables by their z-scores (sample standard
+// deviation, divisor n - 1; the constant's column stays all ones) and
 // solves the normal equations of the standardized variables once. A
 // variable without spread gives not-a-number weights.
 BetaWeights ComputeBetaWeights(RegressionDesign &design);
@@ -60,8 +60,9 @@ struct OlsModel
 };
 
 // The fit, the standard errors and the standardized coefficients of
-// collected data with more cases than coefficients.
-OlsModel FitOlsModel(const RegressionData &data);
+// collected data with more cases than coefficients. The values are taken
+// over from data (see BuildDesign).
+OlsModel FitOlsModel(RegressionData &data);
 
 // The report text, up to the line of the estimated model and its line feed;
 // the run appends a line feed and the notes footer. summaryLines are the

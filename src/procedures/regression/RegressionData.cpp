@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace veltrona {
 
@@ -30,12 +31,75 @@ QString SummaryLine(const ColumnSummary &summary)
            + FormatColumn(summary.standardDeviation, 14, 3);
 }
 
+// The median by selection over a copy of all values.
+double MedianBySelection(const std::vector<double> &values)
+{
+    std::vector<double> a = values;
+    const size_t k = a.size() / 2;
+    std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k), a.end());
+    if (a.size() % 2 != 0)
+        return a[k];
+    return (*std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k)) + a[k]) / 2;
+}
+
 double MeanOf(const std::vector<double> &values)
 {
     double sum = 0.0;
     for (double v : values)
         sum += v;
     return sum / double(values.size());
+}
+
+// The median of values whose smallest and largest are given: the middle
+// value of the sorted list, or for an even count the mean of the two middle
+// values. Found without sorting: the values are counted into buckets of
+// equal width over their range, and only the one or two buckets that hold
+// the middle ranks are searched. The bucket of a value never decreases as
+// the value grows, so the ranks are exact.
+double MedianOf(const std::vector<double> &values, double minimum, double maximum)
+{
+    const size_t n = values.size();
+    const size_t upperRank = n / 2;
+    const size_t lowerRank = n % 2 == 0 ? upperRank - 1 : upperRank;
+    const double range = maximum - minimum;
+    if (!(range > 0) || !std::isfinite(range))
+        return minimum == maximum ? minimum : MedianBySelection(values);
+
+    const size_t buckets = std::clamp<size_t>(n / 8, 1, 65536);
+    const double scale = double(buckets) / range;
+    // (v - minimum) * scale lies in 0 .. buckets (give or take rounding),
+    // well inside the range of a signed 64-bit integer.
+    auto bucketOf = [&](double v) { return std::min(size_t(std::int64_t((v - minimum) * scale)), buckets - 1); };
+    std::vector<std::uint32_t> counts(buckets, 0);
+    for (double v : values)
+        ++counts[bucketOf(v)];
+
+    // The buckets of the two middle ranks (the same one for an odd count, or
+    // when both ranks fall into it) and the rank of the first value of the
+    // lower one.
+    size_t lowerBucket = 0;
+    size_t below = 0;
+    while (below + counts[lowerBucket] <= lowerRank)
+        below += counts[lowerBucket++];
+    size_t upperBucket = lowerBucket;
+    size_t belowUpper = below;
+    while (belowUpper + counts[upperBucket] <= upperRank)
+        belowUpper += counts[upperBucket++];
+
+    // Any bucket between the two is empty, so the values of the two hold
+    // the ranks from `below` on.
+    std::vector<double> middle;
+    middle.reserve(counts[lowerBucket] + (upperBucket != lowerBucket ? counts[upperBucket] : 0));
+    for (double v : values) {
+        const size_t bucket = bucketOf(v);
+        if (bucket == lowerBucket || bucket == upperBucket)
+            middle.push_back(v);
+    }
+    const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
+    std::nth_element(middle.begin(), upper, middle.end());
+    if (lowerRank == upperRank)
+        return *upper;
+    return (*std::max_element(middle.begin(), upper) + *upper) / 2;
 }
 
 RegressionData Collect(const RunInput &input, int lastHeadingWidth)
@@ -72,10 +136,8 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
     if (data.TooFewCases())
         return data;
 
-    for (int j = 1; j <= lastColumn; ++j) {
+    for (int j = 1; j <= lastColumn; ++j)
         columns[size_t(j)].resize(n);
-        columns[size_t(j)].shrink_to_fit();
-    }
     data.columns = std::move(columns);
 
     const std::vector<double> &y = data.columns[1];
@@ -103,30 +165,22 @@ ColumnSummary SummarizeColumn(const std::vector<double> &values)
     if (values.empty())
         return summary;
     const size_t n = values.size();
-    summary.mean = MeanOf(values);
+    double sum = 0.0;
+    summary.minimum = values.front();
+    summary.maximum = values.front();
+    for (double v : values) {
+        sum += v;
+        summary.minimum = std::min(summary.minimum, v);
+        summary.maximum = std::max(summary.maximum, v);
+    }
+    summary.mean = sum / double(n);
     double squares = 0.0;
     for (double v : values) {
         const double deviation = v - summary.mean;
         squares += deviation * deviation;
     }
     summary.standardDeviation = std::sqrt(squares / double(n - 1));
-
-    const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
-    summary.minimum = *smallest;
-    summary.maximum = *largest;
-
-    // The median by selection rather than a full sort: the middle value, or
-    // for an even count the mean of the two middle values.
-    std::vector<double> a = values;
-    const size_t k = n / 2;
-    std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k), a.end());
-    const double upper = a[k];
-    if (n % 2 == 0) {
-        const double lower = *std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k));
-        summary.median = (lower + upper) / 2;
-    } else {
-        summary.median = upper;
-    }
+    summary.median = MedianOf(values, summary.minimum, summary.maximum);
     return summary;
 }
 
@@ -167,7 +221,7 @@ RegressionData CollectLogisticData(const RunInput &input)
     return data;
 }
 
-RegressionDesign BuildDesign(const RegressionData &data)
+RegressionDesign BuildDesign(RegressionData &data)
 {
     RegressionDesign design;
     design.n = data.CaseCount();
@@ -176,19 +230,9 @@ RegressionDesign BuildDesign(const RegressionData &data)
     design.names.append(QStringLiteral("Constant"));
     for (int c = 2; c <= design.k; ++c)
         design.names.append(data.names.value(c));
-
-    design.y = ZeroVector(design.n);
-    design.x = RegMatrix(design.n, design.k);
-    const std::vector<double> &y = data.columns[1];
-    for (int i = 1; i <= design.n; ++i) {
-        design.y[size_t(i)] = y[size_t(i - 1)];
-        design.x(i, 1) = 1.0;
-    }
-    for (int c = 2; c <= design.k; ++c) {
-        const std::vector<double> &values = data.columns[size_t(c)];
-        for (int i = 1; i <= design.n; ++i)
-            design.x(i, c) = values[size_t(i - 1)];
-    }
+    design.y = std::move(data.columns[1]);
+    design.x = std::move(data.columns);
+    data.columns.clear();
     return design;
 }
 

@@ -68,19 +68,28 @@ RegressionData CollectLogisticData(const RunInput &input);
 // drive the logistic fit to not-a-number).
 double LogisticScaleFactor(double mean);
 
-// The model of a run: the design matrix with its column of ones, Y, and the
-// coefficient names. k = XCount() + 1 coefficients, n cases.
+// The model of a run: Y, the X variables and the coefficient names, for k =
+// XCount() + 1 coefficients (the constant first) and n cases. Each variable
+// is one block of n values in case order; the design matrix's column of
+// ones is implied.
 struct RegressionDesign
 {
     int n = 0;
     int k = 0;
-    QStringList names;  // elements 1 .. k: "Constant", then the X names (element 0 empty)
-    RegVector y;        // 1 .. n
-    RegMatrix x;        // (1 .. n, 1 .. k): column 1 all ones, column c X variable c - 1
+    QStringList names;                   // elements 1 .. k: "Constant", then the X names (element 0 empty)
+    std::vector<double> y;               // the n values of Y
+    std::vector<std::vector<double>> x;  // element c = 2 .. k: the n values of X variable c - 1
+
+    // Element (i, c) of the design matrix, case i = 1 .. n, column
+    // c = 1 .. k: 1 in column 1, else the value of X variable c - 1.
+    double X(int i, int c) const { return c == 1 ? 1.0 : x[size_t(c)][size_t(i - 1)]; }
+    double Y(int i) const { return y[size_t(i - 1)]; }
 };
 
-// The design of collected data (at least two cases).
-RegressionDesign BuildDesign(const RegressionData &data);
+// The design of collected data (at least two cases). It takes the values
+// over from data, whose columns are left empty; the names and the Summary
+// Statistics lines stay.
+RegressionDesign BuildDesign(RegressionData &data);
 
 // The refusal of both regressions when fewer than two complete cases were
 // found, naming the dependent variable.

@@ -219,7 +219,7 @@ TEST_F(OlsRegressionTest, Three_cases_and_one_X_leave_one_residual_degree_of_fre
     SetNames({"Y", "X"});
     host.SetColumn(1, {"1", "3", "2"});
     host.SetColumn(2, {"1", "2", "3"});
-    const RegressionData data = CollectOlsData(Input());
+    RegressionData data = CollectOlsData(Input());
     const OlsModel model = FitOlsModel(data);
 
     EXPECT_NEAR(model.fit.coefficients[1], 1.0, 1e-12);
@@ -237,7 +237,8 @@ TEST_F(OlsRegressionTest, Without_an_X_the_model_is_the_constant_alone)
 {
     SetNames({"Y"});
     host.SetColumn(1, {"2", "4", "9"});
-    const OlsModel model = FitOlsModel(CollectOlsData(Input()));
+    RegressionData data = CollectOlsData(Input());
+    const OlsModel model = FitOlsModel(data);
 
     EXPECT_EQ(model.k, 1);
     EXPECT_NEAR(model.fit.coefficients[1], 5.0, 1e-12);
@@ -294,13 +295,8 @@ TEST(BetaWeightsTest, Standardized_coefficients_of_small_designs)
         RegressionDesign design;
         design.n = n;
         design.k = 2;
-        design.y = ZeroVector(n);
-        design.x = RegMatrix(n, 2);
-        for (int i = 1; i <= n; ++i) {
-            design.y[size_t(i)] = c.y[size_t(i - 1)];
-            design.x(i, 1) = 1;
-            design.x(i, 2) = c.x[size_t(i - 1)];
-        }
+        design.y = c.y;
+        design.x = {{}, {}, c.x};
 
         const BetaWeights beta = ComputeBetaWeights(design);
 
@@ -308,14 +304,17 @@ TEST(BetaWeightsTest, Standardized_coefficients_of_small_designs)
         EXPECT_NEAR(beta.weights[2], c.weight, 1e-12);
         // The standardized variables have mean 0 and deviation 1; the column
         // of ones stays.
-        double sum = 0, squares = 0;
-        for (int i = 1; i <= n; ++i) {
-            sum += design.x(i, 2);
-            squares += design.x(i, 2) * design.x(i, 2);
-            EXPECT_EQ(design.x(i, 1), 1.0);
+        for (const std::vector<double> &z : {design.y, design.x[2]}) {
+            double sum = 0, squares = 0;
+            for (double v : z) {
+                sum += v;
+                squares += v * v;
+            }
+            EXPECT_NEAR(sum, 0.0, 1e-12);
+            EXPECT_NEAR(squares / (n - 1), 1.0, 1e-12);
         }
-        EXPECT_NEAR(sum, 0.0, 1e-12);
-        EXPECT_NEAR(squares / (n - 1), 1.0, 1e-12);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_EQ(design.X(i, 1), 1.0);
         if (n == 5) {
             EXPECT_NEAR(beta.crossProducts(1, 1), 5, 1e-12);
             EXPECT_NEAR(beta.crossProducts(1, 2), 0, 1e-12);
@@ -331,12 +330,8 @@ TEST(BetaWeightsTest, A_variable_without_spread_gives_not_a_number_weights)
     RegressionDesign design;
     design.n = 3;
     design.k = 2;
-    design.y = RegVector{0, 1, 2, 4};
-    design.x = RegMatrix(3, 2);
-    for (int i = 1; i <= 3; ++i) {
-        design.x(i, 1) = 1;
-        design.x(i, 2) = 5;
-    }
+    design.y = {1, 2, 4};
+    design.x = {{}, {}, {5, 5, 5}};
     const BetaWeights beta = ComputeBetaWeights(design);
     EXPECT_TRUE(std::isnan(beta.weights[1]));
     EXPECT_TRUE(std::isnan(beta.weights[2]));

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <vector>
 
 namespace veltrona {
@@ -86,8 +89,9 @@ TEST_F(RegressionDataTest, The_first_case_row_counts_the_X_columns_but_does_not_
         EXPECT_EQ(data.XCount(), c.xColumns);
         EXPECT_EQ(data.CaseCount(), c.cases);
         EXPECT_EQ(data.TooFewCases(), c.cases < 2);
-        if (!data.TooFewCases())
+        if (!data.TooFewCases()) {
             EXPECT_EQ(data.summaryLines.size(), c.xColumns + 2);
+        }
     }
 }
 
@@ -124,6 +128,43 @@ TEST(ColumnSummaryTest, Minimum_maximum_median_mean_and_sample_deviation)
         EXPECT_EQ(s.median, c.median);
         EXPECT_DOUBLE_EQ(s.mean, c.mean);
         EXPECT_NEAR(s.standardDeviation, c.sd, 1e-12);
+    }
+}
+
+// The median from a full sort, as the definition reads.
+double SortedMedian(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t k = values.size() / 2;
+    return values.size() % 2 == 0 ? (values[k - 1] + values[k]) / 2 : values[k];
+}
+
+TEST(ColumnSummaryTest, The_median_is_that_of_the_sorted_values_however_they_spread)
+{
+    std::mt19937 generator(20240612);
+    std::uniform_real_distribution<double> uniform(-50.0, 50.0);
+    std::uniform_int_distribution<int> fewValues(0, 3);
+    struct Shape {
+        const char *label;
+        std::function<double(size_t)> value;  // of case i
+    };
+    const Shape shapes[] = {
+        {"uniform", [&](size_t) { return uniform(generator); }},
+        {"four distinct values", [&](size_t) { return double(fewValues(generator)); }},
+        // All but one value crowd into the lowest bucket.
+        {"one far outlier", [&](size_t i) { return i == 0 ? 1e12 : uniform(generator); }},
+        {"tiny spacing", [&](size_t i) { return 1e-300 * double(i % 97); }},
+        // The range itself overflows.
+        {"range beyond a double", [&](size_t i) { return i % 2 == 0 ? -1e308 : 1e308 * (1 - 1e-3 * double(i % 7)); }},
+        {"sorted", [&](size_t i) { return double(i); }},
+    };
+    for (const Shape &shape : shapes) {
+        for (size_t n : {2, 3, 4, 5, 16, 17, 1000, 1001, 40000}) {
+            std::vector<double> values(n);
+            for (size_t i = 0; i < n; ++i)
+                values[i] = shape.value(i);
+            EXPECT_EQ(SummarizeColumn(values).median, SortedMedian(values)) << shape.label << ", n = " << n;
+        }
     }
 }
 
@@ -188,17 +229,21 @@ TEST_F(RegressionDataTest, The_design_has_a_column_of_ones_and_the_constant_firs
     host.SetColumn(2, {"4", "5", "6"});
     host.SetColumn(3, {"7", "8", "9"});
 
-    const RegressionDesign design = BuildDesign(CollectOlsData(Input()));
+    RegressionData data = CollectOlsData(Input());
+    const RegressionDesign design = BuildDesign(data);
 
     EXPECT_EQ(design.n, 3);
     EXPECT_EQ(design.k, 3);
     EXPECT_EQ(design.names, (QStringList{"", "Constant", "A", "B"}));
-    EXPECT_EQ(design.y, (RegVector{0, 1, 2, 3}));
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(design.x(i, 1), 1.0);
-        EXPECT_EQ(design.x(i, 2), 3.0 + i);
-        EXPECT_EQ(design.x(i, 3), 6.0 + i);
+        EXPECT_EQ(design.Y(i), double(i));
+        EXPECT_EQ(design.X(i, 1), 1.0);
+        EXPECT_EQ(design.X(i, 2), 3.0 + i);
+        EXPECT_EQ(design.X(i, 3), 6.0 + i);
     }
+    // The values moved over; what the report needs stays.
+    EXPECT_TRUE(data.columns.empty());
+    EXPECT_EQ(data.summaryLines.size(), 4);
 }
 
 }  // namespace
