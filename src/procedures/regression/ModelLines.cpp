@@ -34,4 +34,14 @@ QString ExplanatoryModelLine(const QString &yName, const QStringList &names)
     return WrapModelTerms(start, terms, int(start.size() + QStringLiteral("Constant").size()));
 }
 
+QString EstimatedModelLine(const QString &yName, const QStringList &coefficients, const QStringList &names)
+{
+    const QString &constant = coefficients.at(1);
+    QStringList terms{constant};
+    for (qsizetype j = 2; j < coefficients.size(); ++j)
+        terms.append(QStringLiteral(" + ") + coefficients[j] + u'(' + names.value(j) + u')');
+    const QString start = yName + QStringLiteral(" = ");
+    return WrapModelTerms(start, terms, int(start.size() + constant.size()));
+}
+
 }  // namespace veltrona

@@ -21,4 +21,10 @@ QString WrapModelTerms(const QString &start, const QStringList &terms, int inden
 // " = " and "Constant". The caller appends " + e".
 QString ExplanatoryModelLine(const QString &yName, const QStringList &names);
 
+// The estimated-model line: yName " = ", coefficients 1 (the constant's
+// text alone), then " + ", coefficient j's text and "(" name j ")" for
+// j = 2 .. k (element 0 of both lists unused), continuation lines indented
+// by the width of yName, " = " and the constant's text.
+QString EstimatedModelLine(const QString &yName, const QStringList &coefficients, const QStringList &names);
+
 }  // namespace veltrona

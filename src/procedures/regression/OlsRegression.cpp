@@ -53,18 +53,6 @@ void Standardize(std::vector<double> &values)
         v = (v - mean) / sd;
 }
 
-QString EstimatedModelLine(const QString &yName, const OlsModel &model)
-{
-    const QString constant = FormatColumn(model.fit.coefficients[1], 10, 3);
-    QStringList terms{constant};
-    for (int j = 2; j <= model.k; ++j) {
-        terms.append(QStringLiteral(" + ") + FormatColumn(model.fit.coefficients[size_t(j)], 10, 3)
-                     + QStringLiteral("(") + model.names[j] + QStringLiteral(")"));
-    }
-    const QString start = yName + QStringLiteral(" = ");
-    return WrapModelTerms(start, terms, int(start.size() + constant.size()));
-}
-
 QString CoefficientRow(const OlsModel &model, int j, int residualDf)
 {
     const double coefficient = model.fit.coefficients[size_t(j)];
@@ -233,7 +221,10 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
         text += CoefficientRow(model, j, dfR);
 
     text += QStringLiteral("\n\nEstimated Model\n\n");
-    text += EstimatedModelLine(yName, model) + u'\n';
+    QStringList coefficients{QString()};
+    for (int j = 1; j <= k; ++j)
+        coefficients.append(FormatColumn(model.fit.coefficients[size_t(j)], 10, 3));
+    text += EstimatedModelLine(yName, coefficients, model.names) + u'\n';
     return text;
 }
 
