@@ -19,6 +19,15 @@ double LargestDiagonalMagnitude(const RegMatrix &m, int n)
     return largest;
 }
 
+// The pair (a, b) turned by the rotation with cosine c and sine s.
+void Turn(double &a, double &b, double c, double s)
+{
+    const double oldA = a;
+    const double oldB = b;
+    a = oldA * c - oldB * s;
+    b = oldA * s + oldB * c;
+}
+
 // One rotation in the plane (p, q) with cosine c and sine s, applied to
 // both sides of the matrix and to the right of the eigenvectors.
 void Rotate(JacobiWork &work, int n, int p, int q, double c, double s)
@@ -26,27 +35,16 @@ void Rotate(JacobiWork &work, int n, int p, int q, double c, double s)
     RegMatrix &m = work.matrix;
     RegMatrix &v = work.vectors;
     for (int k = 1; k <= n; ++k) {
-        if (k == p || k == q)
-            continue;
-        const double a = m(k, p);
-        const double b = m(k, q);
-        m(k, p) = a * c - b * s;
-        m(k, q) = a * s + b * c;
+        if (k != p && k != q)
+            Turn(m(k, p), m(k, q), c, s);
     }
     for (int k = 1; k <= n; ++k) {
-        if (k == p || k == q)
-            continue;
-        const double a = m(p, k);
-        const double b = m(q, k);
-        m(p, k) = a * c - b * s;
-        m(q, k) = a * s + b * c;
+        if (k != p && k != q)
+            Turn(m(p, k), m(q, k), c, s);
     }
-    for (int k = 1; k <= n; ++k) {
-        const double a = v(k, p);
-        const double b = v(k, q);
-        v(k, p) = a * c - b * s;
-        v(k, q) = a * s + b * c;
-    }
+    for (int k = 1; k <= n; ++k)
+        Turn(v(k, p), v(k, q), c, s);
+
     const double app = m(p, p);
     const double apq = m(p, q);
     const double aqq = m(q, q);

@@ -92,27 +92,30 @@ const SolveCase SolveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Systems, ConjugateGradientTest, ::testing::ValuesIn(SolveCases),
                          [](const auto &info) { return testing::CaseName(info.param.label); });
 
-TEST(ConjugateGradientEdgeTest, A_zero_right_hand_side_returns_before_any_update)
+TEST(ConjugateGradientEdgeTest, What_the_solver_leaves_in_the_residual_and_the_direction)
 {
-    const RegMatrix a = MatrixOf({{2, 1}, {1, 3}});
-    RegVector r{0, 0, 0};
-    RegVector p{9, 0, 0};  // element 0 is never touched
-    RegVector x{0, 5, 6};
-    SolveConjugateGradient(a, r, p, x, 0.0, 2);
-    EXPECT_EQ(x, (RegVector{0, 0, 0}));
-    EXPECT_EQ(r, (RegVector{0, 0, 0}));
-    EXPECT_EQ(p, (RegVector{9, 0, 0}));
-}
-
-TEST(ConjugateGradientEdgeTest, The_identity_is_solved_in_one_step_and_leaves_no_residual)
-{
-    RegVector r{0, 3, 4};
-    RegVector p{0, 0, 0};
-    RegVector x{0, 0, 0};
-    SolveConjugateGradient(MatrixOf({{1, 0}, {0, 1}}), r, p, x, 25.0, 2);
-    EXPECT_EQ(x, (RegVector{0, 3, 4}));
-    EXPECT_EQ(r, (RegVector{0, 0, 0}));
-    EXPECT_EQ(p, (RegVector{0, 3, 4}));
+    struct Case {
+        const char *label;
+        Rows a;
+        RegVector r, p, x;         // on entry (element 0 is never touched)
+        RegVector rAfter, pAfter;  // x is checked against the solution
+        RegVector solution;
+    };
+    const Case cases[] = {
+        // Returns before any update: r and p as they came, x cleared.
+        {"zero right-hand side", {{2, 1}, {1, 3}}, {0, 0, 0}, {9, 0, 0}, {0, 5, 6}, {0, 0, 0}, {9, 0, 0}, {0, 0, 0}},
+        // One step leaves no residual; the second iteration stops.
+        {"identity", {{1, 0}, {0, 1}}, {0, 3, 4}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 3, 4}, {0, 3, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RegVector r = c.r, p = c.p, x = c.x;
+        const double rr = c.r[1] * c.r[1] + c.r[2] * c.r[2];
+        SolveConjugateGradient(MatrixOf(c.a), r, p, x, rr, 2);
+        EXPECT_EQ(x, c.solution);
+        EXPECT_EQ(r, c.rAfter);
+        EXPECT_EQ(p, c.pAfter);
+    }
 }
 
 TEST(ConjugateGradientEdgeTest, A_zero_matrix_gives_a_non_finite_answer_and_returns)
