@@ -1,4 +1,3 @@
-#include "CaseName.h"
 #include "PrintTo.h"
 #include "RunHarness.h"
 
