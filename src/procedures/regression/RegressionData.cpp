@@ -62,11 +62,15 @@ double MedianOf(const std::vector<double> &values, double minimum, double maximu
     const size_t upperRank = n / 2;
     const size_t lowerRank = n % 2 == 0 ? upperRank - 1 : upperRank;
     const double range = maximum - minimum;
-    if (!(range > 0) || !std::isfinite(range))
-        return minimum == maximum ? minimum : MedianBySelection(values);
+    if (minimum == maximum)
+        return minimum;
+    if (!std::isfinite(range))
+        return MedianBySelection(values);
 
     const size_t buckets = std::clamp<size_t>(n / 8, 1, 65536);
     const double scale = double(buckets) / range;
+    if (!std::isfinite(scale))  // a range of denormal size
+        return MedianBySelection(values);
     // (v - minimum) * scale lies in 0 .. buckets (give or take rounding),
     // well inside the range of a signed 64-bit integer.
     auto bucketOf = [&](double v) { return std::min(size_t(std::int64_t((v - minimum) * scale)), buckets - 1); };

@@ -153,6 +153,7 @@ TEST(ColumnSummaryTest, The_median_is_that_of_the_sorted_values_however_they_spr
         // All but one value crowd into the lowest bucket.
         {"one far outlier", [&](size_t i) { return i == 0 ? 1e12 : uniform(generator); }},
         {"tiny spacing", [&](size_t i) { return 1e-300 * double(i % 97); }},
+        {"denormal spacing", [&](size_t i) { return 1e-320 * double(i % 5); }},
         // The range itself overflows.
         {"range beyond a double", [&](size_t i) { return i % 2 == 0 ? -1e308 : 1e308 * (1 - 1e-3 * double(i % 7)); }},
         {"sorted", [&](size_t i) { return double(i); }},
