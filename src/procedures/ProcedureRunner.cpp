@@ -8,6 +8,7 @@
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
+#include "procedures/regression/OlsRegression.h"
 #include "procedures/summary_tests/ConfidenceIntervals.h"
 #include "procedures/summary_tests/StandardizedScore.h"
 
@@ -29,6 +30,7 @@ constexpr RunEntry RunTable[] = {
     {ProcZScore, &RunZScore},
     {ProcMeanCI, &RunMeanCI},
     {ProcProportionCI, &RunProportionCI},
+    {ProcOlsRegression, &RunOlsRegression},
 };
 
 // The runs that find DispatchRun set while they work.

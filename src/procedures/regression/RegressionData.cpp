@@ -1,0 +1,251 @@
+#include "procedures/regression/RegressionData.h"
+
+#include "output/ReportFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace veltrona {
+
+namespace {
+
+// The width of the last heading label, "Std. Dev.": the OLS heading ends
+// with it, the logistic one four blanks later.
+constexpr int OlsLastHeadingWidth = 9;
+constexpr int LogisticLastHeadingWidth = 13;
+
+QString SummaryHeadingBlock(int lastHeadingWidth)
+{
+    return QStringLiteral("Summary Statistics\n\n") + ColumnLeft(QStringLiteral("Variable"), 21)
+           + ColumnLeft(QStringLiteral("Min"), 14) + ColumnLeft(QStringLiteral("Max"), 11)
+           + ColumnLeft(QStringLiteral("Median"), 16) + ColumnLeft(QStringLiteral("Mean"), 9)
+           + ColumnLeft(QStringLiteral("Std. Dev."), lastHeadingWidth) + QStringLiteral("\n")
+           + RepeatText(80, QStringLiteral("-"));
+}
+
+QString SummaryLine(const ColumnSummary &summary)
+{
+    return FormatColumn(summary.minimum, 14, 3) + FormatColumn(summary.maximum, 14, 3)
+           + FormatColumn(summary.median, 14, 3) + FormatColumn(summary.mean, 14, 3)
+           + FormatColumn(summary.standardDeviation, 14, 3);
+}
+
+// The median by selection over a copy of all values.
+double MedianBySelection(const std::vector<double> &values)
+{
+    std::vector<double> a = values;
+    const size_t k = a.size() / 2;
+    std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k), a.end());
+    if (a.size() % 2 != 0)
+        return a[k];
+    return (*std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k)) + a[k]) / 2;
+}
+
+double MeanOf(const std::vector<double> &values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return sum / double(values.size());
+}
+
+// The median of values whose smallest and largest are given: the middle
+// value of the sorted list, or for an even count the mean of the two middle
+// values. Found without sorting: the values are counted into buckets of
+// equal width over their range, and only the one or two buckets that hold
+// the middle ranks are searched. The bucket of a value never decreases as
+// the value grows, so the ranks are exact.
+double MedianOf(const std::vector<double> &values, double minimum, double maximum)
+{
+    const size_t n = values.size();
+    const size_t upperRank = n / 2;
+    const size_t lowerRank = n % 2 == 0 ? upperRank - 1 : upperRank;
+    const double range = maximum - minimum;
+    if (minimum == maximum)
+        return minimum;
+    if (!std::isfinite(range))
+        return MedianBySelection(values);
+
+    const size_t buckets = std::clamp<size_t>(n / 8, 1, 65536);
+    const double scale = double(buckets) / range;
+    if (!std::isfinite(scale))  // a range of denormal size
+        return MedianBySelection(values);
+    // (v - minimum) * scale lies in 0 .. buckets (give or take rounding),
+    // well inside the range of a signed 64-bit integer.
+    auto bucketOf = [&](double v) { return std::min(size_t(std::int64_t((v - minimum) * scale)), buckets - 1); };
+    std::vector<std::uint32_t> counts(buckets, 0);
+    for (double v : values)
+        ++counts[bucketOf(v)];
+
+    // The buckets of the two middle ranks (the same one for an odd count, or
+    // when both ranks fall into it) and the rank of the first value of the
+    // lower one.
+    size_t lowerBucket = 0;
+    size_t below = 0;
+    while (below + counts[lowerBucket] <= lowerRank)
+        below += counts[lowerBucket++];
+    size_t upperBucket = lowerBucket;
+    size_t belowUpper = below;
+    while (belowUpper + counts[upperBucket] <= upperRank)
+        belowUpper += counts[upperBucket++];
+
+    // Any bucket between the two is empty, so the values of the two hold
+    // the ranks from `below` on.
+    std::vector<double> middle;
+    middle.reserve(counts[lowerBucket] + (upperBucket != lowerBucket ? counts[upperBucket] : 0));
+    for (double v : values) {
+        const size_t bucket = bucketOf(v);
+        if (bucket == lowerBucket || bucket == upperBucket)
+            middle.push_back(v);
+    }
+    const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
+    std::nth_element(middle.begin(), upper, middle.end());
+    if (lowerRank == upperRank)
+        return *upper;
+    return (*std::max_element(middle.begin(), upper) + *upper) / 2;
+}
+
+RegressionData Collect(const RunInput &input, int lastHeadingWidth)
+{
+    RegressionData data;
+    // Only the first case row says which X columns there are, and they are
+    // counted, not located: two filled row-1 cells make columns 2 and 3 the
+    // X variables wherever the filled cells stand.
+    for (int column = 2; column <= MaxXColumns + 1; ++column) {
+        if (!input.Cell(1, column).isEmpty())
+            ++data.xColumns;
+    }
+    const int lastColumn = data.xColumns + 1;
+
+    // Every cell is tested and converted once; a cell that is not numeric
+    // reads as NaN and drops its row. The complete rows are moved up in
+    // place, in grid order.
+    std::vector<std::vector<double>> columns(size_t(lastColumn) + 1);
+    for (int j = 1; j <= lastColumn; ++j)
+        columns[size_t(j)] = input.ColumnNumbers(j);
+    const size_t rows = size_t(input.LastCaseRow());
+    size_t n = 0;
+    for (size_t row = 0; row < rows; ++row) {
+        bool complete = true;
+        for (int j = 1; j <= lastColumn && complete; ++j)
+            complete = !std::isnan(columns[size_t(j)][row]);
+        if (!complete)
+            continue;
+        for (int j = 1; j <= lastColumn; ++j)
+            columns[size_t(j)][n] = columns[size_t(j)][row];
+        ++n;
+    }
+    data.rowsUsed = int(n);
+    if (data.TooFewCases())
+        return data;
+
+    for (int j = 1; j <= lastColumn; ++j)
+        columns[size_t(j)].resize(n);
+    data.columns = std::move(columns);
+
+    const std::vector<double> &y = data.columns[1];
+    const double meanY = MeanOf(y);
+    for (double v : y) {
+        const double deviation = v - meanY;
+        data.sst += deviation * deviation;
+    }
+
+    data.names.append(QString());
+    for (int j = 1; j <= lastColumn; ++j)
+        data.names.append(input.Cell(0, j));
+
+    data.summaryLines.append(SummaryHeadingBlock(lastHeadingWidth));
+    for (int j = 1; j <= lastColumn; ++j)
+        data.summaryLines.append(SummaryLine(SummarizeColumn(data.columns[size_t(j)])));
+    return data;
+}
+
+}  // namespace
+
+ColumnSummary SummarizeColumn(const std::vector<double> &values)
+{
+    ColumnSummary summary;
+    if (values.empty())
+        return summary;
+    const size_t n = values.size();
+    double sum = 0.0;
+    summary.minimum = values.front();
+    summary.maximum = values.front();
+    for (double v : values) {
+        sum += v;
+        summary.minimum = std::min(summary.minimum, v);
+        summary.maximum = std::max(summary.maximum, v);
+    }
+    summary.mean = sum / double(n);
+    double squares = 0.0;
+    for (double v : values) {
+        const double deviation = v - summary.mean;
+        squares += deviation * deviation;
+    }
+    summary.standardDeviation = std::sqrt(squares / double(n - 1));
+    summary.median = MedianOf(values, summary.minimum, summary.maximum);
+    return summary;
+}
+
+double LogisticScaleFactor(double mean)
+{
+    const double size = std::fabs(mean);
+    if (size < 1000)
+        return 1;
+    if (size < 10000)
+        return 1000;
+    if (size < 100000)
+        return 10000;
+    if (size < 1000000)
+        return 100000;
+    return 1000000;
+}
+
+RegressionData CollectOlsData(const RunInput &input)
+{
+    return Collect(input, OlsLastHeadingWidth);
+}
+
+RegressionData CollectLogisticData(const RunInput &input)
+{
+    RegressionData data = Collect(input, LogisticLastHeadingWidth);
+    if (data.TooFewCases())
+        return data;
+    const int lastColumn = data.xColumns + 1;
+    data.scale = ZeroVector(lastColumn);
+    data.scale[1] = 1;
+    for (int j = 2; j <= lastColumn; ++j) {
+        std::vector<double> &values = data.columns[size_t(j)];
+        const double factor = LogisticScaleFactor(MeanOf(values));
+        data.scale[size_t(j)] = factor;
+        for (double &v : values)
+            v = v / factor;
+    }
+    return data;
+}
+
+RegressionDesign BuildDesign(RegressionData &data)
+{
+    RegressionDesign design;
+    design.n = data.CaseCount();
+    design.k = data.XCount() + 1;
+    design.names.append(QString());
+    design.names.append(QStringLiteral("Constant"));
+    for (int c = 2; c <= design.k; ++c)
+        design.names.append(data.names.value(c));
+    design.y = std::move(data.columns[1]);
+    design.x = std::move(data.columns);
+    data.columns.clear();
+    return design;
+}
+
+QString TooFewCasesMessage(const QString &yName)
+{
+    return QStringLiteral("   Regression Comparison for Y = ") + yName
+           + QStringLiteral("\n\n"
+                            "   Procedure Aborted - There must be at least\n"
+                            "   two observations to run the procedure.");
+}
+
+}  // namespace veltrona
