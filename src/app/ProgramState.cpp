@@ -28,6 +28,7 @@ void ProgramState::Reset()
     grids.saved.Clear();
     grids.cellBuffer = CellBuffer();
     catalogue.SetupRowLimit = -1;
+    dataManager = DataManagerState();
 }
 
 void InstallProgramState(ProgramState *state)
@@ -48,5 +49,6 @@ OutputState &LogState() { return Program().output; }
 StatsState &Stats() { return Program().stats; }
 GridState &Grids() { return Program().grids; }
 CatalogueState &Catalogue() { return Program().catalogue; }
+DataManagerState &DataManager() { return Program().dataManager; }
 
 }  // namespace veltrona

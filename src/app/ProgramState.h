@@ -2,6 +2,7 @@
 
 #include "base/SharedState.h"
 #include "base/ShellState.h"
+#include "data/DataManagerState.h"
 #include "grid/GridState.h"
 #include "output/OutputState.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -32,6 +33,7 @@ struct ProgramState
     StatsState stats;
     GridState grids;
     CatalogueState catalogue;
+    DataManagerState dataManager;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the
