@@ -5,8 +5,10 @@
 #include "app/ProgramState.h"
 #include "base/Prompts.h"
 #include "app/Veltrona.h"
+#include "data/DataManagerReaders.h"
 #include "output/FontAvailableGui.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <exception>
 
@@ -27,6 +29,8 @@ void OpenDefaultWindow()
 void OpenApplication(Veltrona &app)
 {
     InstallMenuBar(app);
+    InstallDataManager();
+    WindowHooks().OpenDataManager = OpenDataManager;
     // The main window's open handling asks for its fixed-pitch font.
     UseInstalledFontList();
     OpenDefaultWindow();

@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "base/ShellWindows.h"
+#include "data/DataWindows.h"
 #include "output/OutputWindows.h"
 #include "ui/main_window/MainWindowState.h"
 
@@ -13,6 +14,7 @@ struct WindowState
     ShellWindowsState shell;
     OutputWindowsState output;
     MainWindowState mainWindow;
+    DataWindowsState data;
 };
 
 namespace {
@@ -28,5 +30,6 @@ WindowState &Windows()
 ShellWindowsState &ShellWindows() { return Windows().shell; }
 OutputWindowsState &OutputWindows() { return Windows().output; }
 MainWindowState &MainWindowParts() { return Windows().mainWindow; }
+DataWindowsState &DataWindows() { return Windows().data; }
 
 }  // namespace veltrona
