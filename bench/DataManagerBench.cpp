@@ -71,7 +71,10 @@ void ReadInto(VariableLists &lists, const QString &path)
     TakeStoreRead(lists, std::move(read.store), ListsFitted::AfterFilling);
 }
 
-void ReadCsvIntoStore(benchmark::State &state, const QString &path)
+// Reads the file, and loads it for OLS when `load` is set. Each iteration
+// starts from the grid and store of a fresh start: releasing the last
+// iteration's cells is no part of a read or a load.
+void ReadAndLoad(benchmark::State &state, const QString &path, bool load)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -79,24 +82,8 @@ void ReadCsvIntoStore(benchmark::State &state, const QString &path)
         state.ResumeTiming();
         VariableLists lists;
         ReadInto(lists, path);
-        benchmark::DoNotOptimize(DataManager().store.Rows());
-    }
-    if (DataManager().store.Rows() != Cases + 1)
-        state.SkipWithError("the store lost cases");
-    state.counters["peak_MB"] = PeakMegabytes();
-    Program().Reset();
-}
-
-void ReadAndLoadForOls(benchmark::State &state, const QString &path)
-{
-    for (auto _ : state) {
-        // Each load starts from the grid and store of a fresh start: the
-        // release of the last iteration's cells is no part of a load.
-        state.PauseTiming();
-        Start();
-        state.ResumeTiming();
-        VariableLists lists;
-        ReadInto(lists, path);
+        if (!load)
+            continue;
         lists.PickVariable(0);
         lists.AddToAnalysis();
         for (int row = 1; row < Variables; ++row) {
@@ -105,7 +92,9 @@ void ReadAndLoadForOls(benchmark::State &state, const QString &path)
         }
         LoadVariablesIntoGrid(lists);
     }
-    if (SumGridCells().Text(Cases, 11) != QByteArray::number(Cases * 0.25 + 11 * 1.5, 'f', 3))
+    if (DataManager().store.Rows() != Cases + 1)
+        state.SkipWithError("the store lost cases");
+    if (load && SumGridCells().Text(Cases, 11) != QByteArray::number(Cases * 0.25 + 11 * 1.5, 'f', 3))
         state.SkipWithError("the grid lost its cells");
     state.counters["peak_MB"] = PeakMegabytes();
     Program().Reset();
@@ -120,9 +109,9 @@ int main(int argc, char **argv)
     if (!file.open())
         return 1;
     WriteDataFile(file);
-    benchmark::RegisterBenchmark("ReadCsvIntoStore", ReadCsvIntoStore, file.fileName())
+    benchmark::RegisterBenchmark("ReadCsvIntoStore", ReadAndLoad, file.fileName(), false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ReadAndLoadForOls", ReadAndLoadForOls, file.fileName())
+    benchmark::RegisterBenchmark("ReadAndLoadForOls", ReadAndLoad, file.fileName(), true)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

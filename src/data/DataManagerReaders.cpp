@@ -13,8 +13,6 @@
 #include "procedures/catalogue/CatalogueState.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -32,14 +30,11 @@ enum class Road { FileDialog, Drop };
 
 const QString ImportErrorMessage = QStringLiteral("Import Error\n\nThere was an error when opening the file.");
 
-// What ShowLoading() changes on a window that was already open, so that a
-// failed read can leave it as it was.
-struct WindowBeforeRead
+void ReportImportError()
 {
-    bool visible = false;
-    int page = 0;
-    QString instruction;
-};
+    UserPrompts().Beep();
+    UserPrompts().Message(ImportErrorMessage);
+}
 
 StoreRead ReadStore(QFile &file, DataFormat format, QChar separator)
 {
@@ -53,33 +48,26 @@ void ReadIntoStore(const QString &path, DataFormat format, QChar separator, Road
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        UserPrompts().Beep();
-        UserPrompts().Message(ImportErrorMessage);
+        ReportImportError();
         return;
     }
 
     const bool wasOpen = DataWindowIsOpen();
     const int listsProcedure = Shared().ListsProcedure;
     DataWindow *window = DataWindowInstance();
-    const WindowBeforeRead before{wasOpen && window->isVisible(), window->PageTabs()->currentIndex(),
-                                  window->InstructionLabel()->text()};
-    window->ShowLoading();
+    const DataWindow::BeforeLoading before = window->ShowLoading();
 
     StoreRead read = ReadStore(file, format, separator);
     file.close();
     if (!read.ok) {
+        // Nothing changes: a window made for this read goes again.
         if (wasOpen) {
-            window->LoadingBar()->setEnabled(false);
-            window->LoadingBar()->hide();
-            window->InstructionLabel()->setText(before.instruction);
-            window->PageTabs()->setCurrentIndex(before.page);
-            window->setVisible(before.visible);
+            window->UndoLoading(before);
         } else {
             window->close();
             Shared().ListsProcedure = listsProcedure;
         }
-        UserPrompts().Beep();
-        UserPrompts().Message(ImportErrorMessage);
+        ReportImportError();
         return;
     }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -304,8 +305,9 @@ void DataWindow::ShowVariables()
     variableList_->ShowRows(lists_.variables, lists_.selectedVariable);
 }
 
-void DataWindow::ShowLoading()
+DataWindow::BeforeLoading DataWindow::ShowLoading()
 {
+    const BeforeLoading before{isVisible(), pageTabs_->currentIndex(), instructionLabel_->text()};
     pageTabs_->setCurrentIndex(0);
     show();
     raise();
@@ -314,6 +316,19 @@ void DataWindow::ShowLoading()
     loadingBar_->setEnabled(true);
     instructionLabel_->setText(LoadingDataText);
     instructionLabel_->repaint();
+    return before;
+}
+
+void DataWindow::UndoLoading(const BeforeLoading &before)
+{
+    loadingBar_->setEnabled(false);
+    loadingBar_->hide();
+    instructionLabel_->setText(before.instruction);
+    {
+        const QSignalBlocker quiet(pageTabs_);
+        pageTabs_->setCurrentIndex(before.page);
+    }
+    setVisible(before.visible);
 }
 
 void DataWindow::ShowLoaded()

@@ -63,9 +63,19 @@ public:
     // Shows the variable list of the model.
     void ShowVariables();
 
+    // What ShowLoading() changes, for UndoLoading().
+    struct BeforeLoading
+    {
+        bool visible = false;
+        int page = 0;
+        QString instruction;
+    };
     // A read: the "File Manager" page in front, the window shown, the
     // progress bar running and "Loading Data . . ." painted at once.
-    void ShowLoading();
+    BeforeLoading ShowLoading();
+    // A read that failed: the window as it was before ShowLoading(), its
+    // pages' fields untouched.
+    void UndoLoading(const BeforeLoading &before);
     // After a whole read: the progress bar hidden, the drag-and-drop
     // instruction, the lists as the model has them.
     void ShowLoaded();

@@ -2,6 +2,8 @@
 
 #include "data/LineReader.h"
 
+#include <utility>
+
 namespace veltrona {
 
 namespace {
@@ -48,7 +50,7 @@ int NamesLineFieldCount(QStringView line, QChar separator)
 
 StoreRead ReadDelimitedStore(QIODevice &device, QChar separator, int caseLimit)
 {
-    StoreRead read;
+    DataStore store;
     LineReader lines(device);
     const bool commaSeparated = separator == CommaSeparator;
     QString line;
@@ -63,15 +65,11 @@ StoreRead ReadDelimitedStore(QIODevice &device, QChar separator, int caseLimit)
         if (cleaned.isEmpty())
             continue;
         if (row == 0)
-            read.store.Start(columns, separator);
-        read.store.AppendRow(cleaned);
+            store.Start(columns, separator);
+        store.AppendRow(cleaned);
         ++row;
     }
-    read.linesRead = lines.LinesRead();
-    read.ok = !lines.Failed();
-    if (!read.ok)
-        read.store = DataStore();
-    return read;
+    return FinishedRead(std::move(store), lines);
 }
 
 }  // namespace veltrona

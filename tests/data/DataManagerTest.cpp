@@ -33,7 +33,6 @@ class DataManagerOperations : public DataManagerFixture
 {
 protected:
     VariableLists lists;
-    GridCells &grid = SumGridCells();
 
     void SetUp() override
     {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "FakeSetupView.h"
+#include "CatalogueFixture.h"
 
 #include "app/ProgramState.h"
 #include "data/DataManagerState.h"
 #include "data/DelimitedText.h"
 #include "data/SystemDataFile.h"
-#include "procedures/catalogue/CatalogueState.h"
-#include "procedures/catalogue/ProcedureCatalogue.h"
-#include "procedures/catalogue/ProcedureSetup.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -110,28 +107,16 @@ private:
     qint64 produced_ = 0;
 };
 
-// The Data Manager with a fake main window: a fresh program state at the
-// default data limit, the drop target's picture following the store.
-class DataManagerFixture : public ::testing::Test
+// The Data Manager with a fake main window: the catalogue's fixture, the
+// drop target's picture following the store.
+class DataManagerFixture : public CatalogueFixture
 {
 protected:
-    FakeSetupView view;
-
     void SetUp() override
     {
-        Program().Reset();
-        SetProcedureSetupView(&view);
+        CatalogueFixture::SetUp();
         SetStoreColumnsReader([] { return StoreColumns(); });
-        Shared().RowLimit = DefaultRowLimit;
-        Shared().RestoreSavedGrid = true;
     }
-    void TearDown() override
-    {
-        SetProcedureSetupView(nullptr);
-        SetStoreColumnsReader(nullptr);
-    }
-
-    void Choose(int procedure) { ASSERT_TRUE(SumStatListChange(ListRowOfProcedure(procedure))); }
 };
 
 }  // namespace veltrona::testing

@@ -86,6 +86,13 @@ void PressHeading(VariableListWidget *list)
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, point);
 }
 
+// A click on a variable, then a press on the analysis list's heading.
+void ChooseAnalysis(DataWindow *manager, int variableRow)
+{
+    ClickRow(manager->VariableList(), variableRow);
+    PressHeading(manager->AnalysisList());
+}
+
 // Text dragged in from elsewhere and dropped on the list.
 void DropText(VariableListWidget *list)
 {
@@ -358,8 +365,7 @@ void DataWindowTest::a_file_that_cannot_be_read_changes_nothing()
     Choose(ProcCorrelation);
     DropThreeVariables();
     DataWindow *manager = Manager();
-    ClickRow(manager->VariableList(), 1);
-    PressHeading(manager->AnalysisList());
+    ChooseAnalysis(manager, 1);
     manager->CloseButton_Action();
     const QStringList variables = Rows(manager->VariableList());
     user.calls.clear();
@@ -378,6 +384,16 @@ void DataWindowTest::a_file_that_cannot_be_read_changes_nothing()
     QCOMPARE(Rows(manager->AnalysisList()), QStringList{"b|2"});
     QCOMPARE(StoreColumns(), 3);
     QCOMPARE(DataManager().PickedName, QStringLiteral("b"));
+
+    // Shown on the "Data Limit" page before: the same after, its field as
+    // the user left it.
+    manager->show();
+    manager->PageTabs()->setCurrentIndex(1);
+    manager->LimitField()->setText(QStringLiteral("5"));
+    LoadDroppedTextFile(path, QStringLiteral("csv"));
+    QVERIFY(manager->isVisible());
+    QCOMPARE(manager->PageTabs()->currentIndex(), 1);
+    QCOMPARE(manager->LimitField()->text(), QStringLiteral("5"));
 
     // No window before: none after.
     delete manager;
@@ -403,8 +419,7 @@ void DataWindowTest::clear_all_after_a_dialog_read_and_after_a_drop()
 
     DropThreeVariables();
     QVERIFY(manager->ClearAllButton()->isEnabled());
-    ClickRow(manager->VariableList(), 0);
-    PressHeading(manager->AnalysisList());
+    ChooseAnalysis(manager, 0);
     QVERIFY(manager->LoadButton()->isEnabled());
     QTest::mouseClick(manager->ClearAllButton(), Qt::LeftButton);
     QCOMPARE(StoreColumns(), 0);
@@ -451,8 +466,7 @@ void DataWindowTest::a_refused_load_keeps_the_window_and_the_grid()
     SumGridCells().SetText(1, 1, QStringLiteral("typed"));
     DropThreeVariables();
     DataWindow *manager = Manager();
-    ClickRow(manager->VariableList(), 0);
-    PressHeading(manager->AnalysisList());
+    ChooseAnalysis(manager, 0);
     user.calls.clear();
     QTest::mouseClick(manager->LoadButton(), Qt::LeftButton);
     QCOMPARE(user.calls, QStringList{QStringLiteral("message Please make sure the variable listboxes are completed "
@@ -466,8 +480,7 @@ void DataWindowTest::lists_are_kept_after_load_for_the_same_procedure_only()
     Choose(ProcCorrelation);
     DropThreeVariables();
     DataWindow *manager = Manager();
-    ClickRow(manager->VariableList(), 1);
-    PressHeading(manager->AnalysisList());
+    ChooseAnalysis(manager, 1);
     DropText(manager->IndependentList());
     manager->LoadButton_Action();
     QVERIFY(manager->isHidden());
@@ -490,8 +503,7 @@ void DataWindowTest::rows_leave_the_target_lists_by_double_click_or_drag()
     Choose(ProcOlsRegression);
     DropThreeVariables();
     DataWindow *manager = Manager();
-    ClickRow(manager->VariableList(), 0);
-    PressHeading(manager->AnalysisList());
+    ChooseAnalysis(manager, 0);
     for (int row : {0, 1, 2}) {
         ClickRow(manager->VariableList(), row);
         DropText(manager->IndependentList());
@@ -590,8 +602,7 @@ void DataWindowTest::a_new_window_lists_the_store_again()
 {
     Choose(ProcDescriptives);
     DropThreeVariables();
-    ClickRow(Manager()->VariableList(), 0);
-    PressHeading(Manager()->AnalysisList());
+    ChooseAnalysis(Manager(), 0);
     Manager()->close();  // the close box
     DeleteClosedWindows();
     QVERIFY(!Manager());
