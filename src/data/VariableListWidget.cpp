@@ -82,10 +82,35 @@ QString VariableListWidget::Heading() const
     return headerItem()->text(0);
 }
 
+bool VariableListWidget::Shows(const std::vector<VariableRow> &rows) const
+{
+    if (static_cast<size_t>(RowCount()) != rows.size())
+        return false;
+    for (int r = 0; r < RowCount(); ++r) {
+        const VariableRow &row = rows[static_cast<size_t>(r)];
+        if (Cell(r, 0) != row.name || Cell(r, 1) != row.column)
+            return false;
+    }
+    return true;
+}
+
 void VariableListWidget::ShowRows(const std::vector<VariableRow> &rows, int selectedRow)
 {
     const QSignalBlocker blockList(this);
     const QSignalBlocker blockSelection(selectionModel());
+    // Rows already shown stay as they are, so that a press on one of them can
+    // still become a drag or a double-click.
+    if (Shows(rows)) {
+        if (SelectedRow() != selectedRow) {
+            clearSelection();
+            if (QTreeWidgetItem *item = topLevelItem(selectedRow)) {
+                setCurrentItem(item);
+                item->setSelected(true);
+            }
+            viewport()->update();
+        }
+        return;
+    }
     clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(rows.size()));

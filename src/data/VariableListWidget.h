@@ -62,6 +62,8 @@ protected:
 
 private:
     bool Takes(const QDropEvent *event) const;
+    // True when the list shows exactly these rows.
+    bool Shows(const std::vector<VariableRow> &rows) const;
 
     Drops drops_;
     QStyledItemDelegate *rows_;

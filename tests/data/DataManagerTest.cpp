@@ -229,6 +229,7 @@ TEST_F(DataManagerOperations, names_only_load_the_names_and_report_no_observatio
 {
     Choose(ProcDescriptives);
     Read(MakeStore(2, 0));
+    EXPECT_EQ(view.dropPicture, DropTargetPicture::StoreHasData);
     PickAnalysis(2);
     LoadVariablesIntoGrid(lists);
     EXPECT_EQ(Column(1, 0, 1), (QStringList{"v2", ""}));

@@ -445,8 +445,12 @@ void DataWindowTest::the_mouse_fills_the_lists_and_load_fills_the_grid()
     ClickRow(manager->VariableList(), 0);
     PressHeading(manager->IndependentList());
     QCOMPARE(Rows(manager->IndependentList()), QStringList{"a|1"});
+    // A click changes the heading and leaves the row itself in place, so the
+    // press can go on into a drag.
+    const QPersistentModelIndex pressed(manager->IndependentList()->model()->index(0, 0));
     ClickRow(manager->IndependentList(), 0);
     QCOMPARE(manager->IndependentList()->Heading(), QStringLiteral("[-] X Variable"));
+    QVERIFY(pressed.isValid());
 
     QTest::mouseClick(manager->LoadButton(), Qt::LeftButton);
     QVERIFY(manager->isHidden());
