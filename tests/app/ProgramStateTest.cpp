@@ -3,6 +3,7 @@
 #include "base/FileTypes.h"
 #include "base/ResourceTexts.h"
 #include "base/ResourcesFolder.h"
+#include "data/DataManagerState.h"
 #include "output/OutputLog.h"
 #include "stats/CriticalValues.h"
 #include "FakeOutputLogView.h"
@@ -29,6 +30,9 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     LogState().OptionsPrint = true;
     LoadTCritTable(QStringLiteral("X,1.5"));
     SumGridCells().AddRow(QStringLiteral("1"));
+    DataManager().store.Start(1, u'\t');
+    DataManager().store.AppendRow(QStringLiteral("name"));
+    DataManager().PickedName = QStringLiteral("name");
     CreateFileTypes1();
     CreateFileTypes2();
 
@@ -54,6 +58,9 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     EXPECT_FALSE(LogState().OptionsPrint);
     EXPECT_EQ(TCritTableCell(1, 1), 0.0);
     EXPECT_EQ(SumGridCells().RowCount(), 0);
+    EXPECT_EQ(StoreColumns(), 0);
+    EXPECT_EQ(DataManager().store.Rows(), 0);
+    EXPECT_TRUE(DataManager().PickedName.isEmpty());
     EXPECT_EQ(TextPlain(), nullptr) << "the file types are built after the program state";
     EXPECT_TRUE(RegisteredFileTypes().empty());
     EXPECT_TRUE(ResourcesFolder() != folder.path());

@@ -6,6 +6,8 @@
 #include "base/SharedState.h"
 #include "app/Startup.h"
 #include "app/Veltrona.h"
+#include "data/DataWindow.h"
+#include "output/DataExchangeActions.h"
 #include "stats/CriticalValues.h"
 #include "ui/main_window/MainWindow.h"
 
@@ -116,6 +118,14 @@ void StartupTest::startUpLeavesTheInitialState()
     QCOMPARE(window->Output()->toPlainText(), QStringLiteral("Output Log Is Empty"));
     QCOMPARE(Shared().RowLimit, 2002);
     QVERIFY(qAbs(TCritTableCell(10, 16) - 2.228) < 0.001);  // df 10, alpha .05
+
+    // The Data Manager is plugged in: its imports, and the menu's Data
+    // Manager command.
+    QVERIFY(CurrentDataExchangeActions());
+    window->MenuItem(QStringLiteral("DataMgr"))->trigger();
+    QVERIFY(DataWindowIsOpen());
+    QCOMPARE(DataWindowInstance()->windowTitle(), QStringLiteral("Data Manager"));
+    DataWindowInstance()->CloseButton_Action();
 }
 
 void StartupTest::mainWindowContentIs745By500AndCannotShrink()
