@@ -31,6 +31,7 @@ void ProgramState::Reset()
     decisionTools = DecisionToolState();
     help = HelpState();
     update = UpdateState();
+    dataManager = DataManagerState();
 }
 
 void InstallProgramState(ProgramState *state)
@@ -54,5 +55,6 @@ CatalogueState &Catalogue() { return Program().catalogue; }
 DecisionToolState &DecisionTools() { return Program().decisionTools; }
 HelpState &HelpParts() { return Program().help; }
 UpdateState &Updates() { return Program().update; }
+DataManagerState &DataManager() { return Program().dataManager; }
 
 }  // namespace veltrona

@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 #include "base/ShellState.h"
 #include "decision_tools/DecisionToolState.h"
+#include "data/DataManagerState.h"
 #include "grid/GridState.h"
 #include "help/help_window/HelpState.h"
 #include "output/OutputState.h"
@@ -38,6 +39,7 @@ struct ProgramState
     DecisionToolState decisionTools;
     HelpState help;
     UpdateState update;
+    DataManagerState dataManager;
     std::shared_ptr<WindowState> windows;
 
     // Every part back to its start-up values. The links to live windows (the

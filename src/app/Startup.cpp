@@ -6,6 +6,7 @@
 #include "app/Veltrona.h"
 #include "base/FileTypes.h"
 #include "base/Prompts.h"
+#include "data/DataManagerReaders.h"
 #include "examples/ExampleLoader.h"
 #include "help/help_window/HelpLists.h"
 #include "output/FontAvailableGui.h"
@@ -39,6 +40,8 @@ void InstallWindowHooks()
     hooks.ShowHelpTopics = ShowHelpTopics;
     hooks.ShowGlossary = ShowGlossary;
     hooks.ShowUpdateWindow = ShowUpdateWindow;
+    hooks.OpenDataManager = OpenDataManager;
+    InstallDataManager();
 }
 
 void OpenApplication(Veltrona &app)

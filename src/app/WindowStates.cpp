@@ -1,5 +1,6 @@
 #include "app/ProgramState.h"
 #include "base/ShellWindows.h"
+#include "data/DataWindows.h"
 #include "output/OutputWindows.h"
 #include "ui/main_window/MainWindowState.h"
 #include "ui/update/UpdateWindowState.h"
@@ -15,6 +16,7 @@ struct WindowState
     OutputWindowsState output;
     MainWindowState mainWindow;
     UpdateWindowState update;
+    DataWindowsState data;
 };
 
 namespace {
@@ -31,5 +33,6 @@ ShellWindowsState &ShellWindows() { return Windows().shell; }
 OutputWindowsState &OutputWindows() { return Windows().output; }
 MainWindowState &MainWindowParts() { return Windows().mainWindow; }
 UpdateWindowState &UpdateWindowParts() { return Windows().update; }
+DataWindowsState &DataWindows() { return Windows().data; }
 
 }  // namespace veltrona

@@ -3,6 +3,7 @@
 #include "base/FileTypes.h"
 #include "base/ResourceTexts.h"
 #include "base/ResourcesFolder.h"
+#include "data/DataManagerState.h"
 #include "output/OutputLog.h"
 #include "stats/CriticalValues.h"
 #include "FakeOutputLogView.h"
@@ -33,6 +34,9 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     SumGridCells().AddRow(QStringLiteral("1"));
     HelpParts().SearchActive = true;
     HelpParts().GlossaryCount = 7;
+    DataManager().store.Start(1, u'\t');
+    DataManager().store.AppendRow(QStringLiteral("name"));
+    DataManager().PickedName = QStringLiteral("name");
     CreateFileTypes1();
     CreateFileTypes2();
 
@@ -62,6 +66,9 @@ TEST(ProgramState, Reset_gives_every_part_its_start_up_values_and_keeps_the_wind
     EXPECT_EQ(SumGridCells().RowCount(), 0);
     EXPECT_FALSE(HelpParts().SearchActive);
     EXPECT_EQ(HelpParts().GlossaryCount, 0);
+    EXPECT_EQ(StoreColumns(), 0);
+    EXPECT_EQ(DataManager().store.Rows(), 0);
+    EXPECT_TRUE(DataManager().PickedName.isEmpty());
     EXPECT_EQ(TextPlain(), nullptr) << "the file types are built after the program state";
     EXPECT_TRUE(RegisteredFileTypes().empty());
     EXPECT_TRUE(ResourcesFolder() != folder.path());

@@ -6,6 +6,8 @@
 #include "base/SharedState.h"
 #include "app/Startup.h"
 #include "app/Veltrona.h"
+#include "data/DataWindow.h"
+#include "output/DataExchangeActions.h"
 #include "stats/CriticalValues.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
@@ -121,6 +123,13 @@ void StartupTest::startUpLeavesTheInitialState()
     // The help window's commands are plugged in.
     QVERIFY(WindowHooks().ShowHelpTopics);
     QVERIFY(WindowHooks().ShowGlossary);
+    // The Data Manager is plugged in: its imports, and the menu's Data
+    // Manager command.
+    QVERIFY(CurrentDataExchangeActions());
+    window->MenuItem(QStringLiteral("DataMgr"))->trigger();
+    QVERIFY(DataWindowIsOpen());
+    QCOMPARE(DataWindowInstance()->windowTitle(), QStringLiteral("Data Manager"));
+    DataWindowInstance()->CloseButton_Action();
 }
 
 void StartupTest::mainWindowContentIs745By500AndCannotShrink()

@@ -84,16 +84,9 @@ void CommonEpilogue(ProcedureSetupView *view)
 {
     const int id = Shared().CurrentProcedure;
     if (view) {
-        if (Shared().RawDataLayout) {
-            view->SetGridVerticalScrollBarVisible(true);
-            view->Status().SetResultBoxVisible(false);
-            view->SetDropTarget(StoreColumnsNow() != 0 ? DropTargetPicture::StoreHasData : DropTargetPicture::StoreEmpty,
-                                QStringLiteral("Click to manage data"), true);
-        } else {
-            view->SetGridVerticalScrollBarVisible(false);
-            view->Status().SetResultBoxVisible(true);
-            view->SetDropTarget(DropTargetPicture::NotAvailable, QStringLiteral("Not available for this procedure"), false);
-        }
+        view->SetGridVerticalScrollBarVisible(Shared().RawDataLayout);
+        view->Status().SetResultBoxVisible(!Shared().RawDataLayout);
+        ShowDropTargetForLayout();
         view->SetGridHorizontalScrollBarVisible(id == ProcOlsRegression || id == ProcLogisticRegression);
         view->UpdateToolbarState();
     }
@@ -144,6 +137,25 @@ void SetupProcedure()
         }
     }
     CommonEpilogue(view);
+}
+
+void ShowDropTargetForLayout()
+{
+    if (Shared().RawDataLayout)
+        ShowDropTargetPicture(StoreColumnsNow() != 0 ? DropTargetPicture::StoreHasData : DropTargetPicture::StoreEmpty);
+    else
+        ShowDropTargetPicture(DropTargetPicture::NotAvailable);
+}
+
+void ShowDropTargetPicture(DropTargetPicture picture)
+{
+    ProcedureSetupView *view = CurrentSetupView();
+    if (!view)
+        return;
+    if (Shared().RawDataLayout)
+        view->SetDropTarget(picture, QStringLiteral("Click to manage data"), true);
+    else
+        view->SetDropTarget(picture, QStringLiteral("Not available for this procedure"), false);
 }
 
 void RestoreProcedureGrid()

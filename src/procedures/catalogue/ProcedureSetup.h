@@ -6,6 +6,8 @@
 // CatalogueState.h and reach the window through the registered
 // ProcedureSetupView.
 
+#include "procedures/catalogue/ProcedureSetupView.h"
+
 namespace veltrona {
 
 // Lays out the tab for CurrentProcedure: the common reset, the procedure's
@@ -13,6 +15,14 @@ namespace veltrona {
 // toolbar state, restore of the saved cells, RestoreSavedGrid set, progress
 // wheel hidden, confidence-level panel).
 void SetupProcedure();
+
+// The data-file drop target as set-up leaves it: for the observations layout
+// enabled, with the picture of the Data Manager's store (empty or holding
+// data); for the form layout disabled, with the not-available picture.
+void ShowDropTargetForLayout();
+// The drop target with another backdrop, its help tag and enabled state
+// staying those of the current layout.
+void ShowDropTargetPicture(DropTargetPicture picture);
 
 // Puts the saved cells and result-box text of CurrentProcedure back, while
 // RestoreSavedGrid is set and the saved slice holds data.

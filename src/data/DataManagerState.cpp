@@ -1,0 +1,10 @@
+#include "data/DataManagerState.h"
+
+namespace veltrona {
+
+int StoreColumns()
+{
+    return DataManager().store.Columns();
+}
+
+}  // namespace veltrona
