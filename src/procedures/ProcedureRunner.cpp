@@ -9,7 +9,10 @@
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
 #include "procedures/summary_tests/ConfidenceIntervals.h"
+#include "procedures/summary_tests/OneWayAnova.h"
 #include "procedures/summary_tests/StandardizedScore.h"
+#include "procedures/summary_tests/TTests.h"
+#include "procedures/summary_tests/ZTests.h"
 
 namespace veltrona {
 
@@ -29,6 +32,11 @@ constexpr RunEntry RunTable[] = {
     {ProcZScore, &RunZScore},
     {ProcMeanCI, &RunMeanCI},
     {ProcProportionCI, &RunProportionCI},
+    {ProcZTest1, &RunOneSampleZTest},
+    {ProcZTest2, &RunTwoSampleZTest},
+    {ProcTTest1, &RunOneSampleTTest},
+    {ProcTTest2, &RunTwoSampleTTest},
+    {ProcAnova, &RunOneWayAnova},
 };
 
 // The runs that find DispatchRun set while they work.
