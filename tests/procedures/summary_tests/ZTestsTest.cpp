@@ -1,6 +1,5 @@
 #include "PrintTo.h"
-#include "ReportLines.h"
-#include "RunHarness.h"
+#include "FormTestText.h"
 
 #include "base/SharedState.h"
 #include "grid/GridState.h"
@@ -12,23 +11,11 @@ namespace veltrona {
 namespace {
 
 using testing::FooterLines;
+using testing::L;
 using testing::Lines;
 using testing::Right;
 using testing::RunHarness;
-
-QString L(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// Types values into column `column` from row `firstRow` down; nullptr leaves
-// a cell empty.
-void Type(RunHarness &host, int column, std::initializer_list<const char *> values, int firstRow = 2)
-{
-    int row = firstRow;
-    for (const char *value : values)
-        host.SetGridCell(row++, column, value ? L(value) : QString());
-}
+using testing::TypeDown;
 
 // ---- One sample -----------------------------------------------------------
 
@@ -57,7 +44,7 @@ QString OneSampleBox(const QString &z, const QString &pValue)
 TEST(OneSampleZTest, P0_half_p_six_tenths_n_100_gives_the_whole_report_and_result_box)
 {
     RunHarness host;
-    Type(host, 1, {"0.5", "0.6", "100"});
+    TypeDown(host, 1, {"0.5", "0.6", "100"});
     const RunResult result = host.Run(ProcZTest1);
 
     const QString report = L("One-Sample Difference of Proportions\n") + QString(81, u'_') + L("\n\n\n")
@@ -106,7 +93,7 @@ TEST(OneSampleZTest, Every_form_gives_a_report_with_its_z_and_p)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         RunHarness host;
-        Type(host, 1, {c.p0, c.p, c.n});
+        TypeDown(host, 1, {c.p0, c.p, c.n});
         host.Run(ProcZTest1);
         EXPECT_EQ(Shared().OutputText,
                   OneSampleReport(L(c.p0Text), L(c.pText), L(c.nText), L(c.z), L(c.pValue)));
@@ -119,9 +106,9 @@ TEST(OneSampleZTest, Every_form_gives_a_report_with_its_z_and_p)
 TEST(OneSampleZTest, Each_calculation_adds_its_own_entry)
 {
     RunHarness host;
-    Type(host, 1, {"0.5", "0.6", "100"});
+    TypeDown(host, 1, {"0.5", "0.6", "100"});
     host.Run(ProcZTest1);
-    Type(host, 1, {"0.5", "0.4", "100"});
+    TypeDown(host, 1, {"0.5", "0.4", "100"});
     host.Run(ProcZTest1);
     ASSERT_EQ(host.log.size(), 2u);
     EXPECT_EQ(host.log[0].title, host.log[1].title);
@@ -160,8 +147,8 @@ TEST(TwoSampleZTest, Six_and_four_tenths_of_100_each_give_the_whole_report_and_r
     RunHarness host;
     host.SetGridCell(2, 1, L("Group 1"));
     host.SetGridCell(2, 2, L("Group 2"));
-    Type(host, 1, {"0.6", "100"}, 3);
-    Type(host, 2, {"0.4", "100"}, 3);
+    TypeDown(host, 1, {"0.6", "100"}, 3);
+    TypeDown(host, 2, {"0.4", "100"}, 3);
     host.Run(ProcZTest2);
 
     const QString report = L("Two-Sample Difference of Proportions (2-tailed)\n") + QString(81, u'_') + L("\n\n\n")
@@ -221,8 +208,8 @@ TEST(TwoSampleZTest, Every_form_with_two_sizes_gives_a_report)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         RunHarness host;
-        Type(host, 1, {c.label1, c.p1, c.n1});
-        Type(host, 2, {c.label2, c.p2, c.n2});
+        TypeDown(host, 1, {c.label1, c.p1, c.n1});
+        TypeDown(host, 2, {c.label2, c.p2, c.n2});
         host.Run(ProcZTest2);
         EXPECT_EQ(Shared().OutputText,
                   TwoSampleReport(c.labelLine, L(c.p1Text), L(c.p2Text), L(c.n1Text), L(c.n2Text), L(c.z), L(c.pValue)));
@@ -248,14 +235,14 @@ TEST(TwoSampleZTest, A_size_of_0_ends_the_run_with_nothing_added)
         SCOPED_TRACE(c.label);
         RunHarness host;
         ProcedureCellBuffer().Redim(8, 8);
-        Type(host, 1, {"Group 1", "0.6", "100"});
-        Type(host, 2, {"Group 2", "0.4", "100"});
+        TypeDown(host, 1, {"Group 1", "0.6", "100"});
+        TypeDown(host, 2, {"Group 2", "0.4", "100"});
         host.Run(ProcZTest2);
         const QString report = Shared().OutputText;
         const QString box = host.resultBoxText;
 
-        Type(host, 1, {"0.5", c.n1}, 3);
-        Type(host, 2, {"0.5", c.n2}, 3);
+        TypeDown(host, 1, {"0.5", c.n1}, 3);
+        TypeDown(host, 2, {"0.5", c.n2}, 3);
         const RunResult result = host.Run(ProcZTest2);
 
         EXPECT_FALSE(result.AddsLogEntry());
