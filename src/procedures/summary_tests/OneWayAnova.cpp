@@ -3,7 +3,7 @@
 #include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/summary_tests/FormFrame.h"
-#include "procedures/summary_tests/GroupLabel.h"
+#include "procedures/summary_tests/TestReports.h"
 #include "stats/Distributions.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/summary_tests/FormFrame.h"
-#include "procedures/summary_tests/GroupLabel.h"
+#include "procedures/summary_tests/TestReports.h"
 #include "stats/Distributions.h"
 
 #include <cmath>
@@ -62,25 +62,14 @@ RunResult RunOneSampleTTest(const RunInput &input)
     const double t = (mean - mu) / se;
     const double p = TTwoTailedP(df, t);
 
-    const QString tText = FormatColumn(t, 18, 4);
-    const QString pText = FormatColumn(p, 18, 4);
-    const QString body = QStringList{
-        QStringLiteral("Population Mean ") + FormatColumn(mu, 18, 4),
-        QStringLiteral("Sample Mean     ") + FormatColumn(mean, 18, 4),
-        QStringLiteral("Std Deviation   ") + FormatColumn(sd, 18, 4),
-        QStringLiteral("Sample Size (n) ") + FormatColumn(n, 13, 0),
-        QStringLiteral("Test statistic  ") + tText,
-        QStringLiteral("            p < ") + pText + QStringLiteral("  (2-tailed)"),
-        {}, {}, {}, {}, {}, {},
-    }.join(u'\n');
-    const QString summary = QStringList{
-        QStringLiteral("One-Sample Difference of Means"),
-        {},
-        QStringLiteral("Test statistic  ") + tText,
-        QStringLiteral("           p <  ") + pText,
-        {},
-    }.join(u'\n');
-    return run.Finish(run.Report(body), summary);
+    return FinishOneSampleTest(run,
+                               {
+                                   QStringLiteral("Population Mean ") + FormatColumn(mu, 18, 4),
+                                   QStringLiteral("Sample Mean     ") + FormatColumn(mean, 18, 4),
+                                   QStringLiteral("Std Deviation   ") + FormatColumn(sd, 18, 4),
+                                   QStringLiteral("Sample Size (n) ") + FormatColumn(n, 13, 0),
+                               },
+                               16, t, p, QStringLiteral("One-Sample Difference of Means"));
 }
 
 RunResult RunTwoSampleTTest(const RunInput &input)

@@ -3,7 +3,7 @@
 #include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/summary_tests/FormFrame.h"
-#include "procedures/summary_tests/GroupLabel.h"
+#include "procedures/summary_tests/TestReports.h"
 #include "stats/Distributions.h"
 
 #include <cmath>
@@ -31,24 +31,13 @@ RunResult RunOneSampleZTest(const RunInput &input)
     const double z = (p - p0) / se;
     const double pValue = TwoTailedP(z);
 
-    const QString zText = FormatColumn(z, 18, 4);
-    const QString pText = FormatColumn(pValue, 18, 4);
-    const QString body = QStringList{
-        QStringLiteral("Population Proportion ") + FormatColumn(p0, 18, 4),
-        QStringLiteral("Sample Proportion     ") + FormatColumn(p, 18, 4),
-        QStringLiteral("Sample Size (n)       ") + FormatColumn(n, 13, 0),
-        QStringLiteral("Test statistic        ") + zText,
-        QStringLiteral("                  p < ") + pText + QStringLiteral("  (2-tailed)"),
-        {}, {}, {}, {}, {}, {},
-    }.join(u'\n');
-    const QString summary = QStringList{
-        QStringLiteral("One-Sample z-test Results"),
-        {},
-        QStringLiteral("Test statistic  ") + zText,
-        QStringLiteral("           p <  ") + pText,
-        {},
-    }.join(u'\n');
-    return run.Finish(run.Report(body), summary);
+    return FinishOneSampleTest(run,
+                               {
+                                   QStringLiteral("Population Proportion ") + FormatColumn(p0, 18, 4),
+                                   QStringLiteral("Sample Proportion     ") + FormatColumn(p, 18, 4),
+                                   QStringLiteral("Sample Size (n)       ") + FormatColumn(n, 13, 0),
+                               },
+                               22, z, pValue, QStringLiteral("One-Sample z-test Results"));
 }
 
 RunResult RunTwoSampleZTest(const RunInput &input)

@@ -13,12 +13,7 @@
 namespace veltrona {
 namespace {
 
-using testing::FooterLines;
-using testing::L;
-using testing::Lines;
-using testing::Right;
-using testing::RunHarness;
-using testing::TypeDown;
+using namespace veltrona::testing;
 
 const QString NoSecondGroup = L("You must have 10 more observations for at least two groups.");
 const QString TooFewCases = L("A minimum of 10 cases is required for each group.");
@@ -137,21 +132,16 @@ TEST(OneWayAnova, Two_groups_of_10_give_the_whole_report_and_result_box)
                                "\n\n\n\n"
                                "Notes\n")
                            + QString(30, u'_') + L("\n\n");
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(host.output, report);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, L("ANOVA"));
-    EXPECT_EQ(host.log[0].text, report);
-    EXPECT_EQ(host.resultBoxText, L("ANOVA Results\n"
-                                    "\n"
-                                    "             Sum Of Sqrs   df        Mean Sqr       F       p<\n")
-                                      + QString(62, u'-')
-                                      + L("\n"
-                                          "Between               20    1            20.00   5.000  0.0382\n"
-                                          " Within               72   18             4.00\n"
-                                          "  Total               92   19 \n"
-                                          "\n"));
-    EXPECT_TRUE(host.messages.isEmpty());
+    const QString box = L("ANOVA Results\n"
+                          "\n"
+                          "             Sum Of Sqrs   df        Mean Sqr       F       p<\n")
+                        + QString(62, u'-')
+                        + L("\n"
+                            "Between               20    1            20.00   5.000  0.0382\n"
+                            " Within               72   18             4.00\n"
+                            "  Total               92   19 \n"
+                            "\n");
+    ExpectOneEntry(host, L("ANOVA"), report, box);
     EXPECT_EQ(Shared().SmallValues, 0);
 }
 
@@ -292,8 +282,7 @@ TEST(OneWayAnova, Too_few_cases_are_refused_or_end_the_run_silently)
         ProcedureCellBuffer().Redim(8, 8);
         TypeForm(host, TwoGroups);
         host.Run(ProcAnova);
-        const QString report = Shared().OutputText;
-        const QString box = host.resultBoxText;
+        const auto last = Remember(host);
         // A switch that a refused run must leave as it was.
         Shared().SmallValues = 1;
 
@@ -303,12 +292,7 @@ TEST(OneWayAnova, Too_few_cases_are_refused_or_end_the_run_silently)
         const RunResult result = host.Run(ProcAnova);
 
         EXPECT_EQ(host.messages, c.message ? QStringList{L(c.message)} : QStringList{});
-        EXPECT_FALSE(result.AddsLogEntry());
-        EXPECT_EQ(host.log.size(), 1u);
-        EXPECT_EQ(Shared().OutputText, report);
-        EXPECT_EQ(host.output, report);
-        EXPECT_EQ(host.resultBoxText, box);
-        EXPECT_EQ(host.status, L("Ready"));
+        ExpectNothingAdded(host, result, last);
         EXPECT_EQ(Shared().SmallValues, 1);
         EXPECT_EQ(ProcedureCellBuffer().At(4, 2), host.GridCell(5, 2));
         EXPECT_EQ(ProcedureCellBuffer().At(1, 7), host.GridCell(2, 7));

@@ -10,39 +10,19 @@
 namespace veltrona {
 namespace {
 
-using testing::FooterLines;
-using testing::L;
-using testing::Lines;
-using testing::Right;
-using testing::RunHarness;
-using testing::TypeDown;
+using namespace veltrona::testing;
 
 const QString TooFew = QStringLiteral("You need more than one observation.");
 
 // ---- One sample -----------------------------------------------------------
 
-QString OneSampleReport(const QString &mu, const QString &mean, const QString &sd, const QString &n, const QString &t,
-                        const QString &p)
+QString MeanReport(const QString &mu, const QString &mean, const QString &sd, const QString &n, const QString &t,
+                   const QString &p)
 {
-    return Lines(QStringList{
-                     L("One-Sample Difference of Means"),
-                     QString(81, u'_'),
-                     {},
-                     {},
-                     L("Population Mean ") + Right(mu, 18),
-                     L("Sample Mean     ") + Right(mean, 18),
-                     L("Std Deviation   ") + Right(sd, 18),
-                     L("Sample Size (n) ") + Right(n, 13),
-                     L("Test statistic  ") + Right(t, 18),
-                     L("            p < ") + Right(p, 18) + L("  (2-tailed)"),
-                 }
-                 + FooterLines(6));
-}
-
-QString OneSampleBox(const QString &t, const QString &p)
-{
-    return Lines({L("One-Sample Difference of Means"), {}, L("Test statistic  ") + Right(t, 18),
-                  L("           p <  ") + Right(p, 18)});
+    return OneSampleReport(L("One-Sample Difference of Means"),
+                           {L("Population Mean ") + Right(mu, 18), L("Sample Mean     ") + Right(mean, 18),
+                            L("Std Deviation   ") + Right(sd, 18), L("Sample Size (n) ") + Right(n, 13)},
+                           16, t, p);
 }
 
 TEST(OneSampleTTest, Mean_105_against_100_gives_the_whole_report_and_result_box)
@@ -62,16 +42,11 @@ TEST(OneSampleTTest, Mean_105_against_100_gives_the_whole_report_and_result_box)
                                "\n\n\n\n\n\n"
                                "Notes\n")
                            + QString(30, u'_') + L("\n\n");
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(host.output, report);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, L("t-test 1-Sample"));
-    EXPECT_EQ(host.log[0].text, report);
-    EXPECT_EQ(host.resultBoxText, L("One-Sample Difference of Means\n"
-                                    "\n"
-                                    "Test statistic              2.5000\n"
-                                    "           p <              0.0197\n"));
-    EXPECT_TRUE(host.messages.isEmpty());
+    const QString box = L("One-Sample Difference of Means\n"
+                          "\n"
+                          "Test statistic              2.5000\n"
+                          "           p <              0.0197\n");
+    ExpectOneEntry(host, L("t-test 1-Sample"), report, box);
 }
 
 TEST(OneSampleTTest, Every_sample_of_two_or_more_gives_a_report)
@@ -99,8 +74,8 @@ TEST(OneSampleTTest, Every_sample_of_two_or_more_gives_a_report)
         TypeDown(host, 1, {c.mu, c.mean, c.sd, c.n});
         host.Run(ProcTTest1);
         EXPECT_EQ(Shared().OutputText,
-                  OneSampleReport(L(c.muText), L(c.meanText), L(c.sdText), L(c.nText), L(c.t), L(c.p)));
-        EXPECT_EQ(host.resultBoxText, OneSampleBox(L(c.t), L(c.p)));
+                  MeanReport(L(c.muText), L(c.meanText), L(c.sdText), L(c.nText), L(c.t), L(c.p)));
+        EXPECT_EQ(host.resultBoxText, OneSampleBox(L("One-Sample Difference of Means"), L(c.t), L(c.p)));
         EXPECT_EQ(host.log.size(), 1u);
         EXPECT_TRUE(host.messages.isEmpty());
     }
@@ -114,18 +89,13 @@ TEST(OneSampleTTest, A_sample_below_2_is_refused_and_changes_nothing)
         ProcedureCellBuffer().Redim(8, 8);
         TypeDown(host, 1, {"100", "105", "10", "25"});
         host.Run(ProcTTest1);
-        const QString report = Shared().OutputText;
-        const QString box = host.resultBoxText;
+        const auto last = Remember(host);
 
         TypeDown(host, 1, {n}, 5);
         const RunResult result = host.Run(ProcTTest1);
 
         EXPECT_EQ(host.messages, QStringList{TooFew});
-        EXPECT_FALSE(result.AddsLogEntry());
-        EXPECT_EQ(host.log.size(), 1u);
-        EXPECT_EQ(Shared().OutputText, report);
-        EXPECT_EQ(host.output, report);
-        EXPECT_EQ(host.resultBoxText, box);
+        ExpectNothingAdded(host, result, last);
         EXPECT_EQ(ProcedureCellBuffer().At(4, 1), host.GridCell(5, 1));
     }
 }
@@ -211,20 +181,15 @@ TEST(TwoSampleTTest, Samples_of_55_and_35_give_the_whole_report_and_result_box)
                                "\n\n\n"
                                "Notes\n")
                            + QString(30, u'_') + L("\n\n");
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(host.output, report);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, L("t-test 2-Sample"));
-    EXPECT_EQ(host.log[0].text, report);
     // The box's last line has no line feed.
-    EXPECT_EQ(host.resultBoxText, L("Two-Sample t-test Results\n"
-                                    "\n"
-                                    "       T-statistic       DF        p <\n")
-                                      + QString(38, u'-')
-                                      + L("  |  Equal Variance\n"
-                                          "Equal       2.5067       88     0.0140  |  F = 2.34 (34,54)\n"
-                                          "Unequal     2.2898    53.61     0.0260  |  p < 0.0025"));
-    EXPECT_TRUE(host.messages.isEmpty());
+    const QString box = L("Two-Sample t-test Results\n"
+                          "\n"
+                          "       T-statistic       DF        p <\n")
+                        + QString(38, u'-')
+                        + L("  |  Equal Variance\n"
+                            "Equal       2.5067       88     0.0140  |  F = 2.34 (34,54)\n"
+                            "Unequal     2.2898    53.61     0.0260  |  p < 0.0025");
+    ExpectOneEntry(host, L("t-test 2-Sample"), report, box);
 }
 
 TEST(TwoSampleTTest, Every_pair_of_samples_gives_a_report)
@@ -309,20 +274,14 @@ TEST(TwoSampleTTest, A_size_of_0_ends_the_run_with_nothing_added)
         TypeDown(host, 1, {"Group 1", "43500", "3400", "55"});
         TypeDown(host, 2, {"Group 2", "41230", "5200", "35"});
         host.Run(ProcTTest2);
-        const QString report = Shared().OutputText;
-        const QString box = host.resultBoxText;
+        const auto last = Remember(host);
 
         TypeDown(host, 1, {c.n1}, 5);
         TypeDown(host, 2, {c.n2}, 5);
         const RunResult result = host.Run(ProcTTest2);
 
-        EXPECT_FALSE(result.AddsLogEntry());
-        EXPECT_EQ(host.log.size(), 1u);
+        ExpectNothingAdded(host, result, last);
         EXPECT_TRUE(host.messages.isEmpty());
-        EXPECT_EQ(Shared().OutputText, report);
-        EXPECT_EQ(host.output, report);
-        EXPECT_EQ(host.resultBoxText, box);
-        EXPECT_EQ(host.status, L("Ready"));
         EXPECT_EQ(ProcedureCellBuffer().At(4, 2), host.GridCell(5, 2));
     }
 }

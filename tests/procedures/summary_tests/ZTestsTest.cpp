@@ -10,35 +10,16 @@
 namespace veltrona {
 namespace {
 
-using testing::FooterLines;
-using testing::L;
-using testing::Lines;
-using testing::Right;
-using testing::RunHarness;
-using testing::TypeDown;
+using namespace veltrona::testing;
 
 // ---- One sample -----------------------------------------------------------
 
-QString OneSampleReport(const QString &p0, const QString &p, const QString &n, const QString &z, const QString &pValue)
+QString ProportionReport(const QString &p0, const QString &p, const QString &n, const QString &z, const QString &pValue)
 {
-    return Lines(QStringList{
-                     L("One-Sample Difference of Proportions"),
-                     QString(81, u'_'),
-                     {},
-                     {},
-                     L("Population Proportion ") + Right(p0, 18),
-                     L("Sample Proportion     ") + Right(p, 18),
-                     L("Sample Size (n)       ") + Right(n, 13),
-                     L("Test statistic        ") + Right(z, 18),
-                     L("                  p < ") + Right(pValue, 18) + L("  (2-tailed)"),
-                 }
-                 + FooterLines(6));
-}
-
-QString OneSampleBox(const QString &z, const QString &pValue)
-{
-    return Lines({L("One-Sample z-test Results"), {}, L("Test statistic  ") + Right(z, 18),
-                  L("           p <  ") + Right(pValue, 18)});
+    return OneSampleReport(L("One-Sample Difference of Proportions"),
+                           {L("Population Proportion ") + Right(p0, 18), L("Sample Proportion     ") + Right(p, 18),
+                            L("Sample Size (n)       ") + Right(n, 13)},
+                           22, z, pValue);
 }
 
 TEST(OneSampleZTest, P0_half_p_six_tenths_n_100_gives_the_whole_report_and_result_box)
@@ -56,16 +37,11 @@ TEST(OneSampleZTest, P0_half_p_six_tenths_n_100_gives_the_whole_report_and_resul
                                "\n\n\n\n\n\n"
                                "Notes\n")
                            + QString(30, u'_') + L("\n\n");
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(host.output, report);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, L("z-test 1-Sample"));
-    EXPECT_EQ(host.log[0].text, report);
-    EXPECT_EQ(host.resultBoxText, L("One-Sample z-test Results\n"
-                                    "\n"
-                                    "Test statistic              2.0000\n"
-                                    "           p <              0.0455\n"));
-    EXPECT_TRUE(host.messages.isEmpty());
+    const QString box = L("One-Sample z-test Results\n"
+                          "\n"
+                          "Test statistic              2.0000\n"
+                          "           p <              0.0455\n");
+    ExpectOneEntry(host, L("z-test 1-Sample"), report, box);
     EXPECT_TRUE(result.message.isEmpty());
 }
 
@@ -96,8 +72,8 @@ TEST(OneSampleZTest, Every_form_gives_a_report_with_its_z_and_p)
         TypeDown(host, 1, {c.p0, c.p, c.n});
         host.Run(ProcZTest1);
         EXPECT_EQ(Shared().OutputText,
-                  OneSampleReport(L(c.p0Text), L(c.pText), L(c.nText), L(c.z), L(c.pValue)));
-        EXPECT_EQ(host.resultBoxText, OneSampleBox(L(c.z), L(c.pValue)));
+                  ProportionReport(L(c.p0Text), L(c.pText), L(c.nText), L(c.z), L(c.pValue)));
+        EXPECT_EQ(host.resultBoxText, OneSampleBox(L("One-Sample z-test Results"), L(c.z), L(c.pValue)));
         EXPECT_EQ(host.log.size(), 1u);
         EXPECT_TRUE(host.messages.isEmpty());
     }
@@ -161,15 +137,11 @@ TEST(TwoSampleZTest, Six_and_four_tenths_of_100_each_give_the_whole_report_and_r
                                "\n\n\n\n\n\n"
                                "Notes\n")
                            + QString(30, u'_') + L("\n\n");
-    EXPECT_EQ(Shared().OutputText, report);
-    EXPECT_EQ(host.output, report);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, L("z-test 2-Sample"));
-    EXPECT_EQ(host.resultBoxText, L("Two-Sample Difference of Proportions\n"
-                                    "\n"
-                                    "Test statistic              2.8284\n"
-                                    "           p <              0.0047\n"));
-    EXPECT_TRUE(host.messages.isEmpty());
+    const QString box = L("Two-Sample Difference of Proportions\n"
+                          "\n"
+                          "Test statistic              2.8284\n"
+                          "           p <              0.0047\n");
+    ExpectOneEntry(host, L("z-test 2-Sample"), report, box);
 }
 
 TEST(TwoSampleZTest, Every_form_with_two_sizes_gives_a_report)
@@ -238,21 +210,14 @@ TEST(TwoSampleZTest, A_size_of_0_ends_the_run_with_nothing_added)
         TypeDown(host, 1, {"Group 1", "0.6", "100"});
         TypeDown(host, 2, {"Group 2", "0.4", "100"});
         host.Run(ProcZTest2);
-        const QString report = Shared().OutputText;
-        const QString box = host.resultBoxText;
+        const auto last = Remember(host);
 
         TypeDown(host, 1, {"0.5", c.n1}, 3);
         TypeDown(host, 2, {"0.5", c.n2}, 3);
         const RunResult result = host.Run(ProcZTest2);
 
-        EXPECT_FALSE(result.AddsLogEntry());
-        EXPECT_EQ(host.log.size(), 1u);
+        ExpectNothingAdded(host, result, last);
         EXPECT_TRUE(host.messages.isEmpty());
-        EXPECT_EQ(Shared().OutputText, report);
-        EXPECT_EQ(host.output, report);
-        EXPECT_EQ(host.resultBoxText, box);
-        EXPECT_TRUE(host.resultBoxVisible);
-        EXPECT_EQ(host.status, L("Ready"));
         // The block was copied all the same.
         EXPECT_EQ(ProcedureCellBuffer().At(2, 1), L("0.5"));
         EXPECT_EQ(ProcedureCellBuffer().At(3, 2), host.GridCell(4, 2));
