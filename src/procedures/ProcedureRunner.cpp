@@ -10,7 +10,10 @@
 #include "procedures/descriptive/Frequencies.h"
 #include "procedures/regression/OlsRegression.h"
 #include "procedures/summary_tests/ConfidenceIntervals.h"
+#include "procedures/summary_tests/OneWayAnova.h"
 #include "procedures/summary_tests/StandardizedScore.h"
+#include "procedures/summary_tests/TTests.h"
+#include "procedures/summary_tests/ZTests.h"
 
 namespace veltrona {
 
@@ -31,6 +34,11 @@ constexpr RunEntry RunTable[] = {
     {ProcMeanCI, &RunMeanCI},
     {ProcProportionCI, &RunProportionCI},
     {ProcOlsRegression, &RunOlsRegression},
+    {ProcZTest1, &RunOneSampleZTest},
+    {ProcZTest2, &RunTwoSampleZTest},
+    {ProcTTest1, &RunOneSampleTTest},
+    {ProcTTest2, &RunTwoSampleTTest},
+    {ProcAnova, &RunOneWayAnova},
 };
 
 // The runs that find DispatchRun set while they work.

@@ -1,3 +1,4 @@
+#include "FormTestText.h"
 #include "PrintTo.h"
 #include "RunHarness.h"
 
@@ -13,18 +14,10 @@
 namespace veltrona {
 namespace {
 
+using testing::Lines;
 using testing::RunHarness;
 
 const QString TooFew = QStringLiteral("You need more than one observation.");
-
-// The text of lines, each ending with a line feed.
-QString Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    return text;
-}
 
 // The lines the two intervals share below their input line.
 const QStringList TableHead = {

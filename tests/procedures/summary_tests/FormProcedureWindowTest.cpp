@@ -1,6 +1,7 @@
-// A form procedure in the opened main window, as the user runs it: choose
+// Form procedures in the opened main window, as the user runs them: choose
 // Mean CI, type the summary values, set the confidence level and press
-// Calculate; then a refused sample size.
+// Calculate, then a refused sample size; the two-sample t test from its
+// two columns to its entry and result box.
 #include "app/Startup.h"
 #include "base/Prompts.h"
 #include "base/SharedState.h"
@@ -49,9 +50,11 @@ private Q_SLOTS:
     void cleanup();
 
     void mean_ci_from_typed_values_to_the_log_and_the_result_box();
+    void two_sample_t_test_from_typed_values_to_the_log_and_the_result_box();
 
 private:
-    void Type(int row, const QString &text);
+    void Choose(int procedure);
+    void Type(int row, const QString &text, int column = 1);
     void Calculate();
     QPointer<MainWindow> window;
     FakeUser user;
@@ -76,17 +79,25 @@ void FormProcedureWindowTest::cleanup()
     SetUserPrompts(nullptr);
 }
 
-void FormProcedureWindowTest::Type(int row, const QString &text)
+void FormProcedureWindowTest::Choose(int procedure)
+{
+    QTableWidget *list = window->SumStatList();
+    const QRect row = list->visualItemRect(list->item(ListRowOfProcedure(procedure), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(Shared().CurrentProcedure, procedure);
+}
+
+void FormProcedureWindowTest::Type(int row, const QString &text, int column)
 {
     QTableView *grid = window->SumGrid();
-    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY2(editor, "a click on an entry cell opens its editor");
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(SumGridCells().Text(row, 1), text);
+    QCOMPARE(SumGridCells().Text(row, column), text);
 }
 
 void FormProcedureWindowTest::Calculate()
@@ -97,10 +108,7 @@ void FormProcedureWindowTest::Calculate()
 
 void FormProcedureWindowTest::mean_ci_from_typed_values_to_the_log_and_the_result_box()
 {
-    QTableWidget *list = window->SumStatList();
-    const QRect row = list->visualItemRect(list->item(ListRowOfProcedure(ProcMeanCI), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(Shared().CurrentProcedure, int(ProcMeanCI));
+    Choose(ProcMeanCI);
 
     Type(2, QStringLiteral("50"));
     Type(3, QStringLiteral("10"));
@@ -135,6 +143,37 @@ void FormProcedureWindowTest::mean_ci_from_typed_values_to_the_log_and_the_resul
     QVERIFY(window->ResultBox()->isVisible());
     QVERIFY(window->ResultBox()->text().contains(interval));
     QCOMPARE(ProcedureCellBuffer().At(3, 1), QStringLiteral("1"));
+}
+
+void FormProcedureWindowTest::two_sample_t_test_from_typed_values_to_the_log_and_the_result_box()
+{
+    Choose(ProcTTest2);
+    const char *first[] = {"43500", "3400", "55"};
+    const char *second[] = {"41230", "5200", "35"};
+    for (int i = 0; i < 3; ++i) {
+        Type(3 + i, QString::fromLatin1(first[i]), 1);
+        Type(3 + i, QString::fromLatin1(second[i]), 2);
+    }
+
+    Calculate();
+
+    QCOMPARE(LogState().OutputLogCount, 1);
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("t-test 2-Sample"));
+    const QString report = LogState().LogTexts[0];
+    QVERIFY(report.startsWith(QStringLiteral("Two-Sample Difference of Means\n")));
+    QVERIFY(report.contains(QStringLiteral("\n                        Group 1        Group 2\n")));
+    QCOMPARE(window->Output()->toPlainText(), report);
+    QVERIFY(window->ResultBox()->isVisible());
+    QCOMPARE(window->ResultBox()->text(),
+             QStringLiteral("Two-Sample t-test Results\n"
+                            "\n"
+                            "       T-statistic       DF        p <\n")
+                 + QString(38, u'-')
+                 + QStringLiteral("  |  Equal Variance\n"
+                                  "Equal       2.5067       88     0.0140  |  F = 2.34 (34,54)\n"
+                                  "Unequal     2.2898    53.61     0.0260  |  p < 0.0025"));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QVERIFY(user.messages.isEmpty());
 }
 
 VELTRONA_GUI_TEST_MAIN(FormProcedureWindowTest)

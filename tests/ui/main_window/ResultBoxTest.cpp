@@ -3,6 +3,8 @@
 // the box's own font.
 
 #include "app/Startup.h"
+#include "base/Prompts.h"
+#include "examples/ExampleLoader.h"
 #include "base/SharedState.h"
 #include "base/WindowStatus.h"
 #include "grid/GridState.h"
@@ -42,11 +44,20 @@ private:
     void VerifyTextShownWhole() const;
 
     QPointer<MainWindow> window;
+    class Quiet : public Prompts
+    {
+    public:
+        Answer AskYesNoCancel(const QString &, QWidget *) override { return No; }
+        void Message(const QString &, QWidget *) override {}
+        void Beep() override {}
+    } quiet;
 };
 
 void ResultBoxTest::init()
 {
     PrepareShell();
+    // A refused input would otherwise wait for a person at a message box.
+    SetUserPrompts(&quiet);
     window = MainWindowInstance();
     // The application's start size, which is also the smallest.
     window->SetContentSize(745, 500);
@@ -58,6 +69,7 @@ void ResultBoxTest::init()
 void ResultBoxTest::cleanup()
 {
     delete window;
+    SetUserPrompts(nullptr);
 }
 
 void ResultBoxTest::Choose(int procedure)
@@ -126,11 +138,8 @@ void ResultBoxTest::every_procedures_box_shows_its_text_whole()
 
     // Where the run is built, its result takes the template's place.
     if (RunFunctionFor(procedure)) {
-        for (int row = 1; row <= 4; ++row) {
-            SumGridCells().SetText(row, 1, QString::number(row * 3));
-            SumGridCells().SetText(row, 2, QString::number(row * row));
-        }
-        Shared().DataEntered = true;
+        // The procedure's own example, so that every run completes.
+        LoadExample(procedure);
         RunProcedure(window->RunWindowOfWindow());
         if (box->isVisibleTo(window))
             VerifyTextShownWhole();
