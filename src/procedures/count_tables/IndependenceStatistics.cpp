@@ -9,6 +9,31 @@ namespace veltrona {
 
 namespace {
 
+// The largest of values, or 0 when all are below it.
+double Largest(const std::vector<double> &values)
+{
+    double largest = 0;
+    for (double value : values)
+        largest = std::max(largest, value);
+    return largest;
+}
+
+// The sum of each table column's largest count (withinColumns) or each
+// row's, none counted below 0.
+double SumOfLargestCounts(const CountTable &table, bool withinColumns)
+{
+    const int outer = withinColumns ? table.Columns() : table.Rows();
+    const int inner = withinColumns ? table.Rows() : table.Columns();
+    double sum = 0;
+    for (int i = 0; i < outer; ++i) {
+        double largest = 0;
+        for (int j = 0; j < inner; ++j)
+            largest = std::max(largest, withinColumns ? table.counts[j][i] : table.counts[i][j]);
+        sum += largest;
+    }
+    return sum;
+}
+
 TwoByTwoValues TwoByTwo(const CountTable &table)
 {
     const double a = table.counts[0][0];
@@ -95,23 +120,10 @@ IndependenceValues ComputeIndependence(const CountTable &table)
 
     // Goodman and Kruskal's lambdas: the errors of guessing the modal
     // category saved by knowing the other variable.
-    double columnModes = 0;  // S_col: the largest count of each column
-    for (int l = 0; l < columns; ++l) {
-        double largest = 0;
-        for (int k = 0; k < rows; ++k)
-            largest = std::max(largest, table.counts[k][l]);
-        columnModes += largest;
-    }
-    double rowModes = 0;  // S_row: the largest count of each row
-    for (int k = 0; k < rows; ++k) {
-        double largest = 0;
-        for (int l = 0; l < columns; ++l)
-            largest = std::max(largest, table.counts[k][l]);
-        rowModes += largest;
-    }
-    const double largestRow = std::max(0.0, *std::max_element(table.rowTotals.begin(), table.rowTotals.end()));
-    const double largestColumn =
-        std::max(0.0, *std::max_element(table.columnTotals.begin(), table.columnTotals.end()));
+    const double columnModes = SumOfLargestCounts(table, true);
+    const double rowModes = SumOfLargestCounts(table, false);
+    const double largestRow = Largest(table.rowTotals);
+    const double largestColumn = Largest(table.columnTotals);
     values.lambdaSymmetric =
         (columnModes + rowModes - (largestRow + largestColumn)) / (2 * n - (largestRow + largestColumn));
     values.lambdaColumn = (columnModes - largestRow) / (n - largestRow);

@@ -58,9 +58,6 @@ struct ReportCase
     std::vector<const char *> lines;
     const char *boxLine;  // the result box's Pearson line
     int smallValues = 0;
-    // Labels typed over the form's "Group 1" ... of the first columns and rows.
-    std::vector<const char *> columnLabels = {};
-    std::vector<const char *> rowLabels = {};
 };
 
 class ChiSquareIndependenceTest : public ::testing::Test
@@ -742,60 +739,6 @@ TEST_F(ChiSquareIndependenceTest, Tables_give_their_whole_report_and_result_box)
              "Note:   100.00% of the cells have an expected frequency <5 ",
          },
          "Pearson               0.438       1      0.508"},
-        // Labels are cut to their columns and never counted.
-        {"long and numeric labels",
-         {"10 20", "30 40"},
-         {
-             "     Total % |Treatmen |1        |    Total ",
-             "--------------------------------------------",
-             "Control grou |       10|       20|       30",
-             "             |    33.33|    66.67|",
-             "             |    25.00|    33.33|    30.00",
-             "             |    10.00|    20.00|",
-             "--------------------------------------------",
-             "2            |       30|       40|       70",
-             "             |    42.86|    57.14|",
-             "             |    75.00|    66.67|    70.00",
-             "             |    30.00|    40.00|",
-             "--------------------------------------------",
-             "             |       40|       60|      100",
-             "       Total |    40.00|    60.00|   100.00",
-             "",
-             "",
-             "",
-             "Chi-square                         Value         DF          p < ",
-             "-----------------------------------------------------------------",
-             "Pearson                            0.794          1        0.3730",
-             "Likelihood Ratio                   0.804          1        0.3698",
-             "Yate's Correction                  0.446          1        0.5040",
-             "",
-             "",
-             "Risk Measures        Value          SE       95%LL       95%UL",
-             "--------------------------------------------------------------",
-             "Odds Ratio           0.667       0.456       0.273       1.631",
-             "Relative Risk        0.750       0.329       0.393       1.430",
-             "",
-             "",
-             "Measures of Association",
-             "--------------------------------------",
-             "Cramer's V                       0.089",
-             "Pearson C                        0.089",
-             "Lambda Symmetric                 0.000",
-             "Lambda Dependent=Column          0.000",
-             "Lambda Dependent=Row             0.000",
-             "",
-             "",
-             "Agreement Statistics",
-             "--------------------------------------",
-             "Proportion Agree                 0.500",
-             "Kappa Coefficient               -0.087",
-             "Kappa Standard Error             0.108",
-             "Kappa Significance (p<)          0.422",
-             "",
-             "",
-             "Note:  0.00% of the cells have an expected frequency <5 ",
-         },
-         "Pearson               0.794       1      0.373", 0, {"Treatment A", "1"}, {"Control group 12", "2"}},
         // Three more decimals everywhere; 100.00000 fills its column.
         {"small values",
          {"10 20", "30 40"},
@@ -853,7 +796,7 @@ TEST_F(ChiSquareIndependenceTest, Tables_give_their_whole_report_and_result_box)
     };
     for (const ReportCase &c : cases) {
         SCOPED_TRACE(c.label);
-        Fill(c.rows, c.columnLabels, c.rowLabels);
+        Fill(c.rows);
         Shared().SmallValues = c.smallValues;
         const size_t entries = host.log.size();
         const RunResult result = host.Run(ProcChiSquareIndependence);
@@ -867,6 +810,20 @@ TEST_F(ChiSquareIndependenceTest, Tables_give_their_whole_report_and_result_box)
         EXPECT_TRUE(result.message.isEmpty());
         EXPECT_EQ(Shared().SmallValues, c.smallValues);
     }
+}
+
+TEST_F(ChiSquareIndependenceTest, Labels_are_cut_to_their_columns_and_never_counted)
+{
+    Run({"10 20", "30 40"});
+    QString report = Shared().OutputText;
+    const QString box = host.resultBoxText;
+    Fill({"10 20", "30 40"}, {"Treatment A", "1"}, {"Control group 12", "2"});
+    host.Run(ProcChiSquareIndependence);
+    report.replace(QStringLiteral("|Group 1  |Group 2  |"), QStringLiteral("|Treatmen |1        |"))
+        .replace(QStringLiteral("\nGroup 1      |"), QStringLiteral("\nControl grou |"))
+        .replace(QStringLiteral("\nGroup 2      |"), QStringLiteral("\n2            |"));
+    EXPECT_EQ(Shared().OutputText, report);
+    EXPECT_EQ(host.resultBoxText, box);
 }
 
 TEST_F(ChiSquareIndependenceTest, A_gap_in_the_form_gives_the_table_filled_from_the_top_left)
