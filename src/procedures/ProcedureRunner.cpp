@@ -5,6 +5,7 @@
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "output/OutputLog.h"
 #include "grid/GridState.h"
+#include "procedures/count_tables/ChiSquareIndependence.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
@@ -39,6 +40,7 @@ constexpr RunEntry RunTable[] = {
     {ProcTTest1, &RunOneSampleTTest},
     {ProcTTest2, &RunTwoSampleTTest},
     {ProcAnova, &RunOneWayAnova},
+    {ProcChiSquareIndependence, &RunChiSquareIndependence},
 };
 
 // The runs that find DispatchRun set while they work.
