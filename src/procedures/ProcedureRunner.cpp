@@ -9,7 +9,9 @@
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
 #include "procedures/summary_tests/ConfidenceIntervals.h"
+#include "procedures/summary_tests/DistributionCalculators.h"
 #include "procedures/summary_tests/StandardizedScore.h"
+#include "procedures/summary_tests/WeightedMean.h"
 
 namespace veltrona {
 
@@ -29,6 +31,11 @@ constexpr RunEntry RunTable[] = {
     {ProcZScore, &RunZScore},
     {ProcMeanCI, &RunMeanCI},
     {ProcProportionCI, &RunProportionCI},
+    {ProcWeightedMean, &RunWeightedMean},
+    {ProcZDistribution, &RunZDistribution},
+    {ProcTDistribution, &RunTDistribution},
+    {ProcFDistribution, &RunFDistribution},
+    {ProcChiSquareDistribution, &RunChiSquareDistribution},
 };
 
 // The runs that find DispatchRun set while they work.
