@@ -1,4 +1,5 @@
 #include "PrintTo.h"
+#include "ReportLines.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -10,16 +11,8 @@
 namespace veltrona {
 namespace {
 
+using testing::Lines;
 using testing::RunHarness;
-
-// The text of lines, each ending with a line feed.
-QString Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    return text;
-}
 
 const QString HelpRule(66, u'-');
 

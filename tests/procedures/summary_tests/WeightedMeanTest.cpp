@@ -1,4 +1,5 @@
 #include "PrintTo.h"
+#include "ReportLines.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -8,22 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <array>
 #include <vector>
 
 namespace veltrona {
 namespace {
 
+using testing::Lines;
 using testing::RunHarness;
-
-// The text of lines, each ending with a line feed.
-QString Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    return text;
-}
 
 // The report down to the empty line under the unweighted mean: the result
 // box's text.
