@@ -15,6 +15,8 @@
 #include "procedures/summary_tests/StandardizedScore.h"
 #include "procedures/summary_tests/TTests.h"
 #include "procedures/summary_tests/ZTests.h"
+#include "procedures/summary_tests/DistributionCalculators.h"
+#include "procedures/summary_tests/WeightedMean.h"
 
 namespace veltrona {
 
@@ -41,6 +43,11 @@ constexpr RunEntry RunTable[] = {
     {ProcTTest2, &RunTwoSampleTTest},
     {ProcAnova, &RunOneWayAnova},
     {ProcChiSquareIndependence, &RunChiSquareIndependence},
+    {ProcWeightedMean, &RunWeightedMean},
+    {ProcZDistribution, &RunZDistribution},
+    {ProcTDistribution, &RunTDistribution},
+    {ProcFDistribution, &RunFDistribution},
+    {ProcChiSquareDistribution, &RunChiSquareDistribution},
 };
 
 // The runs that find DispatchRun set while they work.
