@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -66,6 +67,9 @@ struct RunResult
     QString title;    // the log entry's title
     QString report;   // the report text, or the error entry's message
     QString message;  // a message box to show; empty for none
+    // Further message boxes, shown one after the other before `message`
+    // (a run that goes on past a warning and still reports).
+    QStringList messages;
     QString summary;  // the short result for the result box
     std::vector<ResultCell> cells;  // written into the grid in one update
     // The block of grid cells a form procedure copied before reading it,
@@ -81,6 +85,15 @@ struct RunResult
     bool AddsLogEntry() const { return entry != Entry::None; }
 
     void SetCell(int row, int column, QString text) { cells.push_back({row, column, std::move(text)}); }
+
+    // Every message box of the run, in the order the runner shows them.
+    QStringList MessageBoxes() const
+    {
+        QStringList boxes = messages;
+        if (!message.isEmpty())
+            boxes.push_back(message);
+        return boxes;
+    }
 };
 
 // A result that carries the input's report switches and nothing else yet.

@@ -6,6 +6,8 @@
 #include "output/OutputLog.h"
 #include "grid/GridState.h"
 #include "procedures/count_tables/ChiSquareIndependence.h"
+#include "procedures/count_tables/DiagnosticAccuracy.h"
+#include "procedures/count_tables/GoodnessOfFit.h"
 #include "procedures/descriptive/Correlation.h"
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
@@ -48,6 +50,8 @@ constexpr RunEntry RunTable[] = {
     {ProcTDistribution, &RunTDistribution},
     {ProcFDistribution, &RunFDistribution},
     {ProcChiSquareDistribution, &RunChiSquareDistribution},
+    {ProcDiagnosticAccuracy, &RunDiagnosticAccuracy},
+    {ProcGoodnessOfFit, &RunGoodnessOfFit},
 };
 
 // The runs that find DispatchRun set while they work.
@@ -102,8 +106,8 @@ void ApplyRunResult(const RunResult &result, RunWindow &window)
         AddErrorLogEntry(result.title, result.report);
         break;
     }
-    if (!result.message.isEmpty())
-        window.Message(result.message);
+    for (const QString &message : result.MessageBoxes())
+        window.Message(message);
 }
 
 }  // namespace

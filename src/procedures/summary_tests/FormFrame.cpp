@@ -95,6 +95,11 @@ void FormRun::SetCell(int row, int column, QString text)
     result_.SetCell(row, column, std::move(text));
 }
 
+void FormRun::Warn(const QString &message)
+{
+    result_.messages.push_back(message);
+}
+
 void FormRun::SetSmallValues(int value)
 {
     result_.SmallValues = value;

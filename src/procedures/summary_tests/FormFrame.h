@@ -84,6 +84,9 @@ public:
 
     // A result cell written into the grid with the report.
     void SetCell(int row, int column, QString text);
+    // A message box the run shows and goes on past: shown after the report
+    // is filed, in the order of the calls.
+    void Warn(const QString &message);
     // Sets the run's SmallValues switch; the run's own formatting from here
     // on, and every later report, use it.
     void SetSmallValues(int value);
