@@ -128,6 +128,19 @@ TEST_F(FormFrameTest, The_report_has_its_title_rule_body_and_notes)
     EXPECT_EQ(refused.copiedBlock.size(), 12u);
 }
 
+TEST_F(FormFrameTest, Warnings_go_with_the_report_in_the_order_given)
+{
+    FormRun run(input, ProcDiagnosticAccuracy);
+    run.Warn(QStringLiteral("first"));
+    run.Warn(QStringLiteral("second"));
+    const RunResult result = run.Finish(QStringLiteral("report"), QString());
+    EXPECT_EQ(result.entry, RunResult::Entry::Results);
+    EXPECT_EQ(result.MessageBoxes(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    // A refusal after a warning shows the warning first.
+    EXPECT_EQ(run.Refuse(QStringLiteral("No.")).MessageBoxes(),
+              (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("No.")}));
+}
+
 TEST_F(FormFrameTest, A_run_formats_with_its_own_switches_and_hands_them_on)
 {
     input.SmallValues = 0;
