@@ -162,6 +162,19 @@ TEST(GoodnessOfFit, Rows_give_residuals_summary_block_and_report)
     }
 }
 
+TEST(GoodnessOfFit, An_infinite_chi_square_ends_with_p_0)
+{
+    RunHarness host;
+    host.SetColumn(1, {QStringLiteral("1e308"), QStringLiteral("1")});
+    host.SetColumn(2, {QStringLiteral("1e-300"), QStringLiteral("1")});
+    host.Run(ProcGoodnessOfFit);
+    EXPECT_EQ(host.GridCell(8, 6), QStringLiteral(".0000"));
+    const QStringList lines = Shared().OutputText.split(u'\n');
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_TRUE(lines[10].endsWith(QStringLiteral("         1        0.0000"))) << lines[10].toStdString();
+    ASSERT_EQ(host.log.size(), 1u);
+}
+
 TEST(GoodnessOfFit, Finishes_as_an_observation_procedure)
 {
     RunHarness host;
