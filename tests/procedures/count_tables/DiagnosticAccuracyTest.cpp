@@ -1,3 +1,4 @@
+#include "CountTestText.h"
 #include "PrintTo.h"
 #include "RunHarness.h"
 
@@ -17,24 +18,22 @@
 namespace veltrona {
 namespace {
 
+using testing::Lines;
 using testing::RunHarness;
+using testing::Text;
 
 const QString PositiveMessage = QStringLiteral(
     "Sensitivity must be greater than 0 and specificity must be less than 1 to compute a positive likelihood ratio.");
 const QString NegativeMessage = QStringLiteral(
     "Sensitivity must be less than 1 and specificity must be greater than 0 to compute a negative likelihood ratio.");
 
-QString Text(const char *text)
+// TN, FN, FP and TP typed into the form; nullptr leaves a cell empty.
+void TypeTable(RunHarness &host, const char *tn, const char *fn, const char *fp, const char *tp)
 {
-    return text ? QString::fromLatin1(text) : QString();
-}
-
-QString Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    return text;
+    host.SetGridCell(4, 1, Text(tn));
+    host.SetGridCell(4, 2, Text(fn));
+    host.SetGridCell(5, 1, Text(fp));
+    host.SetGridCell(5, 2, Text(tp));
 }
 
 // A count in its 10-character field.
@@ -98,10 +97,7 @@ TEST(DiagnosticAccuracy, Tables_give_totals_report_result_box_and_messages)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         RunHarness host;
-        host.SetGridCell(4, 1, Text(c.counts[0]));
-        host.SetGridCell(4, 2, Text(c.counts[1]));
-        host.SetGridCell(5, 1, Text(c.counts[2]));
-        host.SetGridCell(5, 2, Text(c.counts[3]));
+        TypeTable(host, c.counts[0], c.counts[1], c.counts[2], c.counts[3]);
         host.Run(ProcDiagnosticAccuracy);
 
         const std::vector<std::array<int, 2>> cellOrder = {{6, 1}, {4, 3}, {6, 2}, {5, 3}, {6, 3}, {3, 3}, {6, 0}};
@@ -141,10 +137,7 @@ TEST(DiagnosticAccuracy, Tables_give_totals_report_result_box_and_messages)
 TEST(DiagnosticAccuracy, Table_lines_put_their_bars_in_columns_13_28_and_43)
 {
     RunHarness host;
-    host.SetGridCell(4, 1, QStringLiteral("80"));
-    host.SetGridCell(4, 2, QStringLiteral("10"));
-    host.SetGridCell(5, 1, QStringLiteral("20"));
-    host.SetGridCell(5, 2, QStringLiteral("90"));
+    TypeTable(host, "80", "10", "20", "90");
     host.Run(ProcDiagnosticAccuracy);
     const QStringList lines = Shared().OutputText.split(u'\n');
     for (int line : {6, 8, 10, 12}) {
@@ -162,10 +155,7 @@ TEST(DiagnosticAccuracy, Counts_keep_no_decimals_while_small_values_is_set)
 {
     RunHarness host;
     Shared().SmallValues = 1;
-    host.SetGridCell(4, 1, QStringLiteral("80"));
-    host.SetGridCell(4, 2, QStringLiteral("10"));
-    host.SetGridCell(5, 1, QStringLiteral("20"));
-    host.SetGridCell(5, 2, QStringLiteral("90"));
+    TypeTable(host, "80", "10", "20", "90");
     host.Run(ProcDiagnosticAccuracy);
     const QStringList lines = Shared().OutputText.split(u'\n');
     EXPECT_EQ(lines[7], QStringLiteral("         T- |           80 |           10 |           90"));

@@ -1,3 +1,4 @@
+#include "CountTestText.h"
 #include "PrintTo.h"
 #include "RunHarness.h"
 
@@ -18,20 +19,9 @@
 namespace veltrona {
 namespace {
 
+using testing::Lines;
 using testing::RunHarness;
-
-QString Text(const char *text)
-{
-    return text ? QString::fromLatin1(text) : QString();
-}
-
-QString Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + u'\n';
-    return text;
-}
+using testing::Text;
 
 // Observed and expected typed into columns 1 and 2 of a row, and what its
 // column 3 held before the run; nullptr leaves a cell empty.
