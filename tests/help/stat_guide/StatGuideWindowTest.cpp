@@ -143,6 +143,7 @@ private Q_SLOTS:
     void cleanup();
 
     void a_new_window_has_the_stored_layout();
+    void every_page_reads_its_own_picture_file();
     void stat_guide_opens_on_what_the_main_window_shows_data();
     void stat_guide_opens_on_what_the_main_window_shows();
     void the_page_buttons_step_through_the_continuation_pages();
@@ -263,6 +264,18 @@ void StatGuideWindowTest::a_new_window_has_the_stored_layout()
     QCOMPARE(guide->PagePopup()->geometry(), QRect(20, 387, 156, 20));
     QCOMPARE(guide->PageCanvas()->geometry(), QRect(0, 0, 768, 475));
     QCOMPARE(guide->ScrollBar()->geometry(), QRect(768, 0, 15, 475));
+}
+
+void StatGuideWindowTest::every_page_reads_its_own_picture_file()
+{
+    for (int page = 0; page < StatGuidePageCount; ++page) {
+        const QPixmap *picture = StatGuidePicture(page);
+        QVERIFY2(picture, qPrintable(QString::number(page)));
+        QCOMPARE(picture->toImage().pixelColor(100, 200), PageColour(page));
+    }
+    QCOMPARE(StatGuidePicture(21), SB22Picture());
+    QCOMPARE(StatGuidePicture(22), SB21Picture());
+    QCOMPARE(StatGuidePicture(27), nullptr);
 }
 
 void StatGuideWindowTest::stat_guide_opens_on_what_the_main_window_shows_data()
