@@ -3,6 +3,7 @@
 #include "app/DecisionToolsHook.h"
 #include "app/MenuBarHook.h"
 #include "app/ProgramState.h"
+#include "app/StatGuideHook.h"
 #include "app/Veltrona.h"
 #include "base/FileTypes.h"
 #include "base/Prompts.h"
@@ -39,6 +40,7 @@ void InstallWindowHooks()
     InstallDecisionToolHooks();
     hooks.ShowHelpTopics = ShowHelpTopics;
     hooks.ShowGlossary = ShowGlossary;
+    hooks.ShowStatGuide = ShowStatGuideFromMainWindow;
     hooks.ShowUpdateWindow = ShowUpdateWindow;
     hooks.OpenDataManager = OpenDataManager;
     InstallDataManager();
