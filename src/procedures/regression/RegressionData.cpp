@@ -215,10 +215,13 @@ RegressionData CollectLogisticData(const RunInput &input)
     const int lastColumn = data.xColumns + 1;
     data.scale = ZeroVector(lastColumn);
     data.scale[1] = 1;
+    data.unscaled.resize(size_t(lastColumn) + 1);
     for (int j = 2; j <= lastColumn; ++j) {
         std::vector<double> &values = data.columns[size_t(j)];
         const double factor = LogisticScaleFactor(MeanOf(values));
         data.scale[size_t(j)] = factor;
+        if (factor != 1)
+            data.unscaled[size_t(j)] = values;
         for (double &v : values)
             v = v / factor;
     }

@@ -32,6 +32,10 @@ struct RegressionData
     double sst = 0.0;                          // sum of (y - mean y)^2
     QStringList summaryLines;                  // 0: the table's heading block; j: the line of data column j
     RegVector scale;                           // logistic only: element j the divisor of column j (1 for j = 1)
+    // Logistic only: element j the values of column j as entered, for the
+    // columns that were rescaled (empty for the others, whose values are
+    // unchanged by a divisor of 1).
+    std::vector<std::vector<double>> unscaled;
 
     // Fewer than two complete cases: the caller refuses the data.
     bool TooFewCases() const { return rowsUsed < 2; }

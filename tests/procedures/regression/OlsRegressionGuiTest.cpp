@@ -1,4 +1,4 @@
-// OLS regression as a user runs it: cases typed into the opened main
+// The regressions as a user runs them: cases typed into the opened main
 // window's grid, Calculate on the toolbar, the report in the Output Viewer.
 
 #include "GuiTestMain.h"
@@ -31,6 +31,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void typed_cases_give_the_OLS_entry();
+    void typed_cases_give_the_Logistic_entry();
 
 private:
     void Type(int row, int column, const QString &text);
@@ -89,6 +90,37 @@ void OlsRegressionGuiTest::typed_cases_give_the_OLS_entry()
     QVERIFY(report.contains(QStringLiteral("\nVar Y =      1.000 +      0.700(X1)\n")));
     QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
     QVERIFY(!Shared().LogisticMode);
+    QVERIFY(window->Toolbar()->SaveButton->isEnabled());
+    // Nothing is written beside the data.
+    QCOMPARE(SumGridCells().Text(1, 3), QString());
+}
+
+void OlsRegressionGuiTest::typed_cases_give_the_Logistic_entry()
+{
+    window->SumStatList()->selectRow(ListRowOfProcedure(ProcLogisticRegression));
+    QCOMPARE(Shared().CurrentProcedure, int(ProcLogisticRegression));
+    // Eight cases with both outcomes, not separated by X.
+    const char *cases[][2] = {{"0", "1"}, {"0", "2"}, {"1", "3"}, {"0", "4"},
+                              {"1", "5"}, {"0", "6"}, {"1", "7"}, {"1", "8"}};
+    for (int i = 0; i < 8; ++i) {
+        Type(i + 1, 1, QString::fromLatin1(cases[i][0]));
+        Type(i + 1, 2, QString::fromLatin1(cases[i][1]));
+    }
+    QVERIFY(window->Toolbar()->RunButton->isEnabled());
+    window->SaveQuestionAnswered = true;
+
+    QTest::mouseClick(qobject_cast<QToolButton *>(window->Toolbar()->widgetForAction(window->Toolbar()->RunButton)),
+                      Qt::LeftButton);
+
+    QCOMPARE(LogState().OutputLogCount, 1);
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Logistic"));
+    QVERIFY(window->LogList()->item(0, 0)->isSelected());
+    const QString report = window->Output()->toPlainText();
+    QVERIFY(report.startsWith(QStringLiteral("Logistic Regression \n")));
+    QVERIFY(report.contains(QStringLiteral("Classification Table (.50 cutpoint)")));
+    QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
+    QVERIFY(Shared().LogisticMode);
+    QVERIFY(!Shared().ProcError);
     QVERIFY(window->Toolbar()->SaveButton->isEnabled());
     // Nothing is written beside the data.
     QCOMPARE(SumGridCells().Text(1, 3), QString());
