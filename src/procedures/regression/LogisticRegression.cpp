@@ -27,9 +27,7 @@ const QString LogTitle = QStringLiteral("Logistic");
 
 RunResult Refused(const RunInput &input, const QString &message)
 {
-    RunResult result = AbortedRun(input, LogTitle, message);
-    result.LogisticMode = true;
-    return result;
+    return RegressionRefusal(input, LogTitle, message, true);
 }
 
 QString RegressionHeading(const QString &yName)

@@ -251,4 +251,11 @@ QString TooFewCasesMessage(const QString &yName)
                             "   two observations to run the procedure.");
 }
 
+RunResult RegressionRefusal(const RunInput &input, const QString &title, const QString &message, bool logisticMode)
+{
+    RunResult result = AbortedRun(input, title, message);
+    result.LogisticMode = logisticMode;
+    return result;
+}
+
 }  // namespace veltrona

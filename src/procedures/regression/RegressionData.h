@@ -99,4 +99,8 @@ RegressionDesign BuildDesign(RegressionData &data);
 // found, naming the dependent variable.
 QString TooFewCasesMessage(const QString &yName);
 
+// A regression run that refused its data: the error entry under title, with
+// LogisticMode as the run leaves it (set by a logistic run, cleared by OLS).
+RunResult RegressionRefusal(const RunInput &input, const QString &title, const QString &message, bool logisticMode);
+
 }  // namespace veltrona

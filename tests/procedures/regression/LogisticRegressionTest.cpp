@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "PrintTo.h"
+#include "RegressionReportTest.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -88,33 +89,15 @@ const QString ExampleReport = QStringLiteral(
     "______________________________\n"
     "\n");
 
-class LogisticRegressionTest : public ::testing::Test
+class LogisticRegressionTest : public testing::RegressionReportTest
 {
 protected:
-    void SetNames(const QStringList &names)
-    {
-        for (int i = 0; i < names.size(); ++i)
-            host.SetGridCell(0, i + 1, names[i]);
-    }
-
     // Y in column 1, the X variables in the columns after it.
     void SetCases(const QStringList &y, const std::vector<QStringList> &xs = {})
     {
         host.SetColumn(1, y);
         for (size_t j = 0; j < xs.size(); ++j)
             host.SetColumn(int(j) + 2, xs[j]);
-    }
-
-    QStringList ReportLines() const { return Shared().OutputText.split(u'\n'); }
-
-    // The first report line that starts with the text.
-    QString ReportLine(const QString &start) const
-    {
-        for (const QString &line : ReportLines()) {
-            if (line.startsWith(start))
-                return line;
-        }
-        return {};
     }
 
     // The lines of the report from the one after `heading` (after its
@@ -146,7 +129,6 @@ protected:
     // The figure of a fit statistic line, as printed.
     QString Statistic(const QString &label) const { return ReportLine(label).mid(26, 12).trimmed(); }
 
-    RunHarness host;
 };
 
 QStringList Texts(std::initializer_list<double> values)
@@ -272,8 +254,7 @@ TEST_F(LogisticRegressionTest, Refusals_add_an_error_entry_and_keep_the_last_rep
 
         ASSERT_EQ(grid.log.size(), 1u);
         EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
-        const QString rule(49, u'-');
-        EXPECT_EQ(grid.log[0].text, QStringLiteral("Logistic\n\n") + rule + u'\n' + c.message + u'\n' + rule + u'\n');
+        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), c.message));
         EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
         EXPECT_TRUE(Shared().LogisticMode);
         EXPECT_FALSE(Shared().ProcError);
