@@ -12,6 +12,7 @@
 #include "procedures/descriptive/Descriptives.h"
 #include "procedures/descriptive/Frequencies.h"
 #include "procedures/regression/OlsRegression.h"
+#include "procedures/regression/LogisticRegression.h"
 #include "procedures/summary_tests/ConfidenceIntervals.h"
 #include "procedures/summary_tests/OneWayAnova.h"
 #include "procedures/summary_tests/StandardizedScore.h"
@@ -39,6 +40,7 @@ constexpr RunEntry RunTable[] = {
     {ProcMeanCI, &RunMeanCI},
     {ProcProportionCI, &RunProportionCI},
     {ProcOlsRegression, &RunOlsRegression},
+    {ProcLogisticRegression, &RunLogisticRegression},
     {ProcZTest1, &RunOneSampleZTest},
     {ProcZTest2, &RunTwoSampleZTest},
     {ProcTTest1, &RunOneSampleTTest},
@@ -145,6 +147,9 @@ RunResult RunProcedure(RunWindow &window)
             shared.DispatchRun = true;
         result = run(CurrentRunInput(window.ConfidenceLevel()));
         ApplyRunResult(result, window);
+        // The logistic run leaves no stop on its input behind its error entry.
+        if (procedure == ProcLogisticRegression)
+            shared.ProcError = false;
     }
 
     shared.DispatchRun = false;

@@ -35,6 +35,10 @@ private:
 // X'X: element (a, b) the sum over the cases of x(i, a) x(i, b).
 RegMatrix CrossProducts(const DesignColumns &x);
 
+// X'WX for the diagonal weights w: element (a, b) the sum over the cases of
+// (x(i, a) x(i, b)) w(i), the product of the two values formed first.
+RegMatrix WeightedCrossProducts(const DesignColumns &x, const std::vector<double> &w);
+
 // X'v: element a the sum over the cases of x(i, a) v(i), for the n values v.
 RegVector CrossProductsWith(const DesignColumns &x, const std::vector<double> &v);
 

@@ -71,9 +71,7 @@ QString CoefficientRow(const OlsModel &model, int j, int residualDf)
 
 RunResult Refused(const RunInput &input, const QString &message)
 {
-    RunResult result = AbortedRun(input, ErrorTitle, message);
-    result.LogisticMode = false;
-    return result;
+    return RegressionRefusal(input, ErrorTitle, message, false);
 }
 
 QString TooFewCasesForModelMessage(const QString &yName)

@@ -215,10 +215,13 @@ RegressionData CollectLogisticData(const RunInput &input)
     const int lastColumn = data.xColumns + 1;
     data.scale = ZeroVector(lastColumn);
     data.scale[1] = 1;
+    data.unscaled.resize(size_t(lastColumn) + 1);
     for (int j = 2; j <= lastColumn; ++j) {
         std::vector<double> &values = data.columns[size_t(j)];
         const double factor = LogisticScaleFactor(MeanOf(values));
         data.scale[size_t(j)] = factor;
+        if (factor != 1)
+            data.unscaled[size_t(j)] = values;
         for (double &v : values)
             v = v / factor;
     }
@@ -246,6 +249,13 @@ QString TooFewCasesMessage(const QString &yName)
            + QStringLiteral("\n\n"
                             "   Procedure Aborted - There must be at least\n"
                             "   two observations to run the procedure.");
+}
+
+RunResult RegressionRefusal(const RunInput &input, const QString &title, const QString &message, bool logisticMode)
+{
+    RunResult result = AbortedRun(input, title, message);
+    result.LogisticMode = logisticMode;
+    return result;
 }
 
 }  // namespace veltrona

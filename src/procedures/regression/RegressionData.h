@@ -32,6 +32,10 @@ struct RegressionData
     double sst = 0.0;                          // sum of (y - mean y)^2
     QStringList summaryLines;                  // 0: the table's heading block; j: the line of data column j
     RegVector scale;                           // logistic only: element j the divisor of column j (1 for j = 1)
+    // Logistic only: element j the values of column j as entered, for the
+    // columns that were rescaled (empty for the others, whose values are
+    // unchanged by a divisor of 1).
+    std::vector<std::vector<double>> unscaled;
 
     // Fewer than two complete cases: the caller refuses the data.
     bool TooFewCases() const { return rowsUsed < 2; }
@@ -94,5 +98,9 @@ RegressionDesign BuildDesign(RegressionData &data);
 // The refusal of both regressions when fewer than two complete cases were
 // found, naming the dependent variable.
 QString TooFewCasesMessage(const QString &yName);
+
+// A regression run that refused its data: the error entry under title, with
+// LogisticMode as the run leaves it (set by a logistic run, cleared by OLS).
+RunResult RegressionRefusal(const RunInput &input, const QString &title, const QString &message, bool logisticMode);
 
 }  // namespace veltrona

@@ -1,4 +1,4 @@
-// OLS regression as a user runs it: cases typed into the opened main
+// The regressions as a user runs them: cases typed into the opened main
 // window's grid, Calculate on the toolbar, the report in the Output Viewer.
 
 #include "GuiTestMain.h"
@@ -31,9 +31,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void typed_cases_give_the_OLS_entry();
+    void typed_cases_give_the_Logistic_entry();
 
 private:
     void Type(int row, int column, const QString &text);
+    void CalculateOnTypedCases(int procedure, const QList<QStringList> &cases);
     QPointer<MainWindow> window;
 };
 
@@ -66,14 +68,14 @@ void OlsRegressionGuiTest::Type(int row, int column, const QString &text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-void OlsRegressionGuiTest::typed_cases_give_the_OLS_entry()
+// Chooses the procedure, types the cases (Y, X) and presses Calculate.
+void OlsRegressionGuiTest::CalculateOnTypedCases(int procedure, const QList<QStringList> &cases)
 {
-    window->SumStatList()->selectRow(ListRowOfProcedure(ProcOlsRegression));
-    QCOMPARE(Shared().CurrentProcedure, int(ProcOlsRegression));
-    const char *cases[][2] = {{"3", "1"}, {"1", "2"}, {"2", "3"}, {"5", "4"}};
-    for (int i = 0; i < 4; ++i) {
-        Type(i + 1, 1, QString::fromLatin1(cases[i][0]));
-        Type(i + 1, 2, QString::fromLatin1(cases[i][1]));
+    window->SumStatList()->selectRow(ListRowOfProcedure(procedure));
+    QCOMPARE(Shared().CurrentProcedure, procedure);
+    for (int i = 0; i < cases.size(); ++i) {
+        Type(i + 1, 1, cases[i][0]);
+        Type(i + 1, 2, cases[i][1]);
     }
     QVERIFY(window->Toolbar()->RunButton->isEnabled());
     window->SaveQuestionAnswered = true;
@@ -82,16 +84,34 @@ void OlsRegressionGuiTest::typed_cases_give_the_OLS_entry()
                       Qt::LeftButton);
 
     QCOMPARE(LogState().OutputLogCount, 1);
-    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("OLS"));
     QVERIFY(window->LogList()->item(0, 0)->isSelected());
-    const QString report = window->Output()->toPlainText();
-    QVERIFY(report.startsWith(QStringLiteral("Simple OLS Regression \n")));
-    QVERIFY(report.contains(QStringLiteral("\nVar Y =      1.000 +      0.700(X1)\n")));
     QCOMPARE(window->StatusLine()->text(), QStringLiteral("Ready- Results are available in the Output Viewer."));
-    QVERIFY(!Shared().LogisticMode);
     QVERIFY(window->Toolbar()->SaveButton->isEnabled());
     // Nothing is written beside the data.
     QCOMPARE(SumGridCells().Text(1, 3), QString());
+}
+
+void OlsRegressionGuiTest::typed_cases_give_the_OLS_entry()
+{
+    CalculateOnTypedCases(ProcOlsRegression, {{"3", "1"}, {"1", "2"}, {"2", "3"}, {"5", "4"}});
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("OLS"));
+    const QString report = window->Output()->toPlainText();
+    QVERIFY(report.startsWith(QStringLiteral("Simple OLS Regression \n")));
+    QVERIFY(report.contains(QStringLiteral("\nVar Y =      1.000 +      0.700(X1)\n")));
+    QVERIFY(!Shared().LogisticMode);
+}
+
+void OlsRegressionGuiTest::typed_cases_give_the_Logistic_entry()
+{
+    // Eight cases with both outcomes, not separated by X.
+    CalculateOnTypedCases(ProcLogisticRegression, {{"0", "1"}, {"0", "2"}, {"1", "3"}, {"0", "4"},
+                                                   {"1", "5"}, {"0", "6"}, {"1", "7"}, {"1", "8"}});
+    QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Logistic"));
+    const QString report = window->Output()->toPlainText();
+    QVERIFY(report.startsWith(QStringLiteral("Logistic Regression \n")));
+    QVERIFY(report.contains(QStringLiteral("Classification Table (.50 cutpoint)")));
+    QVERIFY(Shared().LogisticMode);
+    QVERIFY(!Shared().ProcError);
 }
 
 VELTRONA_GUI_TEST_MAIN(OlsRegressionGuiTest)

@@ -1,4 +1,5 @@
 #include "PrintTo.h"
+#include "RegressionReportTest.h"
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
@@ -84,15 +85,9 @@ const QString ExampleReport = QStringLiteral(
     "______________________________\n"
     "\n");
 
-class OlsRegressionTest : public ::testing::Test
+class OlsRegressionTest : public testing::RegressionReportTest
 {
 protected:
-    void SetNames(const QStringList &names)
-    {
-        for (int i = 0; i < names.size(); ++i)
-            host.SetGridCell(0, i + 1, names[i]);
-    }
-
     void LoadExample()
     {
         SetNames({"Income", "EduYrs", "WorkYrs"});
@@ -102,19 +97,6 @@ protected:
     }
 
     RunInput Input() const { return RunInput(SumGridCells(), Shared().RowLimit); }
-
-    // The lines of the last report.
-    QStringList ReportLines() const { return Shared().OutputText.split(u'\n'); }
-
-    // The first report line that starts with the text.
-    QString ReportLine(const QString &start) const
-    {
-        for (const QString &line : ReportLines()) {
-            if (line.startsWith(start))
-                return line;
-        }
-        return {};
-    }
 
     // The line of the estimated model.
     QString EstimatedModel() const
@@ -137,7 +119,6 @@ protected:
         return block;
     }
 
-    RunHarness host;
 };
 
 // ---------------------------------------------------------------------------
@@ -204,8 +185,7 @@ TEST_F(OlsRegressionTest, Refusals_add_an_error_entry_and_keep_the_last_report)
 
         ASSERT_EQ(grid.log.size(), 1u);
         EXPECT_EQ(grid.log[0].title, QStringLiteral("Regression - Error"));
-        const QString rule(49, u'-');
-        EXPECT_EQ(grid.log[0].text, QStringLiteral("Regression\n\n") + rule + u'\n' + c.message + u'\n' + rule + u'\n');
+        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Regression"), c.message));
         EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
         EXPECT_FALSE(Shared().LogisticMode);
         EXPECT_FALSE(Shared().DispatchRun);

@@ -1,0 +1,57 @@
+// Logistic regression on 100,000 cases of ten independent variables, run
+// through the runner: from reading the grid's 1.1 million text cells to the
+// finished report with its classification table and the log entry.
+// Target: 150 ms.
+
+#include "ProgramStateFixture.h"
+#include "RunHarness.h"
+#include "TimedRuns.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace veltrona;
+
+constexpr int Cases = 100000;
+constexpr int XVariables = 10;
+
+// A 0/1 Y drawn from a logistic model of the ten X, every X a text with two
+// decimals; the fifth X is in the thousands, so that it is rescaled.
+void FillLogisticModel(testing::RunHarness &grid)
+{
+    std::mt19937 generator(20240613);
+    std::uniform_real_distribution<double> x(0.0, 10.0);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    grid.SetGridCell(0, 1, QStringLiteral("Y"));
+    for (int j = 1; j <= XVariables; ++j)
+        grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
+    for (int row = 1; row <= Cases; ++row) {
+        double eta = -1.0;
+        for (int j = 1; j <= XVariables; ++j) {
+            const double value = j == 5 ? 1000 + 100 * x(generator) : x(generator);
+            eta += (j % 2 == 0 ? -0.05 : 0.04) * (j == 5 ? value / 1000 : value);
+            grid.SetGridCell(row, j + 1, QString::number(value, 'f', 2));
+        }
+        const double p = 1 / (1 + std::exp(-eta));
+        grid.SetGridCell(row, 1, u(generator) < p ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+void BM_LogisticRegression100kBy10(benchmark::State &state)
+{
+    testing::ProgramStateFixture programState;
+    Shared().RowLimit = Cases + 2;
+    testing::RunHarness window(Cases + 2);
+    FillLogisticModel(window);
+    Shared().CurrentProcedure = ProcLogisticRegression;
+    bench::TimeRuns(state, window);
+}
+BENCHMARK(BM_LogisticRegression100kBy10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

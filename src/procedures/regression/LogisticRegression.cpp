@@ -1,0 +1,360 @@
+#include "procedures/regression/LogisticRegression.h"
+
+#include "base/NumberText.h"
+#include "output/ReportFormat.h"
+#include "procedures/regression/ConjugateGradient.h"
+#include "procedures/regression/DesignProducts.h"
+#include "procedures/regression/JacobiInverse.h"
+#include "procedures/regression/ModelLines.h"
+#include "stats/Distributions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrona {
+
+namespace {
+
+constexpr int MaxPasses = 200;
+constexpr double StepTolerance = 0.00001;
+constexpr double StartingCoefficient = 0.0001;
+// The largest linear predictor the exponential of the score and the
+// information sees: e^200 and (1 + e^200)^2 stay finite.
+constexpr double PredictorCap = 200;
+constexpr int FewestCases = 5;
+
+const QString LogTitle = QStringLiteral("Logistic");
+
+RunResult Refused(const RunInput &input, const QString &message)
+{
+    return RegressionRefusal(input, LogTitle, message, true);
+}
+
+QString RegressionHeading(const QString &yName)
+{
+    return QStringLiteral("   Regression Comparison for Y = ") + yName + QStringLiteral("\n\n");
+}
+
+QString TooFewForLogisticMessage(const QString &yName)
+{
+    return RegressionHeading(yName)
+           + QStringLiteral("   Procedure Aborted - There must be at least\n"
+                            "  five observations to run the procedure.");
+}
+
+QString NoMoreCasesThanCoefficientsMessage(const QString &yName)
+{
+    return RegressionHeading(yName)
+           + QStringLiteral("   Regression requires that the number of\n"
+                            "   observations be greater than the number\n"
+                            "   of variables used in the model.");
+}
+
+// The opening of the two refusals on the outcome groups.
+QString OutcomeCodingHeading(const QString &yName)
+{
+    return QStringLiteral("   Logistic Regression Comparison for Y = ") + yName
+           + QStringLiteral("\n\n"
+                            "   Logistic regression assumes that the dependent\n"
+                            "   variable will be coded 1 for the response of \n"
+                            "   interest and the base comparison group will be\n"
+                            "   coded as 0.\n\n");
+}
+
+QString CountLine(const QString &label, double count, const QString &tail)
+{
+    return label + FormatColumn(count, 6, 0) + tail + u'\n';
+}
+
+QString GroupTooSmallMessage(const QString &yName, int k, const OutcomeCounts &counts)
+{
+    return OutcomeCodingHeading(yName)
+           + QStringLiteral("   There must also be at least k + 1 observations\n"
+                            "   in both the 1 and the 0 group.  See below: \n\n")
+           + CountLine(QStringLiteral("   k + 1: "), k, QStringLiteral("  (Minimum Obs required in each group)"))
+           + CountLine(QStringLiteral("   Y = 1: "), counts.count1, QStringLiteral("  Obs"))
+           + CountLine(QStringLiteral("   Y = 0: "), counts.count0, QStringLiteral("  Obs")) + u'\n';
+}
+
+// A Y other than 0 or 1 has no place in the model; fitted as a 0, it would
+// change the coefficients while the counts leave it out.
+QString OtherOutcomeMessage(const QString &yName, int n, const OutcomeCounts &counts)
+{
+    const QString obs = QStringLiteral("  Obs");
+    return OutcomeCodingHeading(yName) + QStringLiteral("   Every case must have Y = 0 or Y = 1.  See below:\n\n")
+           + CountLine(QStringLiteral("   Y = 1: "), counts.count1, obs)
+           + CountLine(QStringLiteral("   Y = 0: "), counts.count0, obs)
+           + CountLine(QStringLiteral("   Other: "), n - counts.count1 - counts.count0, obs) + u'\n';
+}
+
+// The counts and percentages of the table: a count as plain digits, a
+// percentage with two decimals, each right-aligned in 10 characters.
+QString CountCell(double count)
+{
+    return ColumnRight(FormatGeneral(count), 10);
+}
+
+QString PercentCell(double part, double whole)
+{
+    return ColumnRight(FormatMask(part / whole * 100, QStringLiteral("0.00")), 10);
+}
+
+QString CoefficientRow(const LogisticModel &model, const RegVector &standardErrors, int j)
+{
+    const double scaled = model.fit.coefficients[size_t(j)];
+    const double standardError = standardErrors[size_t(j)];
+    const double scale = model.scale[size_t(j)];
+    const double b = model.gridCoefficients[size_t(j)];
+    QString row = ColumnLeft(model.names[j], 12) + FormatColumnBare(b, 15, 4)
+                  + FormatColumnBare(standardError / scale, 12, 4);
+    if (standardError > 0) {
+        // The ratio is the same on both scales.
+        const double wald = std::pow(scaled / standardError, 2);
+        row += FormatColumn(wald, 13, 4) + FormatColumn(ChiSquareUpperTailP(1, wald), 12, 4);
+    } else {
+        row += FormatColumn(0, 13, 4) + FormatColumn(1, 11, 4);
+    }
+    // The constant has no odds ratio.
+    if (j >= 2)
+        row += FormatColumnBare(std::exp(b), 11, 4);
+    return row + u'\n';
+}
+
+}  // namespace
+
+OutcomeCounts CountOutcomes(const std::vector<double> &y)
+{
+    OutcomeCounts counts;
+    for (double v : y) {
+        if (v == 1)
+            counts.count1 += 1;
+        else if (v == 0)
+            counts.count0 += 1;
+    }
+    return counts;
+}
+
+LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts)
+{
+    const int n = design.n;
+    const int k = design.k;
+    const DesignColumns x(design);
+
+    LogisticFit fit;
+    fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
+
+    std::vector<double> outcome(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
+
+    RegVector &b = fit.coefficients;
+    b = ZeroVector(k);
+    for (int j = 1; j <= k; ++j)
+        b[size_t(j)] = StartingCoefficient;
+    RegVector step = ZeroVector(k);
+    std::vector<double> predictor;
+    std::vector<double> residual(size_t(n), 0.0);
+    std::vector<double> weight(size_t(n), 0.0);
+
+    int pass = 1;
+    for (; pass <= MaxPasses; ++pass) {
+        if (pass > 1) {
+            double size = 0.0;
+            for (int j = 1; j <= k; ++j) {
+                b[size_t(j)] += step[size_t(j)];
+                size += std::fabs(step[size_t(j)]);
+            }
+            if (size < StepTolerance)
+                break;
+        }
+        predictor = DesignTimes(x, b);
+        for (int i = 0; i < n; ++i) {
+            const double e = std::exp(std::min(predictor[size_t(i)], PredictorCap));
+            const double q = 1 + e;
+            residual[size_t(i)] = outcome[size_t(i)] - e / q;
+            weight[size_t(i)] = e / (q * q);
+        }
+        fit.score = CrossProductsWith(x, residual);
+        fit.information = WeightedCrossProducts(x, weight);
+
+        RegVector r = fit.score;
+        RegVector direction = ZeroVector(k);
+        double rr = 0.0;
+        for (int j = 1; j <= k; ++j) {
+            rr += r[size_t(j)] * r[size_t(j)];
+            step[size_t(j)] = 0;
+        }
+        SolveConjugateGradient(fit.information, r, direction, step, rr, k);
+    }
+    fit.iterations = pass;
+
+    // The likelihood of the last pass, from its linear predictors; only the
+    // last one is reported, so it is summed once. Above the cap,
+    // log(1 + e^eta) is eta to working precision.
+    double logLikelihood = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double eta = predictor[size_t(i)];
+        const double logOnePlusE = eta <= PredictorCap ? std::log(1 + std::exp(eta)) : eta;
+        logLikelihood = logLikelihood + outcome[size_t(i)] * eta - logOnePlusE;
+    }
+    fit.model2LL = -2 * logLikelihood;
+    fit.inverse = InvertByJacobi(k, fit.information);
+    return fit;
+}
+
+Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
+                             const RegVector &b, int k)
+{
+    Classification table;
+    for (size_t i = 0; i < y.size(); ++i) {
+        const double observed = y[i];
+        if (observed != 0 && observed != 1)
+            continue;
+        double predictor = 0.0;
+        for (int j = 2; j <= k; ++j)
+            predictor += columns[size_t(j)][i] * b[size_t(j)];
+        predictor += b[1];
+        const double e = std::exp(predictor);
+        const double p = e / (e + 1);
+        const int predicted = p < 0.5 ? 0 : 1;
+        table.counts[observed == 1 ? 1 : 0][predicted] += 1;
+    }
+    return table;
+}
+
+QString ClassificationTableText(const Classification &table)
+{
+    const auto &c = table.counts;
+    const QString rule = QStringLiteral("             +") + RepeatText(11, QStringLiteral("-")) + u'+'
+                         + RepeatText(11, QStringLiteral("-")) + u'+';
+    const double total = c[0][0] + c[1][0] + c[0][1] + c[1][1];
+    QString text = QStringLiteral("\n\nClassification Table (.50 cutpoint)\n\n\n");
+    text += ColumnRight(QStringLiteral("Predicted Y"), 31) + u'\n';
+    text += QStringLiteral("Observed Y          0") + ColumnRight(QStringLiteral("1"), 11)
+            + QStringLiteral("       % Correct\n");
+    text += rule + u'\n';
+    text += QStringLiteral("         0   |") + CountCell(c[0][0]) + QStringLiteral(" |") + CountCell(c[0][1])
+            + QStringLiteral(" |") + PercentCell(c[0][0], c[0][0] + c[0][1]) + u'\n';
+    text += rule + u'\n';
+    text += QStringLiteral("         1   |") + CountCell(c[1][0]) + QStringLiteral(" |") + CountCell(c[1][1])
+            + QStringLiteral(" |") + PercentCell(c[1][1], c[1][0] + c[1][1]) + u'\n';
+    text += rule + RepeatText(10, QStringLiteral("-")) + u'\n';
+    text += QStringLiteral("                                Total ") + PercentCell(c[0][0] + c[1][1], total) + u'\n';
+    return text;
+}
+
+QString LogisticReportText(const QString &yName, const QStringList &summaryLines, const LogisticModel &model,
+                           const QString &classificationTable)
+{
+    const int k = model.k;
+    const double c0 = model.counts.count0;
+    const double c1 = model.counts.count1;
+    const double d0 = model.fit.initial2LL;
+    const double dm = model.fit.model2LL;
+    const double coxSnell = 1 - std::exp(2 * (dm / 2 - d0 / 2) / model.n);
+    const double mcFadden = 1 - dm / d0;
+    const double chiSquare = d0 - dm;
+    const double modelP = ChiSquareUpperTailP(k - 1, chiSquare);
+
+    RegVector standardErrors = ZeroVector(k);
+    for (int j = 1; j <= k; ++j) {
+        if (model.fit.inverse(j, j) > 0)
+            standardErrors[size_t(j)] = std::sqrt(1 * model.fit.inverse(j, j));
+    }
+
+    const QString rule = RepeatText(75, QStringLiteral("-")) + u'\n';
+    QString text = QStringLiteral("Logistic Regression \n");
+    text += RepeatText(81, QStringLiteral("_")) + QStringLiteral("\n\n\n");
+    text += QStringLiteral("Dependent Y: ") + yName + QStringLiteral("\n\n");
+    text += QStringLiteral("Cases with Y=0: ") + FormatColumn(c0, 5, 0) + FormatColumn(100 * (c0 / (c0 + c1)), 10, 2)
+            + QStringLiteral("%\n");
+    text += QStringLiteral("Cases with Y=1: ") + FormatColumn(c1, 5, 0) + FormatColumn(100 * (c1 / (c0 + c1)), 10, 2)
+            + QStringLiteral("%\n");
+    text += QStringLiteral("Total Cases:    ") + FormatColumn(c0 + c1, 5, 0) + u'\n';
+    text += QStringLiteral("\n\nExplanatory Model\n\n");
+    text += ExplanatoryModelLine(yName, model.names) + QStringLiteral(" + e\n");
+
+    text += QStringLiteral("\n\n") + summaryLines.value(0) + u'\n';
+    for (int j = 1; j <= k; ++j)
+        text += ColumnLeft(j == 1 ? yName : model.names[j], 10) + summaryLines.value(j) + u'\n';
+
+    text += QStringLiteral("\n\nModel Fit Statistics\n\n");
+    text += QStringLiteral("Initial -2 Log Likelihood ") + FormatColumnBare(d0, 12, 3) + u'\n';
+    text += QStringLiteral("Model -2 Log Likelihood   ") + FormatColumnBare(dm, 12, 3)
+            + QStringLiteral("    Iteration (") + QString::number(model.fit.iterations - 2) + QStringLiteral(")\n");
+    text += QStringLiteral("Cox + Snell Rsq           ") + FormatColumnBare(coxSnell, 12, 3) + u'\n';
+    text += QStringLiteral("McFadden Rsq              ") + FormatColumnBare(mcFadden, 12, 3) + u'\n';
+    text += QStringLiteral("Model Chi-Square          ") + FormatColumnBare(chiSquare, 12, 3)
+            + QStringLiteral("    df ") + FormatGeneral(double(k - 1)) + QStringLiteral("    p< ")
+            + FormatMask(modelP, QStringLiteral("0.0000")) + QStringLiteral("\n\n\n");
+
+    text += QStringLiteral("Coefficients\n\n");
+    text += ColumnLeft(QStringLiteral("Variable"), 20) + ColumnLeft(QStringLiteral("b Coeff."), 17)
+            + ColumnLeft(QStringLiteral("SE"), 11) + ColumnLeft(QStringLiteral("Wald"), 13)
+            + ColumnLeft(QStringLiteral("p <"), 11) + ColumnLeft(QStringLiteral("OR"), 10) + u'\n';
+    text += rule;
+    for (int j = 1; j <= k; ++j)
+        text += CoefficientRow(model, standardErrors, j);
+    text += rule;
+
+    text += QStringLiteral("\n\nEstimated Model\n\n");
+    QStringList coefficients{QString()};
+    for (int j = 1; j <= k; ++j)
+        coefficients.append(FormatColumnBare(model.gridCoefficients[size_t(j)], j == 1 ? 7 : 8, 4));
+    text += EstimatedModelLine(yName, coefficients, model.names);
+    text += classificationTable + u'\n';
+    return text;
+}
+
+RunResult RunLogisticRegression(const RunInput &input)
+{
+    RunResult result = StartRun(input);
+    result.LogisticMode = true;
+    const RunFormatSwitches switches(result);
+    const QString &yName = input.Cell(0, 1);
+
+    RegressionData data = CollectLogisticData(input);
+    if (data.TooFewCases())
+        return Refused(input, TooFewCasesMessage(yName));
+    const int n = data.CaseCount();
+    const int k = data.XCount() + 1;
+    if (n < FewestCases)
+        return Refused(input, TooFewForLogisticMessage(yName));
+    if (!(k < n))
+        return Refused(input, NoMoreCasesThanCoefficientsMessage(yName));
+
+    LogisticModel model;
+    model.scale = std::move(data.scale);
+    RegressionDesign design = BuildDesign(data);
+    model.counts = CountOutcomes(design.y);
+    if (model.counts.count0 < k || model.counts.count1 < k)
+        return Refused(input, GroupTooSmallMessage(yName, k, model.counts));
+    if (model.counts.count0 + model.counts.count1 != n)
+        return Refused(input, OtherOutcomeMessage(yName, n, model.counts));
+
+    model.n = n;
+    model.k = k;
+    model.names = design.names;
+    model.fit = FitLogistic(design, model.counts);
+    model.gridCoefficients = ZeroVector(k);
+    for (int j = 1; j <= k; ++j)
+        model.gridCoefficients[size_t(j)] = model.fit.coefficients[size_t(j)] / model.scale[size_t(j)];
+
+    // The table classifies the values as entered: a rescaled column's own
+    // values, the others as the design holds them (a divisor of 1 left them
+    // unchanged).
+    std::vector<const double *> columns(size_t(k) + 1, nullptr);
+    for (int c = 2; c <= k; ++c) {
+        const std::vector<double> &entered = data.unscaled[size_t(c)];
+        columns[size_t(c)] = entered.empty() ? design.x[size_t(c)].data() : entered.data();
+    }
+    const Classification table = ClassifyCases(design.y, columns, model.gridCoefficients, k);
+
+    result.entry = RunResult::Entry::Results;
+    result.title = LogTitle;
+    result.report = LogisticReportText(yName, data.summaryLines, model, ClassificationTableText(table)) + u'\n'
+                    + NotesFooter();
+    return result;
+}
+
+}  // namespace veltrona

@@ -1,0 +1,479 @@
+#include "CaseName.h"
+#include "PrintTo.h"
+#include "RegressionReportTest.h"
+#include "RunHarness.h"
+
+#include "base/SharedState.h"
+#include "examples/ExampleDataSets.h"
+#include "grid/GridState.h"
+#include "procedures/regression/LogisticRegression.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace veltrona {
+namespace {
+
+using testing::RunHarness;
+
+// The example set: voting on income and years of education, 40 cases.
+// Every figure agrees with an independent maximum-likelihood fit at the
+// printed decimals; Income is rescaled by 10,000 for the fit.
+const QString ExampleReport = QStringLiteral(
+    "Logistic Regression \n"
+    "_________________________________________________________________________________\n"
+    "\n"
+    "\n"
+    "Dependent Y: Voted\n"
+    "\n"
+    "Cases with Y=0:    16     40.00%\n"
+    "Cases with Y=1:    24     60.00%\n"
+    "Total Cases:       40\n"
+    "\n"
+    "\n"
+    "Explanatory Model\n"
+    "\n"
+    "Voted = Constant + Income + EduYrs + e\n"
+    "\n"
+    "\n"
+    "Summary Statistics\n"
+    "\n"
+    "Variable             Min           Max        Median          Mean     Std. Dev.    \n"
+    "--------------------------------------------------------------------------------\n"
+    "Voted              0.000         1.000         1.000         0.600         0.496\n"
+    "Income         23000.000     77000.000     51000.000     49890.000     15460.418\n"
+    "EduYrs            12.000        18.000        16.000        15.250         2.250\n"
+    "\n"
+    "\n"
+    "Model Fit Statistics\n"
+    "\n"
+    "Initial -2 Log Likelihood       53.841\n"
+    "Model -2 Log Likelihood         23.009    Iteration (6)\n"
+    "Cox + Snell Rsq                   .537\n"
+    "McFadden Rsq                      .573\n"
+    "Model Chi-Square                30.832    df 2    p< 0.0000\n"
+    "\n"
+    "\n"
+    "Coefficients\n"
+    "\n"
+    "Variable            b Coeff.         SE         Wald         p <        OR        \n"
+    "---------------------------------------------------------------------------\n"
+    "Constant           -12.7174      4.8877       6.7699      0.0093\n"
+    "Income                .0001       .0001       5.8938      0.0152     1.0001\n"
+    "EduYrs                .4073       .3561       1.3082      0.2527     1.5028\n"
+    "---------------------------------------------------------------------------\n"
+    "\n"
+    "\n"
+    "Estimated Model\n"
+    "\n"
+    "Voted =   -12.7174 +    .0001(Income) +    .4073(EduYrs)\n"
+    "\n"
+    "Classification Table (.50 cutpoint)\n"
+    "\n"
+    "\n"
+    "                    Predicted Y\n"
+    "Observed Y          0          1       % Correct\n"
+    "             +-----------+-----------+\n"
+    "         0   |        14 |         2 |     87.50\n"
+    "             +-----------+-----------+\n"
+    "         1   |         1 |        23 |     95.83\n"
+    "             +-----------+-----------+----------\n"
+    "                                Total      92.50\n"
+    "\n"
+    "\n"
+    "\n"
+    "Notes\n"
+    "______________________________\n"
+    "\n");
+
+class LogisticRegressionTest : public testing::RegressionReportTest
+{
+protected:
+    // Y in column 1, the X variables in the columns after it.
+    void SetCases(const QStringList &y, const std::vector<QStringList> &xs = {})
+    {
+        host.SetColumn(1, y);
+        for (size_t j = 0; j < xs.size(); ++j)
+            host.SetColumn(int(j) + 2, xs[j]);
+    }
+
+    // The lines of the report from the one after `heading` (after its
+    // empty line when one follows), up to the next empty line.
+    QStringList Block(const QString &heading) const
+    {
+        const QStringList lines = ReportLines();
+        QStringList block;
+        qsizetype i = lines.indexOf(heading);
+        if (i < 0)
+            return block;
+        i += 1;
+        if (i < lines.size() && lines[i].isEmpty())
+            i += 1;
+        for (; i < lines.size() && !lines[i].isEmpty(); ++i)
+            block.append(lines[i]);
+        return block;
+    }
+
+    // The coefficient rows, between the two rules of the table.
+    QStringList CoefficientRows() const
+    {
+        const QString rule(75, u'-');
+        QStringList rows = Block(rule);
+        rows.removeAll(rule);
+        return rows;
+    }
+
+    // The figure of a fit statistic line, as printed.
+    QString Statistic(const QString &label) const { return ReportLine(label).mid(26, 12).trimmed(); }
+
+};
+
+QStringList Texts(std::initializer_list<double> values)
+{
+    QStringList texts;
+    for (double v : values)
+        texts.append(QString::number(v));
+    return texts;
+}
+
+QStringList Repeated(int count, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(text);
+    return texts;
+}
+
+// ---------------------------------------------------------------------------
+// The runs
+
+TEST_F(LogisticRegressionTest, The_example_gives_the_whole_report_under_Logistic)
+{
+    for (const ExampleWrite &w : ExampleDataSet(ProcLogisticRegression))
+        host.SetGridCell(w.row, w.column, w.text);
+
+    host.Run(ProcLogisticRegression);
+
+    EXPECT_EQ(Shared().OutputText, ExampleReport);
+    EXPECT_EQ(host.output, ExampleReport);
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].title, QStringLiteral("Logistic"));
+    EXPECT_FALSE(host.log[0].error);
+    EXPECT_TRUE(Shared().LogisticMode);
+    EXPECT_FALSE(Shared().ProcError);
+    EXPECT_FALSE(Shared().DispatchRun);
+    EXPECT_EQ(host.GridCell(1, 4), QString());
+}
+
+TEST_F(LogisticRegressionTest, Refusals_add_an_error_entry_and_keep_the_last_report)
+{
+    const QString tooFew = QStringLiteral(
+        "   Regression Comparison for Y = Voted\n"
+        "\n"
+        "   Procedure Aborted - There must be at least\n"
+        "   two observations to run the procedure.");
+    const QString underFive = QStringLiteral(
+        "   Regression Comparison for Y = Voted\n"
+        "\n"
+        "   Procedure Aborted - There must be at least\n"
+        "  five observations to run the procedure.");
+    const QString notMoreThanK = QStringLiteral(
+        "   Regression Comparison for Y = Voted\n"
+        "\n"
+        "   Regression requires that the number of\n"
+        "   observations be greater than the number\n"
+        "   of variables used in the model.");
+    const QString coding = QStringLiteral(
+        "   Logistic Regression Comparison for Y = Voted\n"
+        "\n"
+        "   Logistic regression assumes that the dependent\n"
+        "   variable will be coded 1 for the response of \n"
+        "   interest and the base comparison group will be\n"
+        "   coded as 0.\n"
+        "\n");
+    const QString groups = QStringLiteral(
+        "   There must also be at least k + 1 observations\n"
+        "   in both the 1 and the 0 group.  See below: \n"
+        "\n");
+    const auto groupCounts = [](int k, int ones, int zeros) {
+        return QStringLiteral("   k + 1: %1  (Minimum Obs required in each group)\n"
+                              "   Y = 1: %2  Obs\n"
+                              "   Y = 0: %3  Obs\n\n")
+            .arg(k, 6)
+            .arg(ones, 6)
+            .arg(zeros, 6);
+    };
+
+    struct Case {
+        const char *label;
+        QStringList y;
+        std::vector<QStringList> xs;
+        QString message;
+    };
+    const QStringList ones15 = Repeated(15, "1");
+    const Case cases[] = {
+        {"no case", {}, {}, tooFew},
+        {"one case", {"1"}, {{"2"}}, tooFew},
+        {"two cases", {"1", "0"}, {}, underFive},
+        {"four cases", {"1", "0", "1", "0"}, {{"1", "2", "3", "4"}}, underFive},
+        {"five cases, four X",
+         {"1", "0", "1", "0", "1"},
+         {{"1", "2", "3", "4", "5"}, {"2", "2", "3", "1", "5"}, {"7", "2", "3", "4", "1"}, {"1", "9", "3", "4", "5"}},
+         notMoreThanK},
+        {"five cases, three X go on to the groups",
+         {"1", "0", "1", "0", "1"},
+         {{"1", "2", "3", "4", "5"}, {"2", "2", "3", "1", "5"}, {"7", "2", "3", "4", "1"}},
+         coding + groups + groupCounts(4, 3, 2)},
+        {"two X, a group of two",
+         ones15 + QStringList{"0", "0"},
+         {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+          Texts({3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2})},
+         coding + groups + groupCounts(3, 15, 2)},
+        {"Y coded 1 and 2", Repeated(6, "1") + Repeated(6, "2"), {}, coding + groups + groupCounts(1, 6, 0)},
+        {"Y 0, 1 and 2",
+         Repeated(8, "0") + Repeated(8, "1") + Repeated(4, "2"),
+         {},
+         coding
+             + QStringLiteral("   Every case must have Y = 0 or Y = 1.  See below:\n\n"
+                              "   Y = 1:      8  Obs\n"
+                              "   Y = 0:      8  Obs\n"
+                              "   Other:      4  Obs\n\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Voted", "X1", "X2", "X3", "X4"});
+        SetCases(c.y, c.xs);
+        Shared().OutputText = QStringLiteral("the last report");
+        Shared().LogisticMode = false;
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
+        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), c.message));
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
+        EXPECT_TRUE(Shared().LogisticMode);
+        EXPECT_FALSE(Shared().ProcError);
+        EXPECT_FALSE(Shared().DispatchRun);
+    }
+}
+
+TEST_F(LogisticRegressionTest, Two_X_with_groups_of_three_are_fitted)
+{
+    SetNames({"Y", "A", "B"});
+    SetCases({"1", "1", "1", "0", "0", "0", "1", "0"},
+             {{"1", "2", "3", "4", "5", "6", "7", "8"}, {"3", "1", "4", "1", "5", "9", "2", "6"}});
+    host.Run(ProcLogisticRegression);
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].title, QStringLiteral("Logistic"));
+}
+
+// Fits whose figures come from an independent maximum-likelihood
+// computation.
+TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
+{
+    struct Case {
+        const char *label;
+        QStringList y;
+        QStringList x;  // empty: no X
+        const char *model2LL;
+        QStringList coefficientRows;
+    };
+    QStringList minusOnes = Repeated(10, "-1");
+    QStringList plusOnes = Repeated(10, "1");
+    const Case cases[] = {
+        // Coded -1 and +1: every case counts in every pass, the -1 cases
+        // whose predictor is 0 included.
+        {"X coded -1 and +1",
+         Repeated(3, "1") + Repeated(7, "0") + Repeated(7, "1") + Repeated(3, "0"),
+         minusOnes + plusOnes,
+         "24.435",
+         {"Constant              .0000       .4880       0.0000      1.0000",
+          "X                     .8473       .4880       3.0152      0.0825     2.3333"}},
+        // Large negative values are rescaled like positive ones.
+        {"X of large negative values",
+         {"0", "1", "0", "0", "1", "1", "0", "1", "1", "0", "1"},
+         Texts({-100000, -110000, -120000, -130000, -140000, -150000, -160000, -170000, -180000, -190000, -200000}),
+         "14.217",
+         {}},
+        // The constant alone: ln(24 / 16).
+        {"no X", Repeated(16, "0") + Repeated(24, "1"), {}, "53.841",
+         {"Constant              .4055       .3227       1.5783      0.2090"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y", "X"});
+        SetCases(c.y, c.x.isEmpty() ? std::vector<QStringList>{} : std::vector<QStringList>{c.x});
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic"));
+        EXPECT_EQ(Statistic("Model -2 Log Likelihood"), QString::fromLatin1(c.model2LL));
+        if (!c.coefficientRows.isEmpty())
+            EXPECT_EQ(CoefficientRows(), c.coefficientRows);
+    }
+}
+
+TEST_F(LogisticRegressionTest, Without_an_X_the_model_chi_square_has_no_degrees_of_freedom)
+{
+    SetNames({"Y"});
+    SetCases(Repeated(16, "0") + Repeated(24, "1"));
+    host.Run(ProcLogisticRegression);
+    // A chi-square of 0 would give p = 1; the difference of the two
+    // likelihoods is a rounding error away from it.
+    EXPECT_EQ(ReportLine("Model Chi-Square"), QStringLiteral("Model Chi-Square                  .000    df 0    p< NaN"));
+    EXPECT_EQ(Block("Estimated Model").value(0), QStringLiteral("Y =   .4055"));
+    EXPECT_TRUE(Shared().OutputText.endsWith(QStringLiteral("Notes\n______________________________\n\n")));
+}
+
+TEST_F(LogisticRegressionTest, Separated_groups_end_without_error_and_a_likelihood_in_range)
+{
+    SetNames({"Y", "X"});
+    SetCases(Repeated(5, "0") + Repeated(6, "1"), {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500})});
+
+    host.Run(ProcLogisticRegression);
+
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0].title, QStringLiteral("Logistic"));
+    bool ok = false;
+    const double model2LL = Statistic("Model -2 Log Likelihood").toDouble(&ok);
+    ASSERT_TRUE(ok);
+    EXPECT_GE(model2LL, 0.0);
+    const double mcFadden = Statistic("McFadden Rsq").toDouble(&ok);
+    ASSERT_TRUE(ok);
+    EXPECT_LE(mcFadden, 1.0);
+}
+
+// ---------------------------------------------------------------------------
+// The report
+
+TEST_F(LogisticRegressionTest, A_coefficient_without_variance_prints_fixed_Wald_and_p_and_its_odds_ratio)
+{
+    // An X that is 0 in every case adds nothing to the information: its
+    // row and column of the inverse are 0, and its coefficient stays at the
+    // start value.
+    SetNames({"Y", "A", "Zero"});
+    SetCases({"1", "1", "1", "0", "0", "0", "1", "0", "1", "0"},
+             {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Repeated(10, "0")});
+    host.Run(ProcLogisticRegression);
+    ASSERT_EQ(CoefficientRows().size(), 3);
+    EXPECT_EQ(CoefficientRows()[2], QStringLiteral("Zero                  .0001       .0000") + QStringLiteral("       0.0000")
+                       + QStringLiteral("     1.0000") + QStringLiteral("     1.0001"));
+}
+
+TEST_F(LogisticRegressionTest, Small_values_widen_the_decimals_by_two_except_the_model_p)
+{
+    for (const ExampleWrite &w : ExampleDataSet(ProcLogisticRegression))
+        host.SetGridCell(w.row, w.column, w.text);
+    Shared().SmallValues = 1;
+
+    host.Run(ProcLogisticRegression);
+
+    EXPECT_EQ(ReportLine("Cases with Y=0"), QStringLiteral("Cases with Y=0:    16   40.0000%"));
+    EXPECT_EQ(ReportLine("Total Cases"), QStringLiteral("Total Cases:       40"));
+    EXPECT_EQ(Block("Model Fit Statistics"),
+              (QStringList{"Initial -2 Log Likelihood     53.84093",
+                           "Model -2 Log Likelihood       23.00877    Iteration (6)",
+                           "Cox + Snell Rsq                 .53736",
+                           "McFadden Rsq                    .57265",
+                           "Model Chi-Square              30.83216    df 2    p< 0.0000"}));
+    EXPECT_EQ(CoefficientRows(), (QStringList{"Constant         -12.717419    4.887745     6.769878    0.009271",
+                                              "Income              .000148     .000061     5.893829    0.015194   1.000149",
+                                              "EduYrs              .407306     .356108     1.308213    0.252718   1.502764"}));
+    // The classification table's percentages have a fixed mask.
+    EXPECT_EQ(ReportLine("         0   |"), QStringLiteral("         0   |        14 |         2 |     87.50"));
+}
+
+TEST_F(LogisticRegressionTest, Names_shape_the_model_lines)
+{
+    // A one-character dependent name and long X names: the explanatory line
+    // breaks after the term that passes 65 characters, the next line
+    // indented by 12 blanks.
+    SetNames({"V", "FirstLongVariableName", "SecondLongVariableName", "ThirdLongVariableName"});
+    SetCases({"1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "0", "1"},
+             {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), Texts({3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}),
+              Texts({2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5})});
+    host.Run(ProcLogisticRegression);
+    EXPECT_EQ(Block("Explanatory Model"),
+              (QStringList{"V = Constant + FirstLongVariableName + SecondLongVariableName + ThirdLongVariableName",
+                           QStringLiteral("            ") + " + e"}));
+
+    host.SetGridCell(0, 1, QString());
+    host.Run(ProcLogisticRegression);
+    EXPECT_EQ(ReportLine("Dependent Y:"), QStringLiteral("Dependent Y: "));
+    EXPECT_TRUE(Block("Estimated Model").value(0).startsWith(QStringLiteral(" = ")));
+}
+
+// ---------------------------------------------------------------------------
+// The classification table
+
+TEST(ClassificationTableTest, The_counts_and_percentages_in_their_columns)
+{
+    struct Case {
+        const char *label;
+        double counts[2][2];
+        QStringList rows;  // lines 5, 7 and 9
+    };
+    const Case cases[] = {
+        {"mixed",
+         {{40, 8}, {6, 46}},
+         {"         0   |        40 |         8 |     83.33", "         1   |         6 |        46 |     88.46",
+          "                                Total      86.00"}},
+        {"all or none correct",
+         {{5, 0}, {7, 0}},
+         {"         0   |         5 |         0 |    100.00", "         1   |         7 |         0 |      0.00",
+          "                                Total      41.67"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Classification table;
+        for (int o = 0; o < 2; ++o)
+            for (int p = 0; p < 2; ++p)
+                table.counts[o][p] = c.counts[o][p];
+        const QString rule = QStringLiteral("             +-----------+-----------+");
+        const QString expected = QStringLiteral("\n\nClassification Table (.50 cutpoint)\n\n\n"
+                                                "                    Predicted Y\n"
+                                                "Observed Y          0          1       % Correct\n")
+                                 + rule + u'\n' + c.rows[0] + u'\n' + rule + u'\n' + c.rows[1] + u'\n' + rule
+                                 + QStringLiteral("----------\n") + c.rows[2] + u'\n';
+        EXPECT_EQ(ClassificationTableText(table), expected);
+    }
+}
+
+TEST(ClassificationTableTest, Cases_are_predicted_at_the_cutpoint_and_counted_by_their_number)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // b = (0, 1): the predictor is x itself, so p = 0.5 at x = 0; an x of
+    // not-a-number gives a p of not-a-number.
+    const RegVector b{0, 0, 1};
+    const std::vector<double> x{-1, 0, 2, nan, -3, 5, 1, -1};
+    const std::vector<double> y{0, 0, 1, 0, 1, 2, 0.5, 1};
+    const Classification table = ClassifyCases(y, {nullptr, nullptr, x.data()}, b, 2);
+    EXPECT_EQ(table.counts[0][0], 1);  // x = -1
+    EXPECT_EQ(table.counts[0][1], 2);  // x = 0 (p = 0.5) and x not a number
+    EXPECT_EQ(table.counts[1][0], 2);  // x = -3 and x = -1
+    EXPECT_EQ(table.counts[1][1], 1);  // x = 2; Y of 2 and 0.5 counted nowhere
+}
+
+TEST_F(LogisticRegressionTest, A_Y_typed_as_1_0_counts_as_1)
+{
+    SetNames({"Y", "X"});
+    SetCases({"1.0", "0", "1.0", "0.00", "1", "0", "1", "0"}, {Texts({5, 1, 2, 3, 7, 2, 8, 6})});
+    host.Run(ProcLogisticRegression);
+    EXPECT_EQ(ReportLine("Total Cases"), QStringLiteral("Total Cases:        8"));
+    const QStringList rows{ReportLine("         0   |"), ReportLine("         1   |")};
+    double sum = 0;
+    for (const QString &row : rows)
+        for (const QString &cell : row.split(u'|').mid(1, 2))
+            sum += cell.trimmed().toDouble();
+    EXPECT_EQ(sum, 8);
+}
+
+}  // namespace
+}  // namespace veltrona
