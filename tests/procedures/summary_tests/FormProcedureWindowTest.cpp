@@ -22,25 +22,14 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include "FormWindowDriver.h"
 #include "GuiTestMain.h"
 
 #include <QtTest>
 
 using namespace veltrona;
 
-namespace {
-
-// Answers the message boxes by noting them.
-class FakeUser : public Prompts
-{
-public:
-    QStringList messages;
-    void Beep() override {}
-    void Message(const QString &text, QWidget *) override { messages << text; }
-    Answer AskYesNoCancel(const QString &, QWidget *) override { return No; }
-};
-
-}  // namespace
+using FakeUser = testing::RecordingUser;
 
 class FormProcedureWindowTest : public QObject
 {
@@ -81,29 +70,18 @@ void FormProcedureWindowTest::cleanup()
 
 void FormProcedureWindowTest::Choose(int procedure)
 {
-    QTableWidget *list = window->SumStatList();
-    const QRect row = list->visualItemRect(list->item(ListRowOfProcedure(procedure), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    testing::ChooseProcedure(*window, procedure);
     QCOMPARE(Shared().CurrentProcedure, procedure);
 }
 
 void FormProcedureWindowTest::Type(int row, const QString &text, int column)
 {
-    QTableView *grid = window->SumGrid();
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY2(editor, "a click on an entry cell opens its editor");
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(SumGridCells().Text(row, column), text);
+    testing::TypeIntoCell(*window, row, column, text);
 }
 
 void FormProcedureWindowTest::Calculate()
 {
-    QTest::mouseClick(qobject_cast<QToolButton *>(window->Toolbar()->widgetForAction(window->Toolbar()->RunButton)),
-                      Qt::LeftButton);
+    testing::PressCalculate(*window);
 }
 
 void FormProcedureWindowTest::mean_ci_from_typed_values_to_the_log_and_the_result_box()
