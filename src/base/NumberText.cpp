@@ -1,6 +1,7 @@
 #include "base/NumberText.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -29,80 +30,150 @@ namespace {
 // which cannot be told from zero) is refused too, so every numeric text
 // converts to a finite number.
 
-bool IsBlank(char16_t c)
+template <typename Char>
+bool IsBlank(Char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsAsciiDigit(char16_t c)
+template <typename Char>
+bool IsAsciiDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-// The number of characters of the plain-decimal form at the start of text
-// (after a possible sign), or 0 when the text does not match it in full.
-qsizetype MatchDecimal(QStringView t)
+// Powers of ten that a Double holds exactly.
+constexpr double ExactPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr int LargestExactPowerOfTen = 22;
+
+// Significant digits the fast path gathers; more go to the full conversion.
+constexpr int FastPathDigits = 19;
+
+// Reads the plain-decimal form (after a possible sign) that fills [t, end)
+// in full. Returns false when the text does not match it. On a match,
+// `exact` tells whether `value` already holds the correctly rounded result:
+// a decimal of at most 19 significant digits whose digits make an integer of
+// at most 2^53 and whose power of ten is at most 22 either way is that
+// integer multiplied or divided by an exactly held power of ten, one
+// correctly rounded operation (Clinger's fast path). Otherwise the caller
+// hands the text to the full conversion.
+template <typename Char>
+bool MatchDecimal(const Char *t, const Char *end, double &value, bool &exact)
 {
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    qsizetype digits = 0;
-    while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++digits; }
-    if (i < n && t[i] == u'.') {
-        ++i;
-        while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++digits; }
+    const Char *i = t;
+    std::uint64_t mantissa = 0;
+    int significant = 0;  // digits gathered into mantissa, from the first non-zero
+    int dropped = 0;      // integer digits beyond FastPathDigits
+    int fractionDigits = 0;
+    bool anyDigit = false;
+    for (; i < end && IsAsciiDigit(*i); ++i) {
+        anyDigit = true;
+        if (significant < FastPathDigits) {
+            mantissa = mantissa * 10 + std::uint64_t(*i - '0');
+            if (mantissa != 0)
+                ++significant;
+        } else {
+            ++dropped;
+        }
     }
-    if (digits == 0)
-        return 0;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+    if (i < end && *i == '.') {
         ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        for (; i < end && IsAsciiDigit(*i); ++i) {
+            anyDigit = true;
+            if (significant < FastPathDigits) {
+                mantissa = mantissa * 10 + std::uint64_t(*i - '0');
+                if (mantissa != 0)
+                    ++significant;
+                ++fractionDigits;
+            } else {
+                ++dropped;  // a digit the fast path cannot hold
+            }
+        }
+    }
+    if (!anyDigit)
+        return false;
+    long long exponent = 0;
+    if (i < end && (*i == 'e' || *i == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (*i == '+' || *i == '-')) {
+            negativeExponent = *i == '-';
             ++i;
-        qsizetype expDigits = 0;
-        while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++expDigits; }
-        if (expDigits == 0)
-            return 0;
+        }
+        bool anyExponentDigit = false;
+        for (; i < end && IsAsciiDigit(*i); ++i) {
+            anyExponentDigit = true;
+            if (exponent < 100000)
+                exponent = exponent * 10 + (*i - '0');
+        }
+        if (!anyExponentDigit)
+            return false;
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    return i == n ? i : 0;
+    if (i != end)
+        return false;
+
+    exact = false;
+    const long long power = exponent - fractionDigits;
+    if (dropped == 0 && mantissa <= (std::uint64_t(1) << 53)
+        && power >= -LargestExactPowerOfTen && power <= LargestExactPowerOfTen) {
+        const double m = double(mantissa);
+        value = power < 0 ? m / ExactPowersOfTen[-power] : m * ExactPowersOfTen[power];
+        exact = true;
+    }
+    return true;
+}
+
+template <typename Char>
+bool ParseNumber(const Char *begin, const Char *end, double &value)
+{
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(*(end - 1)))
+        --end;
+    if (begin == end)
+        return false;
+
+    bool negative = false;
+    if (*begin == '+' || *begin == '-') {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double parsed = 0.0;
+    bool exact = false;
+    if (!MatchDecimal(begin, end, parsed, exact))
+        return false;
+
+    if (!exact) {
+        // The text is ASCII from here on; hand it to the exact
+        // decimal-to-binary conversion of the standard library (correctly
+        // rounded).
+        const qsizetype length = end - begin;
+        char local[128];
+        std::string heap;
+        char *chars = local;
+        if (length > qsizetype(sizeof local)) {
+            heap.resize(size_t(length));
+            chars = heap.data();
+        }
+        for (qsizetype i = 0; i < length; ++i)
+            chars[i] = char(begin[i]);
+        const auto result = std::from_chars(chars, chars + length, parsed, std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != chars + length || !std::isfinite(parsed))
+            return false;
+    }
+    value = negative ? -parsed : parsed;
+    return true;
 }
 
 bool ParseNumber(QStringView text, double &value)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin].unicode()))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1].unicode()))
-        --end;
-    QStringView t = text.mid(begin, end - begin);
-    if (t.isEmpty())
-        return false;
-
-    bool negative = false;
-    if (t[0] == u'+' || t[0] == u'-') {
-        negative = t[0] == u'-';
-        t = t.mid(1);
-    }
-    if (MatchDecimal(t) == 0)
-        return false;
-
-    // The text is ASCII from here on; hand it to the exact decimal-to-binary
-    // conversion of the standard library (correctly rounded).
-    char local[128];
-    std::string heap;
-    char *chars = local;
-    if (t.size() > qsizetype(sizeof local)) {
-        heap.resize(size_t(t.size()));
-        chars = heap.data();
-    }
-    for (qsizetype i = 0; i < t.size(); ++i)
-        chars[i] = char(t[i].unicode());
-
-    double parsed = 0.0;
-    const auto result = std::from_chars(chars, chars + t.size(), parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != chars + t.size() || !std::isfinite(parsed))
-        return false;
-    value = negative ? -parsed : parsed;
-    return true;
+    const char16_t *chars = text.utf16();
+    return ParseNumber(chars, chars + text.size(), value);
 }
 
 // ---------------------------------------------------------------------------
@@ -141,8 +212,23 @@ void AppendText(NumberTextBuffer &out, QStringView text)
 // The standard library's fixed conversion rounds exactly but sends such ties
 // to the even digit, so ties are detected here and rounded up by hand from
 // their exact expansion.
+//
+// Report columns mostly print values whose scaled form magnitude * 10^places
+// stays below 10^18; those are rounded by FixedDigitsSmall in integer
+// arithmetic on the exact binary value, which gives the same digits.
+int FixedDigitsSmall(double magnitude, int places, char *buffer);
+
+// The largest magnitude FixedDigitsSmall takes for each number of places:
+// the scaled value stays below 10^18, inside 64 bits after rounding.
+constexpr double SmallFixedLimits[] = {
+    1e18, 1e17, 1e16, 1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2,
+};
+constexpr int SmallFixedPlaces = 16;
+
 int FixedDigits(double magnitude, int places, char *buffer)
 {
+    if (places >= 0 && places <= SmallFixedPlaces && magnitude < SmallFixedLimits[places])
+        return FixedDigitsSmall(magnitude, places, buffer);
     const double scaled = std::ldexp(magnitude, places + 1);
     const bool tie = scaled < 9007199254740992.0  // 2^53: larger Doubles are even integers
                      && std::floor(scaled) == scaled && std::fmod(scaled, 2.0) == 1.0;
@@ -180,6 +266,52 @@ int FixedDigits(double magnitude, int places, char *buffer)
     return length;
 }
 
+// magnitude (0 <= magnitude < SmallFixedLimits[places]) = m * 2^e with m
+// an integer of at most 53 bits; magnitude * 10^places = m * 10^places * 2^e
+// is exact in 128 bits (m * 10^16 < 2^107), so its integer part and the
+// remainder below it are exact, and rounding half away from zero is one
+// comparison.
+int FixedDigitsSmall(double magnitude, int places, char *buffer)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;  // magnitude = m / 2^shift
+    std::uint64_t power = 1;
+    for (int i = 0; i < places; ++i)
+        power *= 10;
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * power;
+    std::uint64_t scaled = 0;
+    if (magnitude == 0) {
+        scaled = 0;
+    } else if (shift <= 0) {
+        scaled = static_cast<std::uint64_t>(product << -shift);  // a whole number below 10^18
+    } else if (shift < 128) {
+        const unsigned __int128 whole = product >> shift;
+        const unsigned __int128 rest = product - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        scaled = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+    }  // else product < 2^107 is below a quarter of 2^shift: rounds to 0
+
+    // The digits of scaled with the point before the last `places` of them
+    // and at least one digit before the point.
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled > 0);
+    while (count < places + 1)
+        digits[count++] = '0';
+    int length = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        if (i == places - 1)
+            buffer[length++] = '.';
+        buffer[length++] = digits[i];
+    }
+    return length;
+}
+
 void AppendSpecial(NumberTextBuffer &out, double value, bool showSign)
 {
     if (std::isnan(value)) {
@@ -209,6 +341,11 @@ void AppendLiteral(NumberTextBuffer &out, QStringView literal, bool minus)
 bool TryTextToNumber(QStringView text, double &value)
 {
     return ParseNumber(text, value);
+}
+
+bool TryTextToNumber(QLatin1StringView text, double &value)
+{
+    return ParseNumber(text.data(), text.data() + text.size(), value);
 }
 
 bool IsNumericText(QStringView text)
