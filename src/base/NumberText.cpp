@@ -1,5 +1,7 @@
 #include "base/NumberText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -189,8 +191,34 @@ constexpr int FixedBufferSize = 420;
 
 void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
-    for (qsizetype i = 0; i < length; ++i)
-        out.append(char16_t(text[i]));
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    std::transform(text, text + length, out.data() + at, [](char c) { return char16_t(c); });
+}
+
+// The decimal digits of value, last digit first, two at a time; returns
+// how many.
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int ReversedDigits(std::uint64_t value, char *digits)
+{
+    int count = 0;
+    while (value >= 100) {
+        const auto pair = size_t(value % 100) * 2;
+        value /= 100;
+        digits[count++] = DigitPairs[pair + 1];
+        digits[count++] = DigitPairs[pair];
+    }
+    if (value >= 10) {
+        digits[count++] = DigitPairs[value * 2 + 1];
+        digits[count++] = DigitPairs[value * 2];
+    } else {
+        digits[count++] = char('0' + value);
+    }
+    return count;
 }
 
 void AppendText(NumberTextBuffer &out, QStringView text)
@@ -273,10 +301,13 @@ int FixedDigits(double magnitude, int places, char *buffer)
 // comparison.
 int FixedDigitsSmall(double magnitude, int places, char *buffer)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;  // magnitude = m / 2^shift
+    // The fields of the Double: a biased exponent of 0 marks a subnormal,
+    // whose mantissa lacks the leading 1 and whose exponent is that of 1.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = int(bits >> 52);
+    const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
+    const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
     std::uint64_t power = 1;
     for (int i = 0; i < places; ++i)
         power *= 10;
@@ -296,11 +327,7 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     // The digits of scaled with the point before the last `places` of them
     // and at least one digit before the point.
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled > 0);
+    int count = ReversedDigits(scaled, digits);
     while (count < places + 1)
         digits[count++] = '0';
     int length = 0;
@@ -310,6 +337,15 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
         buffer[length++] = digits[i];
     }
     return length;
+}
+
+// A mask of the form "0.00" or "-0.00": no literal but a leading sign, no
+// grouping, one "0" place before the point and only "0" places after it.
+bool IsPlainMask(const NumberMask &mask)
+{
+    return mask.suffix.isEmpty() && !mask.grouping && mask.minIntegerDigits == 1
+           && mask.requiredDecimals == mask.decimalPlaces
+           && (mask.prefix.isEmpty() || (mask.prefix.size() == 1 && mask.prefix.front() == u'-'));
 }
 
 void AppendSpecial(NumberTextBuffer &out, double value, bool showSign)
@@ -434,7 +470,17 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
 
     char buffer[FixedBufferSize];
     const int length = FixedDigits(std::fabs(value), mask.decimalPlaces, buffer);
-    const char *point = static_cast<const char *>(std::memchr(buffer, '.', size_t(length)));
+    if (IsPlainMask(mask)) {
+        // The fixed digits are already the text: one digit or more before
+        // the point, every decimal place shown.
+        const bool nonZero = std::any_of(buffer, buffer + length, [](char c) { return c >= '1' && c <= '9'; });
+        if (value < 0 && nonZero && mask.showsSign)
+            out.append(u'-');
+        AppendAscii(out, buffer, length);
+        return;
+    }
+    const char *found = std::find(buffer, buffer + length, '.');
+    const char *point = found == buffer + length ? nullptr : found;
     const int integerLength = point ? int(point - buffer) : length;
 
     // Integer digits without leading zeros, then as many zeros in front as
@@ -480,6 +526,18 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     }
     if (value == 0) {
         out.append(u'0');  // also for -0
+        return;
+    }
+    // A whole number below 10^15 is its digits: the shortest form of a whole
+    // number below 2^53 holds them all, and plain notation puts them back.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        if (value < 0)
+            out.append(u'-');
+        char digits[20];
+        int count = ReversedDigits(static_cast<std::uint64_t>(magnitude), digits);
+        while (count > 0)
+            out.append(char16_t(digits[--count]));
         return;
     }
 
