@@ -64,14 +64,22 @@ const std::array<NumberMask, 9> &BareMasks()
 long long EffectiveDecimals(int decimals)
 {
     long long d = decimals;
-    if (Shared().SmallValues == 1 && decimals > 0)
-        d += Shared().LogisticMode ? 2 : 3;
+    const SharedState &shared = Shared();
+    if (shared.SmallValues == 1 && decimals > 0)
+        d += shared.LogisticMode ? 2 : 3;
     return d;
+}
+
+// The blanks before a text of `length` characters right-aligned in width:
+// two when it does not fit.
+qsizetype BlanksBefore(qsizetype length, qsizetype width)
+{
+    return length > width ? 2 : width - length;
 }
 
 QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
 {
-    const qsizetype blanks = length > width ? 2 : width - length;
+    const qsizetype blanks = BlanksBefore(length, width);
     QString result(blanks + length, Qt::Uninitialized);
     QChar *out = result.data();
     std::fill(out, out + blanks, QChar(u' '));
@@ -79,14 +87,20 @@ QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
     return result;
 }
 
-// value by the mask for d decimals from masks, or in the general format when d
-// is outside the table or the fixed form is longer than limit; then right-
-// aligned in width, or set off by two blanks when it does not fit.
-template <size_t N>
-QString FormatInColumn(double value, int width, long long d, const std::array<NumberMask, N> &masks,
-                       qsizetype limit)
+// `count` blanks at the end of a line.
+void AppendBlanks(ReportLine &line, qsizetype count)
 {
-    NumberTextBuffer text;
+    const qsizetype at = line.size();
+    line.resize(at + count);
+    std::fill(line.data() + at, line.data() + at + count, u' ');
+}
+
+// value by the mask for d decimals from masks, or in the general format when d
+// is outside the table or the fixed form is longer than limit.
+template <size_t N>
+void ColumnText(NumberTextBuffer &text, double value, long long d, const std::array<NumberMask, N> &masks,
+                qsizetype limit)
+{
     if (d >= 0 && d < (long long)N) {
         AppendMasked(text, value, masks[size_t(d)]);
         if (text.size() > limit) {
@@ -96,22 +110,50 @@ QString FormatInColumn(double value, int width, long long d, const std::array<Nu
     } else {
         AppendGeneral(text, value);
     }
+}
+
+// ColumnText right-aligned in width, or set off by two blanks when it does
+// not fit.
+template <size_t N>
+QString FormatInColumn(double value, int width, long long d, const std::array<NumberMask, N> &masks,
+                       qsizetype limit)
+{
+    NumberTextBuffer text;
+    ColumnText(text, value, d, masks, limit);
     return PadLeft(text.constData(), text.size(), width);
 }
 
 // The first width - 1 characters of text and one blank: exactly width
 // characters, so a long name does not push the columns after it out of line.
 // A character outside the basic plane is not split in two.
-QString CutToColumn(const QString &text, int width)
+void AppendCutToColumn(ReportLine &line, QStringView text, int width)
 {
     qsizetype keep = std::max(width - 1, 0);
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
-    QString result;
-    result.reserve(keep + 1);
-    result.append(QStringView(text).left(keep));
-    result.append(u' ');
-    return result;
+    AppendText(line, text.left(keep));
+    line.append(u' ');
+}
+
+QString ToString(const ReportLine &line)
+{
+    return QString(reinterpret_cast<const QChar *>(line.constData()), line.size());
+}
+
+// The row of ValueLabels whose value matches value (case-insensitive), or 0.
+int ValueLabelRow(QStringView value)
+{
+    const SharedState &shared = Shared();
+    for (int row = 1; row < ValueLabelRows; ++row) {
+        const QString &label = shared.ValueLabels[row][1];
+        // Reports look up every category; an unused row cannot match a
+        // value that is not empty, so it is passed without a comparison.
+        if (label.isEmpty() && !value.isEmpty())
+            continue;
+        if (QStringView(label).compare(value, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return 0;
 }
 
 FontListProvider &InstalledFonts()
@@ -131,7 +173,15 @@ QString FormatColumnBare(double value, int width, int decimals)
     return FormatInColumn(value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
 }
 
-QString FormatTrimmed(double value, int decimals)
+void AppendColumn(ReportLine &line, double value, int width, int decimals)
+{
+    NumberTextBuffer text;
+    ColumnText(text, value, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+    AppendBlanks(line, BlanksBefore(text.size(), width));
+    line.append(text.constData(), text.size());
+}
+
+void AppendTrimmed(ReportLine &line, double value, int decimals)
 {
     static const NumberMask wholeMask = NumberMask::Parse(u"-######");
     static const NumberMask fractionMask = NumberMask::Parse(u"-######.");
@@ -141,30 +191,58 @@ QString FormatTrimmed(double value, int decimals)
     // (negative whole numbers included) takes the "#" decimal places, which
     // print no trailing zeros and no point when no decimal digit shows.
     const bool whole = value >= 0.0 && value < 18446744073709551616.0 && std::trunc(value) == value;
-    if (whole)
-        return FormatMask(value, wholeMask);
+    if (whole) {
+        AppendMasked(line, value, wholeMask);
+        return;
+    }
     NumberMask mask = fractionMask;
     mask.decimalPlaces = std::clamp(decimals, 0, 100);
-    return FormatMask(value, mask);
+    AppendMasked(line, value, mask);
+}
+
+QString FormatTrimmed(double value, int decimals)
+{
+    ReportLine line;
+    AppendTrimmed(line, value, decimals);
+    return ToString(line);
 }
 
 QString ColumnLeft(const QString &text, int width)
 {
+    ReportLine line;
+    AppendColumnLeft(line, text, width);
+    return ToString(line);
+}
+
+void AppendColumnLeft(ReportLine &line, QStringView text, int width)
+{
     width = std::max(width, 0);
-    if (width < text.size())
-        return CutToColumn(text, width);
-    QString result;
-    result.reserve(width);
-    result.append(text);
-    result.append(QString(width - text.size(), u' '));
-    return result;
+    if (width < text.size()) {
+        AppendCutToColumn(line, text, width);
+        return;
+    }
+    AppendText(line, text);
+    AppendBlanks(line, width - text.size());
+}
+
+void AppendText(ReportLine &line, QStringView text)
+{
+    line.append(text.utf16(), text.size());
+}
+
+void AppendLine(QString &report, const ReportLine &line)
+{
+    report.append(reinterpret_cast<const QChar *>(line.constData()), line.size());
 }
 
 QString ColumnRight(const QString &text, int width)
 {
     width = std::max(width, 0);
-    if (width < text.size())
-        return CutToColumn(text, width);
+    if (width < text.size()) {
+        ReportLine line;
+        AppendCutToColumn(line, text, width);
+        return ToString(line);
+    }
     QString result;
     result.reserve(width);
     result.append(QString(width - text.size(), u' '));
@@ -193,11 +271,14 @@ QString NotesFooter()
 
 QString LookupValueLabel(const QString &value)
 {
-    for (int row = 1; row < ValueLabelRows; ++row) {
-        if (Shared().ValueLabels[row][1].compare(value, Qt::CaseInsensitive) == 0)
-            return Shared().ValueLabels[row][2];
-    }
-    return value;
+    const int row = ValueLabelRow(value);
+    return row == 0 ? value : Shared().ValueLabels[row][2];
+}
+
+QStringView ValueLabelView(QStringView value)
+{
+    const int row = ValueLabelRow(value);
+    return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
 }
 
 std::int32_t ToInteger(double value)

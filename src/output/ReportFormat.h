@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include "base/NumberText.h"
 #include "output/OutputState.h"
+
+#include <cstdint>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -15,6 +17,11 @@ namespace veltrona {
 
 // The switches SmallValues and LogisticMode and the ValueLabels table are
 // part of the shared state (app/SharedState.h).
+
+// A line of a report being composed. Reports of thousands of lines compose
+// each line here, column by column, and add it to the report whole, without
+// making a string of each piece.
+using ReportLine = NumberTextBuffer;
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
@@ -44,12 +51,23 @@ QString Spaces(int count);
 // count copies of text one after the other; empty for a count below 1.
 QString RepeatText(int count, const QString &text);
 
+// The pieces above added to a line: line += FormatColumn(value, width,
+// decimals), line += FormatTrimmed(value, decimals), line += ColumnLeft(text,
+// width), line += text; and report += line.
+void AppendColumn(ReportLine &line, double value, int width, int decimals);
+void AppendTrimmed(ReportLine &line, double value, int decimals);
+void AppendColumnLeft(ReportLine &line, QStringView text, int width);
+void AppendText(ReportLine &line, QStringView text);
+void AppendLine(QString &report, const ReportLine &line);
+
 // The closing block of a procedure report: a line feed, "Notes", a rule of
 // 30 "_" and an empty line.
 QString NotesFooter();
 
 // The label of value from ValueLabels (case-insensitive), else value itself.
 QString LookupValueLabel(const QString &value);
+// The same as a view, valid while value and ValueLabels stay as they are.
+QStringView ValueLabelView(QStringView value);
 
 // value without its fraction (toward zero), held to the 32-bit range;
 // not-a-number gives 0.
