@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
 using namespace veltrona;
@@ -23,9 +25,11 @@ void FrequenciesOfCases(benchmark::State &state)
     window.SetGridCell(0, 1, QStringLiteral("X"));
     // A fixed scramble so the cases are not already in order; multiplying by
     // a number prime to the count of cases visits every residue once, so
-    // distinct == cases gives every value once.
+    // distinct == cases gives every value once. (Taken modulo 2^32 first, as
+    // an earlier version of this benchmark did, it left 68,826 distinct
+    // values of 100,000.)
     for (int row = 1; row <= cases; ++row) {
-        const int value = int((unsigned(row) * 2654435761u) % unsigned(cases)) % distinct;
+        const int value = int((std::uint64_t(row) * 2654435761u) % unsigned(cases)) % distinct;
         window.SetGridCell(row, 1, QString::number(value));
     }
     Shared().CurrentProcedure = ProcFrequencies;

@@ -191,9 +191,8 @@ constexpr int FixedBufferSize = 420;
 
 void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
-    const qsizetype at = out.size();
-    out.resize(at + length);
-    std::transform(text, text + length, out.data() + at, [](char c) { return char16_t(c); });
+    for (qsizetype i = 0; i < length; ++i)
+        out.append(char16_t(text[i]));
 }
 
 // The decimal digits of value, last digit first, two at a time; returns
@@ -245,6 +244,13 @@ void AppendText(NumberTextBuffer &out, QStringView text)
 // stays below 10^18; those are rounded by FixedDigitsSmall in integer
 // arithmetic on the exact binary value, which gives the same digits.
 int FixedDigitsSmall(double magnitude, int places, char *buffer);
+
+// 10^places for the places FixedDigitsSmall takes.
+constexpr std::uint64_t PowersOfTen[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+};
 
 // The largest magnitude FixedDigitsSmall takes for each number of places:
 // the scaled value stays below 10^18, inside 64 bits after rounding.
@@ -308,10 +314,7 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
     const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
     const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
-    std::uint64_t power = 1;
-    for (int i = 0; i < places; ++i)
-        power *= 10;
-    const unsigned __int128 product = static_cast<unsigned __int128>(m) * power;
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * PowersOfTen[places];
     std::uint64_t scaled = 0;
     if (magnitude == 0) {
         scaled = 0;
@@ -325,25 +328,41 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     }  // else product < 2^107 is below a quarter of 2^shift: rounds to 0
 
     // The digits of scaled with the point before the last `places` of them
-    // and at least one digit before the point.
-    char digits[24];
-    int count = ReversedDigits(scaled, digits);
-    while (count < places + 1)
-        digits[count++] = '0';
-    int length = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        if (i == places - 1)
-            buffer[length++] = '.';
-        buffer[length++] = digits[i];
+    // and at least one digit before the point, written from the last one.
+    int integerDigits = 1;
+    for (std::uint64_t integer = scaled / PowersOfTen[places]; integer >= 10; integer /= 10)
+        ++integerDigits;
+    const int length = integerDigits + (places > 0 ? places + 1 : 0);
+    char *first = buffer + length;
+    int decimals = places;
+    for (; decimals >= 2; decimals -= 2) {
+        const auto pair = size_t(scaled % 100) * 2;
+        scaled /= 100;
+        *--first = DigitPairs[pair + 1];
+        *--first = DigitPairs[pair];
     }
+    if (decimals == 1) {
+        *--first = char('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (places > 0)
+        *--first = '.';
+    do {
+        *--first = char('0' + scaled % 10);
+        scaled /= 10;
+    } while (first > buffer);
     return length;
 }
 
-// A mask of the form "0.00" or "-0.00": no literal but a leading sign, no
-// grouping, one "0" place before the point and only "0" places after it.
+// A mask of the form "0.00", "-0.00" or "-###": no literal but a leading
+// sign, no grouping, one "0" place before the point and only "0" places
+// after it.
 bool IsPlainMask(const NumberMask &mask)
 {
-    return mask.suffix.isEmpty() && !mask.grouping && mask.minIntegerDigits == 1
+    // Without decimal places, a "#" integer part prints the same: a value
+    // that rounds to 0 still prints "0".
+    const bool oneIntegerDigit = mask.minIntegerDigits == 1 || (mask.minIntegerDigits == 0 && mask.decimalPlaces == 0);
+    return mask.suffix.isEmpty() && !mask.grouping && oneIntegerDigit
            && mask.requiredDecimals == mask.decimalPlaces
            && (mask.prefix.isEmpty() || (mask.prefix.size() == 1 && mask.prefix.front() == u'-'));
 }

@@ -90,9 +90,7 @@ QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
 // `count` blanks at the end of a line.
 void AppendBlanks(ReportLine &line, qsizetype count)
 {
-    const qsizetype at = line.size();
-    line.resize(at + count);
-    std::fill(line.data() + at, line.data() + at + count, u' ');
+    line.AppendRepeated(u' ', count);
 }
 
 // value by the mask for d decimals from masks, or in the general format when d
@@ -131,13 +129,13 @@ void AppendCutToColumn(ReportLine &line, QStringView text, int width)
     qsizetype keep = std::max(width - 1, 0);
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
-    AppendText(line, text.left(keep));
-    line.append(u' ');
+    line.Append(text.left(keep));
+    line.Append(u' ');
 }
 
 QString ToString(const ReportLine &line)
 {
-    return QString(reinterpret_cast<const QChar *>(line.constData()), line.size());
+    return line.View().toString();
 }
 
 // The row of ValueLabels whose value matches value (case-insensitive), or 0.
@@ -178,7 +176,7 @@ void AppendColumn(ReportLine &line, double value, int width, int decimals)
     NumberTextBuffer text;
     ColumnText(text, value, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
     AppendBlanks(line, BlanksBefore(text.size(), width));
-    line.append(text.constData(), text.size());
+    line.Append(QStringView(text.constData(), text.size()));
 }
 
 void AppendTrimmed(ReportLine &line, double value, int decimals)
@@ -191,13 +189,15 @@ void AppendTrimmed(ReportLine &line, double value, int decimals)
     // (negative whole numbers included) takes the "#" decimal places, which
     // print no trailing zeros and no point when no decimal digit shows.
     const bool whole = value >= 0.0 && value < 18446744073709551616.0 && std::trunc(value) == value;
+    NumberTextBuffer text;
     if (whole) {
-        AppendMasked(line, value, wholeMask);
-        return;
+        AppendMasked(text, value, wholeMask);
+    } else {
+        NumberMask mask = fractionMask;
+        mask.decimalPlaces = std::clamp(decimals, 0, 100);
+        AppendMasked(text, value, mask);
     }
-    NumberMask mask = fractionMask;
-    mask.decimalPlaces = std::clamp(decimals, 0, 100);
-    AppendMasked(line, value, mask);
+    line.Append(QStringView(text.constData(), text.size()));
 }
 
 QString FormatTrimmed(double value, int decimals)
@@ -221,18 +221,39 @@ void AppendColumnLeft(ReportLine &line, QStringView text, int width)
         AppendCutToColumn(line, text, width);
         return;
     }
-    AppendText(line, text);
+    line.Append(text);
     AppendBlanks(line, width - text.size());
-}
-
-void AppendText(ReportLine &line, QStringView text)
-{
-    line.append(text.utf16(), text.size());
 }
 
 void AppendLine(QString &report, const ReportLine &line)
 {
-    report.append(reinterpret_cast<const QChar *>(line.constData()), line.size());
+    report.append(line.View());
+}
+
+void ReportLine::Append(QStringView text)
+{
+    Reserve(text.size());
+    std::copy(text.utf16(), text.utf16() + text.size(), units_ + size_);
+    size_ += text.size();
+}
+
+void ReportLine::AppendRepeated(char16_t unit, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    Reserve(count);
+    std::fill(units_ + size_, units_ + size_ + count, unit);
+    size_ += count;
+}
+
+void ReportLine::Grow(qsizetype needed)
+{
+    const qsizetype capacity = std::max(needed, 2 * capacity_);
+    auto units = std::make_unique<char16_t[]>(size_t(capacity));
+    std::copy(units_, units_ + size_, units.get());
+    heap_ = std::move(units);
+    units_ = heap_.get();
+    capacity_ = capacity;
 }
 
 QString ColumnRight(const QString &text, int width)

@@ -7,6 +7,7 @@
 #include "output/OutputState.h"
 
 #include <cstdint>
+#include <memory>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -20,8 +21,44 @@ namespace veltrona {
 
 // A line of a report being composed. Reports of thousands of lines compose
 // each line here, column by column, and add it to the report whole, without
-// making a string of each piece.
-using ReportLine = NumberTextBuffer;
+// making a string of each piece. Lines of up to 256 characters need no
+// allocation.
+class ReportLine
+{
+public:
+    ReportLine() = default;
+    ReportLine(const ReportLine &) = delete;
+    ReportLine &operator=(const ReportLine &) = delete;
+
+    qsizetype Size() const { return size_; }
+    QStringView View() const { return QStringView(units_, size_); }
+
+    void Append(char16_t unit)
+    {
+        Reserve(1);
+        units_[size_++] = unit;
+    }
+    void Append(QStringView text);
+    void AppendRepeated(char16_t unit, qsizetype count);
+    void RemoveLast() { --size_; }
+    void Clear() { size_ = 0; }
+
+private:
+    static constexpr qsizetype LocalUnits = 256;
+
+    void Reserve(qsizetype more)
+    {
+        if (size_ + more > capacity_)
+            Grow(size_ + more);
+    }
+    void Grow(qsizetype needed);
+
+    char16_t local_[LocalUnits];
+    std::unique_ptr<char16_t[]> heap_;
+    char16_t *units_ = local_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = LocalUnits;
+};
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
@@ -53,11 +90,10 @@ QString RepeatText(int count, const QString &text);
 
 // The pieces above added to a line: line += FormatColumn(value, width,
 // decimals), line += FormatTrimmed(value, decimals), line += ColumnLeft(text,
-// width), line += text; and report += line.
+// width); and report += line.
 void AppendColumn(ReportLine &line, double value, int width, int decimals);
 void AppendTrimmed(ReportLine &line, double value, int decimals);
 void AppendColumnLeft(ReportLine &line, QStringView text, int width);
-void AppendText(ReportLine &line, QStringView text);
 void AppendLine(QString &report, const ReportLine &line);
 
 // The closing block of a procedure report: a line feed, "Notes", a rule of

@@ -31,11 +31,11 @@ const QString ProcedureName = QStringLiteral("Frequencies");
 void NumberLabel(ReportLine &label, double value)
 {
     AppendTrimmed(label, value, 7);
-    if (!label.isEmpty() && label.back() == u'.')
-        label.removeLast();
-    if (label.isEmpty() || (label.size() == 1 && label.front() == u'-')) {
-        label.clear();
-        label.append(u'0');
+    if (label.View().endsWith(u'.'))
+        label.RemoveLast();
+    if (label.Size() == 0 || label.View() == u"-") {
+        label.Clear();
+        label.Append(u'0');
     }
 }
 
@@ -84,6 +84,12 @@ FrequencyTable CountNumbers(std::vector<double> &observations)
     FrequencyTable table;
     table.numeric = true;
     table.total = int(observations.size());
+    size_t distinct = 0;
+    for (size_t i = 0; i < observations.size(); ++i) {
+        if (i == 0 || observations[i] != observations[i - 1])
+            ++distinct;
+    }
+    table.rows.reserve(distinct);
     for (const double value : observations) {
         if (!table.rows.empty() && table.rows.back().value == value) {
             ++table.rows.back().count;
@@ -142,28 +148,26 @@ void AppendValueTable(QString &text, const FrequencyTable &table, const QString 
     double cumulative = 0.0;
     int lastCount = 0;
     ReportLine countColumns;
-    ReportLine label;
-    ReportLine line;
     for (const FrequencyRow &row : table.rows) {
         const double percent = row.count / n * 100;
         cumulative += percent;
-        line.clear();
+        ReportLine line;
         if (table.numeric) {
-            label.clear();
+            ReportLine label;
             NumberLabel(label, row.value);
-            AppendColumnLeft(line, ValueLabelView(QStringView(label.constData(), label.size())), 20);
+            AppendColumnLeft(line, ValueLabelView(label.View()), 20);
         } else {
             AppendColumnLeft(line, ValueLabelView(row.text), 20);
         }
         if (row.count != lastCount) {
             lastCount = row.count;
-            countColumns.clear();
+            countColumns.Clear();
             AppendColumn(countColumns, row.count, 13, 0);
             AppendColumn(countColumns, percent, 15, 2);
         }
-        line.append(countColumns.constData(), countColumns.size());
+        line.Append(countColumns.View());
         AppendColumn(line, cumulative, 16, 2);
-        line.append(LineEnd.unicode());
+        line.Append(LineEnd.unicode());
         AppendLine(text, line);
     }
     text += rule;
@@ -233,6 +237,8 @@ RunResult RunFrequencies(const RunInput &input)
     report += LineEnd;
     report += fit.block;
     report += LineEnd;
+    // The ranking cells, at most two a category, and the six below.
+    result.cells.reserve(2 * table.rows.size() + 6);
     AppendParetoBlock(report, table, lastCaseRow, result);
     report += LineEnd;
     report += NotesFooter();

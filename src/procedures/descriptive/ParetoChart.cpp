@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace veltrona {
 
@@ -107,41 +108,39 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
     ReportLine countAndBar;
     QString countCell;
     int bar = firstBar;
-    ReportLine line;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
         countSoFar += row.count;
         const double cumulative = countSoFar / n * 100;
-        const QString text = CategoryText(row, table.numeric);
+        QString text = CategoryText(row, table.numeric);
 
-        line.clear();
+        ReportLine line;
         AppendColumnLeft(line, ValueLabelView(text), 20);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
-            countAndBar.clear();
+            countAndBar.Clear();
             AppendColumn(countAndBar, row.count, 13, 0);
-            AppendText(countAndBar, u"     ");
+            countAndBar.AppendRepeated(u' ', 5);
             // Every cumulative percent ends under the end of "Cumulative":
             // the bar and the field after it always fill firstBar + 10
             // characters. The first line's bar is the largest.
             bar = i == 0 ? firstBar : BarLength(row.count, n);
             if (i > 0 && bar < 1) {
                 bar = 1;
-                countAndBar.append(u'-');
+                countAndBar.Append(u'-');
             } else {
-                for (int b = 0; b < bar; ++b)
-                    countAndBar.append(u']');
+                countAndBar.AppendRepeated(u']', bar);
             }
             countCell = FormatMask(row.count, countMask);
         }
-        line.append(countAndBar.constData(), countAndBar.size());
+        line.Append(countAndBar.View());
         AppendColumn(line, cumulative, firstBar + 10 - bar, 2);
-        line.append(LineEnd.unicode());
+        line.Append(LineEnd.unicode());
         AppendLine(block, line);
 
         if (i < rankedCells) {
             const int gridRow = RankingFirstRow + i;
-            result.SetCell(gridRow, RankingTextColumn, text);
+            result.SetCell(gridRow, RankingTextColumn, std::move(text));
             result.SetCell(gridRow, RankingCountColumn, countCell);
         }
     }
