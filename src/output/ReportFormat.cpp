@@ -88,7 +88,7 @@ QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
 }
 
 // `count` blanks at the end of a line.
-void AppendBlanks(ReportLine &line, qsizetype count)
+void AppendBlanks(ReportLineBuffer &line, qsizetype count)
 {
     line.AppendRepeated(u' ', count);
 }
@@ -124,7 +124,7 @@ QString FormatInColumn(double value, int width, long long d, const std::array<Nu
 // The first width - 1 characters of text and one blank: exactly width
 // characters, so a long name does not push the columns after it out of line.
 // A character outside the basic plane is not split in two.
-void AppendCutToColumn(ReportLine &line, QStringView text, int width)
+void AppendCutToColumn(ReportLineBuffer &line, QStringView text, int width)
 {
     qsizetype keep = std::max(width - 1, 0);
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
@@ -133,7 +133,7 @@ void AppendCutToColumn(ReportLine &line, QStringView text, int width)
     line.Append(u' ');
 }
 
-QString ToString(const ReportLine &line)
+QString ToString(const ReportLineBuffer &line)
 {
     return line.View().toString();
 }
@@ -171,7 +171,7 @@ QString FormatColumnBare(double value, int width, int decimals)
     return FormatInColumn(value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
 }
 
-void AppendColumn(ReportLine &line, double value, int width, int decimals)
+void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
 {
     NumberTextBuffer text;
     ColumnText(text, value, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
@@ -179,7 +179,7 @@ void AppendColumn(ReportLine &line, double value, int width, int decimals)
     line.Append(QStringView(text.constData(), text.size()));
 }
 
-void AppendTrimmed(ReportLine &line, double value, int decimals)
+void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
 {
     static const NumberMask wholeMask = NumberMask::Parse(u"-######");
     static const NumberMask fractionMask = NumberMask::Parse(u"-######.");
@@ -202,19 +202,19 @@ void AppendTrimmed(ReportLine &line, double value, int decimals)
 
 QString FormatTrimmed(double value, int decimals)
 {
-    ReportLine line;
+    ReportLineBuffer line;
     AppendTrimmed(line, value, decimals);
     return ToString(line);
 }
 
 QString ColumnLeft(const QString &text, int width)
 {
-    ReportLine line;
+    ReportLineBuffer line;
     AppendColumnLeft(line, text, width);
     return ToString(line);
 }
 
-void AppendColumnLeft(ReportLine &line, QStringView text, int width)
+void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width)
 {
     width = std::max(width, 0);
     if (width < text.size()) {
@@ -225,19 +225,19 @@ void AppendColumnLeft(ReportLine &line, QStringView text, int width)
     AppendBlanks(line, width - text.size());
 }
 
-void AppendLine(QString &report, const ReportLine &line)
+void AppendLine(QString &report, const ReportLineBuffer &line)
 {
     report.append(line.View());
 }
 
-void ReportLine::Append(QStringView text)
+void ReportLineBuffer::Append(QStringView text)
 {
     Reserve(text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), units_ + size_);
     size_ += text.size();
 }
 
-void ReportLine::AppendRepeated(char16_t unit, qsizetype count)
+void ReportLineBuffer::AppendRepeated(char16_t unit, qsizetype count)
 {
     if (count <= 0)
         return;
@@ -246,7 +246,7 @@ void ReportLine::AppendRepeated(char16_t unit, qsizetype count)
     size_ += count;
 }
 
-void ReportLine::Grow(qsizetype needed)
+void ReportLineBuffer::Grow(qsizetype needed)
 {
     const qsizetype capacity = std::max(needed, 2 * capacity_);
     auto units = std::make_unique<char16_t[]>(size_t(capacity));
@@ -260,7 +260,7 @@ QString ColumnRight(const QString &text, int width)
 {
     width = std::max(width, 0);
     if (width < text.size()) {
-        ReportLine line;
+        ReportLineBuffer line;
         AppendCutToColumn(line, text, width);
         return ToString(line);
     }

@@ -23,12 +23,12 @@ namespace veltrona {
 // each line here, column by column, and add it to the report whole, without
 // making a string of each piece. Lines of up to 256 characters need no
 // allocation.
-class ReportLine
+class ReportLineBuffer
 {
 public:
-    ReportLine() = default;
-    ReportLine(const ReportLine &) = delete;
-    ReportLine &operator=(const ReportLine &) = delete;
+    ReportLineBuffer() = default;
+    ReportLineBuffer(const ReportLineBuffer &) = delete;
+    ReportLineBuffer &operator=(const ReportLineBuffer &) = delete;
 
     qsizetype Size() const { return size_; }
     QStringView View() const { return QStringView(units_, size_); }
@@ -91,10 +91,10 @@ QString RepeatText(int count, const QString &text);
 // The pieces above added to a line: line += FormatColumn(value, width,
 // decimals), line += FormatTrimmed(value, decimals), line += ColumnLeft(text,
 // width); and report += line.
-void AppendColumn(ReportLine &line, double value, int width, int decimals);
-void AppendTrimmed(ReportLine &line, double value, int decimals);
-void AppendColumnLeft(ReportLine &line, QStringView text, int width);
-void AppendLine(QString &report, const ReportLine &line);
+void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals);
+void AppendTrimmed(ReportLineBuffer &line, double value, int decimals);
+void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width);
+void AppendLine(QString &report, const ReportLineBuffer &line);
 
 // The closing block of a procedure report: a line feed, "Notes", a rule of
 // 30 "_" and an empty line.

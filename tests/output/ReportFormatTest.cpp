@@ -205,7 +205,7 @@ TEST_F(ReportFormat, LookupValueLabelFindsTheFirstMatchingRowIgnoringCase)
     EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("1"));
 }
 
-// Long reports compose their lines in a ReportLine: the pieces must be the
+// Long reports compose their lines in a ReportLineBuffer: the pieces must be the
 // texts the string functions return, under either switch, and a line longer
 // than the line's own room must keep every piece.
 TEST_F(ReportFormat, LineVersionsComposeTheSameTextsAsTheStringVersions)
@@ -215,7 +215,7 @@ TEST_F(ReportFormat, LineVersionsComposeTheSameTextsAsTheStringVersions)
                              QStringLiteral("ab\U0001F600cd")};
     for (const int smallValues : {0, 1}) {
         Shared().SmallValues = smallValues;
-        ReportLine line;
+        ReportLineBuffer line;
         QString expected;
         for (const double value : values) {
             for (const int decimals : {0, 2, 7, 10}) {

@@ -28,7 +28,7 @@ const QString ProcedureName = QStringLiteral("Frequencies");
 // seven decimals. Zero and negative whole numbers get their plain digits:
 // the trimmed mask alone would leave zero empty and a negative whole number
 // with a trailing point.
-void NumberLabel(ReportLine &label, double value)
+void NumberLabel(ReportLineBuffer &label, double value)
 {
     AppendTrimmed(label, value, 7);
     if (label.View().endsWith(u'.'))
@@ -147,13 +147,13 @@ void AppendValueTable(QString &text, const FrequencyTable &table, const QString 
     // count of the row before reuse their text.
     double cumulative = 0.0;
     int lastCount = 0;
-    ReportLine countColumns;
+    ReportLineBuffer countColumns;
     for (const FrequencyRow &row : table.rows) {
         const double percent = row.count / n * 100;
         cumulative += percent;
-        ReportLine line;
+        ReportLineBuffer line;
         if (table.numeric) {
-            ReportLine label;
+            ReportLineBuffer label;
             NumberLabel(label, row.value);
             AppendColumnLeft(line, ValueLabelView(label.View()), 20);
         } else {

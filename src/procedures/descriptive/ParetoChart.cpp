@@ -105,7 +105,7 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
     // with the count of the line before reuses their texts.
     int countSoFar = 0;
     int lastCount = 0;
-    ReportLine countAndBar;
+    ReportLineBuffer countAndBar;
     QString countCell;
     int bar = firstBar;
     for (int i = 0; i < k; ++i) {
@@ -114,7 +114,7 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
         const double cumulative = countSoFar / n * 100;
         QString text = CategoryText(row, table.numeric);
 
-        ReportLine line;
+        ReportLineBuffer line;
         AppendColumnLeft(line, ValueLabelView(text), 20);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
