@@ -59,7 +59,7 @@ protected:
 
     QString Cell(int row, int column) const { return host.GridCell(row, column); }
 
-    QString ReportLineBuffer(const QString &start) const
+    QString ReportLine(const QString &start) const
     {
         for (const QString &line : Shared().OutputText.split(u'\n')) {
             if (line.startsWith(start))
@@ -220,7 +220,7 @@ TEST_F(CorrelationTest, A_p_that_shows_only_zeros_is_reported_at_the_floor)
     SetPairs(y, x);
     host.Run(ProcCorrelation);
     EXPECT_EQ(Cell(6, 5), QStringLiteral("0.0001"));
-    EXPECT_TRUE(ReportLineBuffer(QStringLiteral("Pearson")).endsWith(QStringLiteral("    p < 0.0001")));
+    EXPECT_TRUE(ReportLine(QStringLiteral("Pearson")).endsWith(QStringLiteral("    p < 0.0001")));
 }
 
 TEST_F(CorrelationTest, A_column_without_spread_reports_no_correlation)
@@ -288,7 +288,7 @@ TEST_F(CorrelationTest, Pairs_of_any_magnitude_give_the_correlation_of_their_pat
         EXPECT_EQ(fresh.GridCell(5, 5), c.r);
         EXPECT_EQ(fresh.GridCell(6, 5), c.p);
         EXPECT_EQ(fresh.GridCell(7, 5), c.rSquared);
-        EXPECT_EQ(ReportLineBuffer(QStringLiteral("Pearson")),
+        EXPECT_EQ(ReportLine(QStringLiteral("Pearson")),
                   QStringLiteral("Pearson Correlation Coefficient (r):") + c.r + QStringLiteral("    p < ") + c.p);
     }
 }

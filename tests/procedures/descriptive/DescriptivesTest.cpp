@@ -32,10 +32,10 @@ protected:
     int Count() const { return Cell(4, 4).trimmed().toInt(); }
 
     // The p of the one-sample t-test, as the report prints it.
-    QString TTestPText() const { return ReportLineBuffer(QStringLiteral("Skewness")).right(19); }
+    QString TTestPText() const { return ReportLine(QStringLiteral("Skewness")).right(19); }
 
     // The report line that starts with the label.
-    QString ReportLineBuffer(const QString &label) const
+    QString ReportLine(const QString &label) const
     {
         for (const QString &line : Shared().OutputText.split(u'\n')) {
             if (line.startsWith(label))
@@ -105,7 +105,7 @@ TEST_F(DescriptivesTest, Values_2_and_4_give_the_whole_report_and_the_result_cel
     EXPECT_FALSE(Shared().ProcError);
     EXPECT_FALSE(Shared().DispatchRun);
     EXPECT_EQ(Count(), 2);
-    EXPECT_EQ(ReportLineBuffer(QStringLiteral("Variable: ")), QStringLiteral("Variable: Weight"));
+    EXPECT_EQ(ReportLine(QStringLiteral("Variable: ")), QStringLiteral("Variable: Weight"));
     EXPECT_EQ(Shared().SmallValues, 0);
 
     const std::vector<std::pair<int, QString>> cells = {
@@ -190,7 +190,7 @@ TEST_F(DescriptivesTest, Values_2_and_4_give_a_half_width_of_the_critical_t_for_
 {
     host.SetColumn(1, {QStringLiteral("2"), QStringLiteral("4")});
     host.Run(ProcDescriptives);
-    EXPECT_EQ(ReportLineBuffer(QStringLiteral("Range")).mid(42 + 18),
+    EXPECT_EQ(ReportLine(QStringLiteral("Range")).mid(42 + 18),
               FormatColumn(TCritical95(1), 19, 4));
     EXPECT_EQ(TTestPText(), FormatColumn(TTwoTailedP(1, 3), 19, 4));
 }
@@ -233,7 +233,7 @@ TEST_F(DescriptivesTest, Values_1_to_4_have_skewness_0)
 {
     host.SetColumn(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     host.Run(ProcDescriptives);
-    EXPECT_EQ(ReportLineBuffer(QStringLiteral("Skewness")).mid(21, 16).trimmed(), QStringLiteral(".0000"));
+    EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), QStringLiteral(".0000"));
 }
 
 TEST_F(DescriptivesTest, A_number_in_the_last_grid_row_counts)
@@ -251,7 +251,7 @@ TEST_F(DescriptivesTest, One_observation_prints_the_fixed_median_text)
     host.SetColumn(1, {QStringLiteral("5")});
     host.Run(ProcDescriptives);
     ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_TRUE(ReportLineBuffer(QStringLiteral("Median")).startsWith(
+    EXPECT_TRUE(ReportLine(QStringLiteral("Median")).startsWith(
         QStringLiteral("Median                       NaN.0000     Sam Std           ")));
     EXPECT_EQ(Cell(7, 4), QStringLiteral("NaN.0000"));
     EXPECT_EQ(Cell(11, 4).trimmed(), QStringLiteral("0.0000"));  // Pop Var
@@ -268,7 +268,7 @@ TEST_F(DescriptivesTest, A_mean_below_1_switches_on_the_extra_decimals_and_keeps
     EXPECT_EQ(Cell(6, 4).trimmed(), QStringLiteral(".3000000"));
     EXPECT_EQ(Cell(12, 4).trimmed(), QStringLiteral("0.0200000"));
     EXPECT_EQ(Cell(4, 4), QStringLiteral(" 2"));
-    EXPECT_TRUE(ReportLineBuffer(QStringLiteral("Mean")).contains(QStringLiteral(".3000000")));
+    EXPECT_TRUE(ReportLine(QStringLiteral("Mean")).contains(QStringLiteral(".3000000")));
 
     // A later sample with a mean of 1 or more keeps them.
     RunHarness later;
@@ -326,7 +326,7 @@ TEST_F(DescriptivesTest, A_tiny_p_is_reported_as_0_0001)
                        QStringLiteral("100.2"), QStringLiteral("99.8")});
     host.Run(ProcDescriptives);
     EXPECT_EQ(TTestPText(), FormatColumn(0.0001, 19, 4));
-    EXPECT_TRUE(ReportLineBuffer(QStringLiteral("Skewness")).endsWith(QStringLiteral("|p<|             0.0001")));
+    EXPECT_TRUE(ReportLine(QStringLiteral("Skewness")).endsWith(QStringLiteral("|p<|             0.0001")));
 }
 
 TEST_F(DescriptivesTest, A_negative_mean_gives_a_negative_cv_and_the_mirrored_p)
@@ -334,7 +334,7 @@ TEST_F(DescriptivesTest, A_negative_mean_gives_a_negative_cv_and_the_mirrored_p)
     host.SetColumn(1, {QStringLiteral("-2"), QStringLiteral("-4")});
     host.Run(ProcDescriptives);
     // The negative mean also switches on the extra decimals.
-    EXPECT_TRUE(ReportLineBuffer(QStringLiteral("Max")).endsWith(QStringLiteral("-47.1404521")));
+    EXPECT_TRUE(ReportLine(QStringLiteral("Max")).endsWith(QStringLiteral("-47.1404521")));
     EXPECT_EQ(TTestPText(), FormatColumn(TTwoTailedP(1, 3), 19, 4));
     EXPECT_EQ(Shared().SmallValues, 1);
 }
@@ -395,8 +395,8 @@ TEST_F(DescriptivesTest, Samples_near_the_top_of_the_double_range_give_every_fig
         expectPrinted(fresh.GridCell(6, 4), c.mean, "Mean");
         expectPrinted(fresh.GridCell(7, 4), c.median, "Median");
         expectPrinted(fresh.GridCell(13, 4), c.popStd, "Pop Std");
-        expectPrinted(ReportLineBuffer(QStringLiteral("Root Mean Sq")).mid(21), c.rootMeanSquare, "Root Mean Sq");
-        EXPECT_EQ(ReportLineBuffer(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
+        expectPrinted(ReportLine(QStringLiteral("Root Mean Sq")).mid(21), c.rootMeanSquare, "Root Mean Sq");
+        EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
     }
 }
 
@@ -426,8 +426,8 @@ TEST_F(DescriptivesTest, Skewness_cv_and_p_of_a_sample_are_the_same_at_every_sca
         const QString power = QString::fromLatin1(c.power);
         host.SetColumn(1, {"1" + power, "2" + power, "10" + power});
         host.Run(ProcDescriptives);
-        EXPECT_EQ(ReportLineBuffer(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
-        EXPECT_EQ(ReportLineBuffer(QStringLiteral("Max")).mid(42 + 18).trimmed(), c.cvPercent);
+        EXPECT_EQ(ReportLine(QStringLiteral("Skewness")).mid(21, 16).trimmed(), c.skewness);
+        EXPECT_EQ(ReportLine(QStringLiteral("Max")).mid(42 + 18).trimmed(), c.cvPercent);
         EXPECT_EQ(TTestPText().trimmed(), c.p);
     }
 }
@@ -445,7 +445,7 @@ TEST_F(DescriptivesTest, Root_mean_square_of_100000_values_near_1e9_keeps_its_la
     large.SetColumn(1, values);
     large.Run(ProcDescriptives);
     EXPECT_EQ(large.GridCell(6, 4).trimmed(), QStringLiteral("1000000000.0000"));
-    EXPECT_EQ(ReportLineBuffer(QStringLiteral("Root Mean Sq")),
+    EXPECT_EQ(ReportLine(QStringLiteral("Root Mean Sq")),
               QStringLiteral("Root Mean Sq          1000000000.0005"));
 }
 
