@@ -1,11 +1,14 @@
 #include "grid/GridCells.h"
 #include "grid/SavedGrids.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 using namespace veltrona;
@@ -117,6 +120,61 @@ TEST(GridCells, every_text_reads_back_as_written_whatever_the_order_and_characte
     EXPECT_EQ(column.At(3), QStringLiteral("kept"));
     EXPECT_TRUE(column.At(4).isEmpty());
     EXPECT_FALSE(column.AnyNonEmptyFrom(4));
+}
+
+// Writes at random places, of every kind of text, with copies taken and the
+// column cut and grown between them, must leave the column and every copy
+// reading exactly like plain lists of the same texts.
+TEST(GridCells, random_writes_read_back_like_a_plain_list_of_texts)
+{
+    const QString kinds[] = {
+        QString(), QStringLiteral("7"), QStringLiteral("25011.250"), QStringLiteral("-1.5e3"),
+        QStringLiteral("caf\u00e9"), QStringLiteral("\u65e5\u672c\u8a9e"), QString(300, u'w'), QStringLiteral(" x "),
+    };
+    std::mt19937 random(17);
+    CellColumn column;
+    std::vector<QString> model(3000);
+    column.Resize(3000);
+    std::vector<std::pair<CellColumn, std::vector<QString>>> copies;
+    auto expectSame = [](const CellColumn &cells, const std::vector<QString> &texts) {
+        ASSERT_EQ(cells.Size(), int(texts.size()));
+        std::vector<double> numbers(texts.size());
+        if (!texts.empty())
+            cells.ReadNumbers(0, int(texts.size()) - 1, numbers.data());
+        for (int row = 0; row < int(texts.size()); ++row) {
+            ASSERT_EQ(cells.At(row), texts[size_t(row)]) << "row " << row;
+            double number = NAN;
+            TryTextToNumber(QStringView(texts[size_t(row)]), number);
+            ASSERT_EQ(std::isnan(numbers[size_t(row)]), std::isnan(number)) << "row " << row;
+        }
+    };
+    int row = 0;
+    for (int step = 0; step < 20000; ++step) {
+        const unsigned action = random() % 100;
+        if (action < 90) {
+            // Half of the writes go to the next row, as a paste or a run
+            // writes them, the others anywhere.
+            row = random() % 2 ? row + 1 : int(random() % model.size());
+            const QString &text = kinds[random() % std::size(kinds)];
+            column.Set(row, text);
+            if (row < int(model.size()))
+                model[size_t(row)] = text;
+        } else if (action < 94) {
+            copies.emplace_back(column, model);
+            expectSame(column, model);
+        } else if (action < 97) {
+            const int rows = 1 + int(random() % 3000);
+            column.Resize(rows);
+            model.resize(size_t(rows));
+        } else {
+            const int rows = int(model.size()) + int(random() % 600);
+            column.Resize(rows);
+            model.resize(size_t(rows));
+        }
+    }
+    expectSame(column, model);
+    for (const auto &[copy, texts] : copies)
+        expectSame(copy, texts);
 }
 
 TEST(GridCells, a_column_reads_its_numbers_from_the_stored_characters)
