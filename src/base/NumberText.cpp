@@ -68,32 +68,29 @@ bool MatchDecimal(const Char *t, const Char *end, double &value, bool &exact)
     const Char *i = t;
     std::uint64_t mantissa = 0;
     int significant = 0;  // digits gathered into mantissa, from the first non-zero
-    int dropped = 0;      // integer digits beyond FastPathDigits
+    int dropped = 0;      // digits beyond FastPathDigits, which the fast path cannot hold
     int fractionDigits = 0;
     bool anyDigit = false;
-    for (; i < end && IsAsciiDigit(*i); ++i) {
-        anyDigit = true;
-        if (significant < FastPathDigits) {
+    // Gathers the digits from i on into mantissa; those after the point
+    // count as fraction digits.
+    auto gatherDigits = [&](bool afterPoint) {
+        for (; i < end && IsAsciiDigit(*i); ++i) {
+            anyDigit = true;
+            if (significant == FastPathDigits) {
+                ++dropped;
+                continue;
+            }
             mantissa = mantissa * 10 + std::uint64_t(*i - '0');
             if (mantissa != 0)
                 ++significant;
-        } else {
-            ++dropped;
+            if (afterPoint)
+                ++fractionDigits;
         }
-    }
+    };
+    gatherDigits(false);
     if (i < end && *i == '.') {
         ++i;
-        for (; i < end && IsAsciiDigit(*i); ++i) {
-            anyDigit = true;
-            if (significant < FastPathDigits) {
-                mantissa = mantissa * 10 + std::uint64_t(*i - '0');
-                if (mantissa != 0)
-                    ++significant;
-                ++fractionDigits;
-            } else {
-                ++dropped;  // a digit the fast path cannot hold
-            }
-        }
+        gatherDigits(true);
     }
     if (!anyDigit)
         return false;

@@ -70,35 +70,14 @@ long long EffectiveDecimals(int decimals)
     return d;
 }
 
-// The blanks before a text of `length` characters right-aligned in width:
-// two when it does not fit.
-qsizetype BlanksBefore(qsizetype length, qsizetype width)
-{
-    return length > width ? 2 : width - length;
-}
-
-QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
-{
-    const qsizetype blanks = BlanksBefore(length, width);
-    QString result(blanks + length, Qt::Uninitialized);
-    QChar *out = result.data();
-    std::fill(out, out + blanks, QChar(u' '));
-    std::copy(text, text + length, reinterpret_cast<char16_t *>(out + blanks));
-    return result;
-}
-
-// `count` blanks at the end of a line.
-void AppendBlanks(ReportLineBuffer &line, qsizetype count)
-{
-    line.AppendRepeated(u' ', count);
-}
-
 // value by the mask for d decimals from masks, or in the general format when d
-// is outside the table or the fixed form is longer than limit.
+// is outside the table or the fixed form is longer than limit; then right-
+// aligned in width, or set off by two blanks when it does not fit.
 template <size_t N>
-void ColumnText(NumberTextBuffer &text, double value, long long d, const std::array<NumberMask, N> &masks,
-                qsizetype limit)
+void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d,
+                    const std::array<NumberMask, N> &masks, qsizetype limit)
 {
+    NumberTextBuffer text;
     if (d >= 0 && d < (long long)N) {
         AppendMasked(text, value, masks[size_t(d)]);
         if (text.size() > limit) {
@@ -108,17 +87,8 @@ void ColumnText(NumberTextBuffer &text, double value, long long d, const std::ar
     } else {
         AppendGeneral(text, value);
     }
-}
-
-// ColumnText right-aligned in width, or set off by two blanks when it does
-// not fit.
-template <size_t N>
-QString FormatInColumn(double value, int width, long long d, const std::array<NumberMask, N> &masks,
-                       qsizetype limit)
-{
-    NumberTextBuffer text;
-    ColumnText(text, value, d, masks, limit);
-    return PadLeft(text.constData(), text.size(), width);
+    line.AppendRepeated(u' ', text.size() > width ? 2 : width - text.size());
+    line.Append(QStringView(text.constData(), text.size()));
 }
 
 // The first width - 1 characters of text and one blank: exactly width
@@ -163,20 +133,21 @@ FontListProvider &InstalledFonts()
 
 QString FormatColumn(double value, int width, int decimals)
 {
-    return FormatInColumn(value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+    ReportLineBuffer line;
+    AppendColumn(line, value, width, decimals);
+    return ToString(line);
 }
 
 QString FormatColumnBare(double value, int width, int decimals)
 {
-    return FormatInColumn(value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
+    ReportLineBuffer line;
+    AppendInColumn(line, value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
+    return ToString(line);
 }
 
 void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
 {
-    NumberTextBuffer text;
-    ColumnText(text, value, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
-    AppendBlanks(line, BlanksBefore(text.size(), width));
-    line.Append(QStringView(text.constData(), text.size()));
+    AppendInColumn(line, value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
 }
 
 void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
@@ -222,7 +193,7 @@ void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width)
         return;
     }
     line.Append(text);
-    AppendBlanks(line, width - text.size());
+    line.AppendRepeated(u' ', width - text.size());
 }
 
 void AppendLine(QString &report, const ReportLineBuffer &line)
