@@ -1,6 +1,6 @@
-// Frequencies on 100,000 cases, with 100 and with 100,000 distinct values,
-// through the runner: the report text, the result cells written into the
-// grid and the log entry.
+// Frequencies on 1,000, 10,000 and 100,000 cases, with 100 distinct values
+// and with every value distinct, through the runner: the report text, the
+// result cells written into the grid and the log entry.
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
@@ -8,28 +8,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
 
 using namespace veltrona;
 
-constexpr int Cases = 100000;
-
-void FrequenciesOf100000Cases(benchmark::State &state)
+// Arguments: the number of cases, the number of distinct values.
+void FrequenciesOfCases(benchmark::State &state)
 {
-    const int distinct = int(state.range(0));
+    const int cases = int(state.range(0));
+    const int distinct = int(state.range(1));
     testing::ProgramStateFixture programState;
-    Shared().RowLimit = Cases + 2;
-    testing::RunHarness window(Cases + 1);
+    Shared().RowLimit = cases + 2;
+    testing::RunHarness window(cases + 1);
     window.SetGridCell(0, 1, QStringLiteral("X"));
-    // A fixed scramble so the cases are not already in order.
-    for (int row = 1; row <= Cases; ++row) {
-        const int value = int((unsigned(row) * 2654435761u) % unsigned(Cases)) % distinct;
+    // A fixed scramble so the cases are not already in order; multiplying by
+    // a number prime to the count of cases visits every residue once, so
+    // distinct == cases gives every value once. (Taken modulo 2^32 first, as
+    // an earlier version of this benchmark did, it left 68,826 distinct
+    // values of 100,000.)
+    for (int row = 1; row <= cases; ++row) {
+        const int value = int((std::uint64_t(row) * 2654435761u) % unsigned(cases)) % distinct;
         window.SetGridCell(row, 1, QString::number(value));
     }
     Shared().CurrentProcedure = ProcFrequencies;
-    bench::TimeRuns(state, window);
+    bench::TimeRuns(state, window, cases);
 }
-BENCHMARK(FrequenciesOf100000Cases)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrequenciesOfCases)
+    ->Args({1000, 100})
+    ->Args({10000, 100})
+    ->Args({100000, 100})
+    ->Args({1000, 1000})
+    ->Args({10000, 10000})
+    ->Args({100000, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

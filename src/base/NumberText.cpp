@@ -1,6 +1,9 @@
 #include "base/NumberText.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -29,80 +32,147 @@ namespace {
 // which cannot be told from zero) is refused too, so every numeric text
 // converts to a finite number.
 
-bool IsBlank(char16_t c)
+template <typename Char>
+bool IsBlank(Char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsAsciiDigit(char16_t c)
+template <typename Char>
+bool IsAsciiDigit(Char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-// The number of characters of the plain-decimal form at the start of text
-// (after a possible sign), or 0 when the text does not match it in full.
-qsizetype MatchDecimal(QStringView t)
+// Powers of ten that a Double holds exactly.
+constexpr double ExactPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr int LargestExactPowerOfTen = 22;
+
+// Significant digits the fast path gathers; more go to the full conversion.
+constexpr int FastPathDigits = 19;
+
+// Reads the plain-decimal form (after a possible sign) that fills [t, end)
+// in full. Returns false when the text does not match it. On a match,
+// `exact` tells whether `value` already holds the correctly rounded result:
+// a decimal of at most 19 significant digits whose digits make an integer of
+// at most 2^53 and whose power of ten is at most 22 either way is that
+// integer multiplied or divided by an exactly held power of ten, one
+// correctly rounded operation (Clinger's fast path). Otherwise the caller
+// hands the text to the full conversion.
+template <typename Char>
+bool MatchDecimal(const Char *t, const Char *end, double &value, bool &exact)
 {
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    qsizetype digits = 0;
-    while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++digits; }
-    if (i < n && t[i] == u'.') {
+    const Char *i = t;
+    std::uint64_t mantissa = 0;
+    int significant = 0;  // digits gathered into mantissa, from the first non-zero
+    int dropped = 0;      // digits beyond FastPathDigits, which the fast path cannot hold
+    int fractionDigits = 0;
+    bool anyDigit = false;
+    // Gathers the digits from i on into mantissa; those after the point
+    // count as fraction digits.
+    auto gatherDigits = [&](bool afterPoint) {
+        for (; i < end && IsAsciiDigit(*i); ++i) {
+            anyDigit = true;
+            if (significant == FastPathDigits) {
+                ++dropped;
+                continue;
+            }
+            mantissa = mantissa * 10 + std::uint64_t(*i - '0');
+            if (mantissa != 0)
+                ++significant;
+            if (afterPoint)
+                ++fractionDigits;
+        }
+    };
+    gatherDigits(false);
+    if (i < end && *i == '.') {
         ++i;
-        while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++digits; }
+        gatherDigits(true);
     }
-    if (digits == 0)
-        return 0;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+    if (!anyDigit)
+        return false;
+    long long exponent = 0;
+    if (i < end && (*i == 'e' || *i == 'E')) {
         ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        bool negativeExponent = false;
+        if (i < end && (*i == '+' || *i == '-')) {
+            negativeExponent = *i == '-';
             ++i;
-        qsizetype expDigits = 0;
-        while (i < n && IsAsciiDigit(t[i].unicode())) { ++i; ++expDigits; }
-        if (expDigits == 0)
-            return 0;
+        }
+        bool anyExponentDigit = false;
+        for (; i < end && IsAsciiDigit(*i); ++i) {
+            anyExponentDigit = true;
+            if (exponent < 100000)
+                exponent = exponent * 10 + (*i - '0');
+        }
+        if (!anyExponentDigit)
+            return false;
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    return i == n ? i : 0;
+    if (i != end)
+        return false;
+
+    exact = false;
+    const long long power = exponent - fractionDigits;
+    if (dropped == 0 && mantissa <= (std::uint64_t(1) << 53)
+        && power >= -LargestExactPowerOfTen && power <= LargestExactPowerOfTen) {
+        const double m = double(mantissa);
+        value = power < 0 ? m / ExactPowersOfTen[-power] : m * ExactPowersOfTen[power];
+        exact = true;
+    }
+    return true;
+}
+
+template <typename Char>
+bool ParseNumber(const Char *begin, const Char *end, double &value)
+{
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(*(end - 1)))
+        --end;
+    if (begin == end)
+        return false;
+
+    bool negative = false;
+    if (*begin == '+' || *begin == '-') {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double parsed = 0.0;
+    bool exact = false;
+    if (!MatchDecimal(begin, end, parsed, exact))
+        return false;
+
+    if (!exact) {
+        // The text is ASCII from here on; hand it to the exact
+        // decimal-to-binary conversion of the standard library (correctly
+        // rounded).
+        const qsizetype length = end - begin;
+        char local[128];
+        std::string heap;
+        char *chars = local;
+        if (length > qsizetype(sizeof local)) {
+            heap.resize(size_t(length));
+            chars = heap.data();
+        }
+        for (qsizetype i = 0; i < length; ++i)
+            chars[i] = char(begin[i]);
+        const auto result = std::from_chars(chars, chars + length, parsed, std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != chars + length || !std::isfinite(parsed))
+            return false;
+    }
+    value = negative ? -parsed : parsed;
+    return true;
 }
 
 bool ParseNumber(QStringView text, double &value)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsBlank(text[begin].unicode()))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1].unicode()))
-        --end;
-    QStringView t = text.mid(begin, end - begin);
-    if (t.isEmpty())
-        return false;
-
-    bool negative = false;
-    if (t[0] == u'+' || t[0] == u'-') {
-        negative = t[0] == u'-';
-        t = t.mid(1);
-    }
-    if (MatchDecimal(t) == 0)
-        return false;
-
-    // The text is ASCII from here on; hand it to the exact decimal-to-binary
-    // conversion of the standard library (correctly rounded).
-    char local[128];
-    std::string heap;
-    char *chars = local;
-    if (t.size() > qsizetype(sizeof local)) {
-        heap.resize(size_t(t.size()));
-        chars = heap.data();
-    }
-    for (qsizetype i = 0; i < t.size(); ++i)
-        chars[i] = char(t[i].unicode());
-
-    double parsed = 0.0;
-    const auto result = std::from_chars(chars, chars + t.size(), parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != chars + t.size() || !std::isfinite(parsed))
-        return false;
-    value = negative ? -parsed : parsed;
-    return true;
+    const char16_t *chars = text.utf16();
+    return ParseNumber(chars, chars + text.size(), value);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,6 +190,31 @@ void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i)
         out.append(char16_t(text[i]));
+}
+
+// The decimal digits of value, last digit first, two at a time; returns
+// how many.
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int ReversedDigits(std::uint64_t value, char *digits)
+{
+    int count = 0;
+    while (value >= 100) {
+        const auto pair = size_t(value % 100) * 2;
+        value /= 100;
+        digits[count++] = DigitPairs[pair + 1];
+        digits[count++] = DigitPairs[pair];
+    }
+    if (value >= 10) {
+        digits[count++] = DigitPairs[value * 2 + 1];
+        digits[count++] = DigitPairs[value * 2];
+    } else {
+        digits[count++] = char('0' + value);
+    }
+    return count;
 }
 
 void AppendText(NumberTextBuffer &out, QStringView text)
@@ -141,8 +236,30 @@ void AppendText(NumberTextBuffer &out, QStringView text)
 // The standard library's fixed conversion rounds exactly but sends such ties
 // to the even digit, so ties are detected here and rounded up by hand from
 // their exact expansion.
+//
+// Report columns mostly print values whose scaled form magnitude * 10^places
+// stays below 10^18; those are rounded by FixedDigitsSmall in integer
+// arithmetic on the exact binary value, which gives the same digits.
+int FixedDigitsSmall(double magnitude, int places, char *buffer);
+
+// 10^places for the places FixedDigitsSmall takes.
+constexpr std::uint64_t PowersOfTen[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+};
+
+// The largest magnitude FixedDigitsSmall takes for each number of places:
+// the scaled value stays below 10^18, inside 64 bits after rounding.
+constexpr double SmallFixedLimits[] = {
+    1e18, 1e17, 1e16, 1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2,
+};
+constexpr int SmallFixedPlaces = 16;
+
 int FixedDigits(double magnitude, int places, char *buffer)
 {
+    if (places >= 0 && places <= SmallFixedPlaces && magnitude < SmallFixedLimits[places])
+        return FixedDigitsSmall(magnitude, places, buffer);
     const double scaled = std::ldexp(magnitude, places + 1);
     const bool tie = scaled < 9007199254740992.0  // 2^53: larger Doubles are even integers
                      && std::floor(scaled) == scaled && std::fmod(scaled, 2.0) == 1.0;
@@ -180,6 +297,73 @@ int FixedDigits(double magnitude, int places, char *buffer)
     return length;
 }
 
+// magnitude (0 <= magnitude < SmallFixedLimits[places]) = m * 2^e with m
+// an integer of at most 53 bits; magnitude * 10^places = m * 10^places * 2^e
+// is exact in 128 bits (m * 10^16 < 2^107), so its integer part and the
+// remainder below it are exact, and rounding half away from zero is one
+// comparison.
+int FixedDigitsSmall(double magnitude, int places, char *buffer)
+{
+    // The fields of the Double: a biased exponent of 0 marks a subnormal,
+    // whose mantissa lacks the leading 1 and whose exponent is that of 1.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = int(bits >> 52);
+    const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
+    const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * PowersOfTen[places];
+    std::uint64_t scaled = 0;
+    if (magnitude == 0) {
+        scaled = 0;
+    } else if (shift <= 0) {
+        scaled = static_cast<std::uint64_t>(product << -shift);  // a whole number below 10^18
+    } else if (shift < 128) {
+        const unsigned __int128 whole = product >> shift;
+        const unsigned __int128 rest = product - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        scaled = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+    }  // else product < 2^107 is below a quarter of 2^shift: rounds to 0
+
+    // The digits of scaled with the point before the last `places` of them
+    // and at least one digit before the point, written from the last one.
+    int integerDigits = 1;
+    for (std::uint64_t integer = scaled / PowersOfTen[places]; integer >= 10; integer /= 10)
+        ++integerDigits;
+    const int length = integerDigits + (places > 0 ? places + 1 : 0);
+    char *first = buffer + length;
+    int decimals = places;
+    for (; decimals >= 2; decimals -= 2) {
+        const auto pair = size_t(scaled % 100) * 2;
+        scaled /= 100;
+        *--first = DigitPairs[pair + 1];
+        *--first = DigitPairs[pair];
+    }
+    if (decimals == 1) {
+        *--first = char('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (places > 0)
+        *--first = '.';
+    do {
+        *--first = char('0' + scaled % 10);
+        scaled /= 10;
+    } while (first > buffer);
+    return length;
+}
+
+// A mask of the form "0.00", "-0.00" or "-###": no literal but a leading
+// sign, no grouping, one "0" place before the point and only "0" places
+// after it.
+bool IsPlainMask(const NumberMask &mask)
+{
+    // Without decimal places, a "#" integer part prints the same: a value
+    // that rounds to 0 still prints "0".
+    const bool oneIntegerDigit = mask.minIntegerDigits == 1 || (mask.minIntegerDigits == 0 && mask.decimalPlaces == 0);
+    return mask.suffix.isEmpty() && !mask.grouping && oneIntegerDigit
+           && mask.requiredDecimals == mask.decimalPlaces
+           && (mask.prefix.isEmpty() || (mask.prefix.size() == 1 && mask.prefix.front() == u'-'));
+}
+
 void AppendSpecial(NumberTextBuffer &out, double value, bool showSign)
 {
     if (std::isnan(value)) {
@@ -209,6 +393,11 @@ void AppendLiteral(NumberTextBuffer &out, QStringView literal, bool minus)
 bool TryTextToNumber(QStringView text, double &value)
 {
     return ParseNumber(text, value);
+}
+
+bool TryTextToNumber(QLatin1StringView text, double &value)
+{
+    return ParseNumber(text.data(), text.data() + text.size(), value);
 }
 
 bool IsNumericText(QStringView text)
@@ -297,7 +486,17 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
 
     char buffer[FixedBufferSize];
     const int length = FixedDigits(std::fabs(value), mask.decimalPlaces, buffer);
-    const char *point = static_cast<const char *>(std::memchr(buffer, '.', size_t(length)));
+    if (IsPlainMask(mask)) {
+        // The fixed digits are already the text: one digit or more before
+        // the point, every decimal place shown.
+        const bool nonZero = std::any_of(buffer, buffer + length, [](char c) { return c >= '1' && c <= '9'; });
+        if (value < 0 && nonZero && mask.showsSign)
+            out.append(u'-');
+        AppendAscii(out, buffer, length);
+        return;
+    }
+    const char *found = std::find(buffer, buffer + length, '.');
+    const char *point = found == buffer + length ? nullptr : found;
     const int integerLength = point ? int(point - buffer) : length;
 
     // Integer digits without leading zeros, then as many zeros in front as
@@ -343,6 +542,18 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     }
     if (value == 0) {
         out.append(u'0');  // also for -0
+        return;
+    }
+    // A whole number below 10^15 is its digits: the shortest form of a whole
+    // number below 2^53 holds them all, and plain notation puts them back.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        if (value < 0)
+            out.append(u'-');
+        char digits[20];
+        int count = ReversedDigits(static_cast<std::uint64_t>(magnitude), digits);
+        while (count > 0)
+            out.append(char16_t(digits[--count]));
         return;
     }
 

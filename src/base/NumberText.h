@@ -33,6 +33,9 @@ double TextToNumber(QStringView text);
 // The numeric test and the conversion in one pass: true and the value when
 // the text is numeric, false (value untouched) otherwise.
 bool TryTextToNumber(QStringView text, double &value);
+// The same for a text held as Latin-1 bytes (the cell store keeps most
+// cells that way).
+bool TryTextToNumber(QLatin1StringView text, double &value);
 
 // A mask of "0", "#", ",", "." and "-", read once so that a formatter called
 // many times with the same mask does not read it again.

@@ -1,18 +1,17 @@
 #include "grid/GridCells.h"
 
+#include "base/NumberText.h"
+
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <type_traits>
 
 namespace veltrona {
 
 namespace {
-
-const QString &EmptyText()
-{
-    static const QString empty;
-    return empty;
-}
 
 int ChunksFor(int rows)
 {
@@ -26,34 +25,194 @@ int SideShift(CellSide side)
     return 2 * static_cast<int>(side);
 }
 
+bool IsLatin1(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
+// A Latin-1 byte (read unsigned: the first 256 code points) or a UTF-16
+// unit as a UTF-16 unit.
+template <typename Source>
+char16_t WideUnit(Source unit)
+{
+    if constexpr (std::is_same_v<Source, char>)
+        return static_cast<unsigned char>(unit);
+    else
+        return static_cast<char16_t>(unit);
+}
+
+// The decimal digits of a row number, for the numbered column 0.
+QLatin1StringView RowNumberText(int row, char (&buffer)[16])
+{
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, row).ptr;
+    return QLatin1StringView(buffer, end - buffer);
+}
+
 }  // namespace
 
 // ---- CellColumn ----
 
-const QString &CellColumn::At(int row) const
+// The texts of ChunkRows rows, one after the other in `narrow` (Latin-1, one
+// byte a character) or, once any of them holds another character, in `wide`
+// (UTF-16). Row i's text ends at ends[i] and starts where row i - 1's ends
+// (row 0's at 0); an empty row starts and ends at the same place. Only the
+// first `used` ends are kept: the rows after them are empty, so a chunk
+// filled from the top down appends each text without touching the others.
+struct CellColumn::Chunk
+{
+    std::array<std::uint32_t, ChunkRows> ends{};
+    int used = 0;
+    bool isWide = false;
+    std::vector<char> narrow;
+    std::vector<char16_t> wide;
+
+    std::uint32_t Total() const { return used == 0 ? 0 : ends[static_cast<size_t>(used - 1)]; }
+    std::uint32_t End(int i) const { return i < used ? ends[static_cast<size_t>(i)] : Total(); }
+    std::uint32_t Begin(int i) const { return i == 0 ? 0 : End(i - 1); }
+
+    QString Text(int i) const
+    {
+        const std::uint32_t begin = Begin(i);
+        const qsizetype length = End(i) - begin;
+        if (length == 0)
+            return QString();
+        if (isWide)
+            return QString(reinterpret_cast<const QChar *>(wide.data() + begin), length);
+        return QString::fromLatin1(narrow.data() + begin, length);
+    }
+
+    // From here on every text of the chunk is held in UTF-16.
+    void Widen()
+    {
+        wide.resize(narrow.size());
+        std::transform(narrow.begin(), narrow.end(), wide.begin(), WideUnit<char>);
+        std::vector<char>().swap(narrow);
+        isWide = true;
+    }
+
+    // Replaces row i's text by the `length` units of `units` (Latin-1 bytes
+    // or UTF-16 units, to suit the chunk). The buffer's size is its room;
+    // Total() says how much of it the texts fill.
+    template <typename Unit, typename Source>
+    void Replace(std::vector<Unit> &buffer, int i, const Source *units, std::uint32_t length)
+    {
+        if (i >= used) {
+            if (length == 0)
+                return;
+            std::fill(ends.begin() + used, ends.begin() + i + 1, Total());
+            used = i + 1;
+        }
+        const std::uint32_t begin = Begin(i);
+        const std::uint32_t oldEnd = End(i);
+        const std::uint32_t total = Total();
+        const std::uint32_t newEnd = begin + length;
+        if (newEnd > oldEnd) {
+            const size_t needed = total + (newEnd - oldEnd);
+            // Room grows by a quarter at a time, so a chunk filled row by row
+            // moves its texts a few dozen times and ends with little spare.
+            if (needed > buffer.size()) {
+                const size_t room = needed + needed / 4 + 16;
+                buffer.reserve(room);  // exactly: a bare resize would double
+                buffer.resize(room);
+            }
+            std::copy_backward(buffer.begin() + oldEnd, buffer.begin() + total, buffer.begin() + needed);
+        } else if (newEnd < oldEnd) {
+            std::copy(buffer.begin() + oldEnd, buffer.begin() + total, buffer.begin() + newEnd);
+        }
+        Unit *out = buffer.data() + begin;
+        if constexpr (std::is_same_v<Unit, Source>)
+            std::copy(units, units + length, out);
+        else if constexpr (std::is_same_v<Unit, char>)
+            std::transform(units, units + length, out, [](Source unit) { return static_cast<char>(unit); });
+        else
+            std::transform(units, units + length, out, WideUnit<Source>);
+        if (newEnd != oldEnd) {
+            const std::uint32_t delta = newEnd - oldEnd;  // modulo 2^32, so a shrink adds back
+            for (int k = i; k < used; ++k)
+                ends[static_cast<size_t>(k)] += delta;
+        }
+        while (used > 0 && End(used - 1) == Begin(used - 1))
+            --used;
+        // A buffer left at less than half its room gives the rest back.
+        if (buffer.size() > 2 * size_t(Total()) + 64) {
+            buffer.resize(Total());
+            buffer.shrink_to_fit();
+        }
+    }
+
+    // Empties rows keep .. ChunkRows - 1.
+    void Truncate(int keep)
+    {
+        if (used <= keep)
+            return;
+        const std::uint32_t end = Begin(keep);
+        used = keep;
+        if (isWide) {
+            wide.resize(end);
+            wide.shrink_to_fit();
+        } else {
+            narrow.resize(end);
+            narrow.shrink_to_fit();
+        }
+    }
+};
+
+QString CellColumn::At(int row) const
 {
     if (row < 0 || row >= size_)
-        return EmptyText();
+        return QString();
     const auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
     if (!chunk)
-        return EmptyText();
-    return (*chunk)[static_cast<size_t>(row % ChunkRows)];
+        return QString();
+    return chunk->Text(row % ChunkRows);
 }
 
-void CellColumn::Set(int row, const QString &text)
+bool CellColumn::IsEmptyAt(int row) const
+{
+    if (row < 0 || row >= size_)
+        return true;
+    const auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
+    const int i = row % ChunkRows;
+    return !chunk || chunk->Begin(i) == chunk->End(i);
+}
+
+template <typename Unit>
+void CellColumn::SetUnits(int row, const Unit *units, qsizetype length, bool latin1)
 {
     if (row < 0 || row >= size_)
         return;
+    const int i = row % ChunkRows;
     auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
     if (!chunk) {
-        if (text.isEmpty())
+        if (length == 0)
             return;
         chunk = std::make_shared<Chunk>();
+    } else if (length == 0 && chunk->Begin(i) == chunk->End(i)) {
+        return;
     } else if (chunk.use_count() > 1) {
         // Shared with a saved copy: take a private copy before writing.
         chunk = std::make_shared<Chunk>(*chunk);
     }
-    (*chunk)[static_cast<size_t>(row % ChunkRows)] = text;
+    Chunk &c = *chunk;
+    if (!c.isWide && !latin1)
+        c.Widen();
+    if (c.isWide)
+        c.Replace(c.wide, i, units, static_cast<std::uint32_t>(length));
+    else
+        c.Replace(c.narrow, i, units, static_cast<std::uint32_t>(length));
+    // A chunk left without text takes no room.
+    if (c.Total() == 0)
+        chunk.reset();
+}
+
+void CellColumn::Set(int row, const QString &text)
+{
+    SetUnits(row, text.utf16(), text.size(), IsLatin1(text));
+}
+
+void CellColumn::Set(int row, QLatin1StringView text)
+{
+    SetUnits(row, text.data(), text.size(), true);
 }
 
 void CellColumn::Resize(int rows)
@@ -64,15 +223,13 @@ void CellColumn::Resize(int rows)
         const int keep = rows % ChunkRows;
         // Rows past the end of the last chunk must read empty when the
         // column grows again.
-        if (keep != 0 && chunks_.back()) {
+        if (keep != 0 && chunks_.back() && chunks_.back()->Total() != chunks_.back()->Begin(keep)) {
             auto &chunk = chunks_.back();
-            const bool dirty = std::any_of(chunk->begin() + keep, chunk->end(),
-                                           [](const QString &t) { return !t.isEmpty(); });
-            if (dirty) {
-                if (chunk.use_count() > 1)
-                    chunk = std::make_shared<Chunk>(*chunk);
-                std::fill(chunk->begin() + keep, chunk->end(), QString());
-            }
+            if (chunk.use_count() > 1)
+                chunk = std::make_shared<Chunk>(*chunk);
+            chunk->Truncate(keep);
+            if (chunk->Total() == 0)
+                chunk.reset();
         }
     } else {
         chunks_.resize(static_cast<size_t>(ChunksFor(rows)));
@@ -95,12 +252,42 @@ bool CellColumn::AnyNonEmptyFrom(int fromRow) const
         if (!chunk)
             continue;
         const int base = static_cast<int>(k) * ChunkRows;
-        for (int i = std::max(fromRow - base, 0); i < ChunkRows && base + i < size_; ++i) {
-            if (!(*chunk)[static_cast<size_t>(i)].isEmpty())
-                return true;
-        }
+        // Rows past the column's end are always empty.
+        if (chunk->Total() > chunk->Begin(std::max(fromRow - base, 0)))
+            return true;
     }
     return false;
+}
+
+void CellColumn::ReadNumbers(int firstRow, int lastRow, double *numbers) const
+{
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    int row = firstRow;
+    while (row <= lastRow) {
+        if (row < 0 || row >= size_) {
+            *numbers++ = notANumber;
+            ++row;
+            continue;
+        }
+        const int chunkEnd = std::min(lastRow, (row / ChunkRows + 1) * ChunkRows - 1);
+        const Chunk *chunk = chunks_[static_cast<size_t>(row / ChunkRows)].get();
+        if (!chunk) {
+            numbers = std::fill_n(numbers, chunkEnd - row + 1, notANumber);
+            row = chunkEnd + 1;
+            continue;
+        }
+        for (; row <= chunkEnd; ++row) {
+            const int i = row % ChunkRows;
+            const std::uint32_t begin = chunk->Begin(i);
+            const qsizetype length = chunk->End(i) - begin;
+            double value = notANumber;
+            if (chunk->isWide)
+                TryTextToNumber(QStringView(chunk->wide.data() + begin, length), value);
+            else if (length > 0)
+                TryTextToNumber(QLatin1StringView(chunk->narrow.data() + begin, length), value);
+            *numbers++ = value;
+        }
+    }
 }
 
 // ---- GridCells ----
@@ -111,10 +298,10 @@ GridCells::GridCells()
     alignments_.fill(ColumnAlignment::Left);
 }
 
-const QString &GridCells::Text(int row, int column) const
+QString GridCells::Text(int row, int column) const
 {
     if (!Contains(row, column))
-        return EmptyText();
+        return QString();
     return columns_[static_cast<size_t>(column)].At(row);
 }
 
@@ -160,8 +347,9 @@ void GridCells::AddNumberedRows(int count)
         columns_[static_cast<size_t>(c)].Resize(rowCount_);
     attributes_.resize(static_cast<size_t>(rowCount_) * MaxColumns, 0);
     if (columnCount_ > 0) {
+        char digits[16];
         for (int row = first; row < rowCount_; ++row)
-            columns_[0].Set(row, QString::number(row));
+            columns_[0].Set(row, RowNumberText(row, digits));
     }
 }
 

@@ -12,10 +12,14 @@
 // procedures read and write the texts here; the grid widget is only a view
 // over this store.
 //
-// Texts are held per column in chunks of rows. A chunk that was never written
-// is absent and reads as empty, and chunks are shared between copies of a
-// column until one side writes to them, so copying a whole column (as the
-// saved grids do on every change of procedure) costs one pointer per chunk.
+// Texts are held per column in chunks of rows. A chunk keeps the texts of its
+// rows one after the other in one buffer, with the end of each row's text
+// beside them: a filled cell costs four bytes and its characters, one byte
+// each for the Latin-1 texts people type (two each in a chunk that holds any
+// other character), and no object of its own. A chunk that holds no text is
+// absent and reads as empty, and chunks are shared between copies of a column
+// until one side writes to them, so copying a whole column (as the saved
+// grids do on every change of procedure) costs one pointer per chunk.
 
 namespace veltrona {
 
@@ -28,17 +32,27 @@ public:
     int Size() const { return size_; }
     // The text of a row; empty for a row that was never written or lies
     // outside the column.
-    const QString &At(int row) const;
+    QString At(int row) const;
+    bool IsEmptyAt(int row) const;
     // Writes one row's text. Rows outside the column are ignored.
     void Set(int row, const QString &text);
+    void Set(int row, QLatin1StringView text);
     // Grows with empty rows or drops the rows from `rows` on.
     void Resize(int rows);
     void Clear();
     // True when a row from `fromRow` on holds a non-empty text.
     bool AnyNonEmptyFrom(int fromRow) const;
 
+    // The numbers of rows firstRow .. lastRow into numbers[0 ..], read from
+    // the stored characters by the one numeric test (base/NumberText.h); a
+    // cell that is not a number, and a row outside the column, gives NaN.
+    void ReadNumbers(int firstRow, int lastRow, double *numbers) const;
+
 private:
-    using Chunk = std::array<QString, ChunkRows>;
+    struct Chunk;
+    template <typename Unit>
+    void SetUnits(int row, const Unit *units, qsizetype length, bool latin1);
+
     std::vector<std::shared_ptr<Chunk>> chunks_;
     int size_ = 0;
 };
@@ -78,7 +92,7 @@ public:
     }
 
     // Text of a cell; empty outside the grid.
-    const QString &Text(int row, int column) const;
+    QString Text(int row, int column) const;
     // Only cells that exist are written; writes elsewhere are ignored.
     void SetText(int row, int column, const QString &text);
 

@@ -64,27 +64,18 @@ const std::array<NumberMask, 9> &BareMasks()
 long long EffectiveDecimals(int decimals)
 {
     long long d = decimals;
-    if (Shared().SmallValues == 1 && decimals > 0)
-        d += Shared().LogisticMode ? 2 : 3;
+    const SharedState &shared = Shared();
+    if (shared.SmallValues == 1 && decimals > 0)
+        d += shared.LogisticMode ? 2 : 3;
     return d;
-}
-
-QString PadLeft(const char16_t *text, qsizetype length, qsizetype width)
-{
-    const qsizetype blanks = length > width ? 2 : width - length;
-    QString result(blanks + length, Qt::Uninitialized);
-    QChar *out = result.data();
-    std::fill(out, out + blanks, QChar(u' '));
-    std::copy(text, text + length, reinterpret_cast<char16_t *>(out + blanks));
-    return result;
 }
 
 // value by the mask for d decimals from masks, or in the general format when d
 // is outside the table or the fixed form is longer than limit; then right-
 // aligned in width, or set off by two blanks when it does not fit.
 template <size_t N>
-QString FormatInColumn(double value, int width, long long d, const std::array<NumberMask, N> &masks,
-                       qsizetype limit)
+void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d,
+                    const std::array<NumberMask, N> &masks, qsizetype limit)
 {
     NumberTextBuffer text;
     if (d >= 0 && d < (long long)N) {
@@ -96,22 +87,41 @@ QString FormatInColumn(double value, int width, long long d, const std::array<Nu
     } else {
         AppendGeneral(text, value);
     }
-    return PadLeft(text.constData(), text.size(), width);
+    line.AppendRepeated(u' ', text.size() > width ? 2 : width - text.size());
+    line.Append(QStringView(text.constData(), text.size()));
 }
 
 // The first width - 1 characters of text and one blank: exactly width
 // characters, so a long name does not push the columns after it out of line.
 // A character outside the basic plane is not split in two.
-QString CutToColumn(const QString &text, int width)
+void AppendCutToColumn(ReportLineBuffer &line, QStringView text, int width)
 {
     qsizetype keep = std::max(width - 1, 0);
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
-    QString result;
-    result.reserve(keep + 1);
-    result.append(QStringView(text).left(keep));
-    result.append(u' ');
-    return result;
+    line.Append(text.left(keep));
+    line.Append(u' ');
+}
+
+QString ToString(const ReportLineBuffer &line)
+{
+    return line.View().toString();
+}
+
+// The row of ValueLabels whose value matches value (case-insensitive), or 0.
+int ValueLabelRow(QStringView value)
+{
+    const SharedState &shared = Shared();
+    for (int row = 1; row < ValueLabelRows; ++row) {
+        const QString &label = shared.ValueLabels[row][1];
+        // Reports look up every category; an unused row cannot match a
+        // value that is not empty, so it is passed without a comparison.
+        if (label.isEmpty() && !value.isEmpty())
+            continue;
+        if (QStringView(label).compare(value, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return 0;
 }
 
 FontListProvider &InstalledFonts()
@@ -123,15 +133,24 @@ FontListProvider &InstalledFonts()
 
 QString FormatColumn(double value, int width, int decimals)
 {
-    return FormatInColumn(value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+    ReportLineBuffer line;
+    AppendColumn(line, value, width, decimals);
+    return ToString(line);
 }
 
 QString FormatColumnBare(double value, int width, int decimals)
 {
-    return FormatInColumn(value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
+    ReportLineBuffer line;
+    AppendInColumn(line, value, width, EffectiveDecimals(decimals), BareMasks(), BareFixedLimit);
+    return ToString(line);
 }
 
-QString FormatTrimmed(double value, int decimals)
+void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
+{
+    AppendInColumn(line, value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+}
+
+void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
 {
     static const NumberMask wholeMask = NumberMask::Parse(u"-######");
     static const NumberMask fractionMask = NumberMask::Parse(u"-######.");
@@ -141,30 +160,81 @@ QString FormatTrimmed(double value, int decimals)
     // (negative whole numbers included) takes the "#" decimal places, which
     // print no trailing zeros and no point when no decimal digit shows.
     const bool whole = value >= 0.0 && value < 18446744073709551616.0 && std::trunc(value) == value;
-    if (whole)
-        return FormatMask(value, wholeMask);
-    NumberMask mask = fractionMask;
-    mask.decimalPlaces = std::clamp(decimals, 0, 100);
-    return FormatMask(value, mask);
+    NumberTextBuffer text;
+    if (whole) {
+        AppendMasked(text, value, wholeMask);
+    } else {
+        NumberMask mask = fractionMask;
+        mask.decimalPlaces = std::clamp(decimals, 0, 100);
+        AppendMasked(text, value, mask);
+    }
+    line.Append(QStringView(text.constData(), text.size()));
+}
+
+QString FormatTrimmed(double value, int decimals)
+{
+    ReportLineBuffer line;
+    AppendTrimmed(line, value, decimals);
+    return ToString(line);
 }
 
 QString ColumnLeft(const QString &text, int width)
 {
+    ReportLineBuffer line;
+    AppendColumnLeft(line, text, width);
+    return ToString(line);
+}
+
+void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width)
+{
     width = std::max(width, 0);
-    if (width < text.size())
-        return CutToColumn(text, width);
-    QString result;
-    result.reserve(width);
-    result.append(text);
-    result.append(QString(width - text.size(), u' '));
-    return result;
+    if (width < text.size()) {
+        AppendCutToColumn(line, text, width);
+        return;
+    }
+    line.Append(text);
+    line.AppendRepeated(u' ', width - text.size());
+}
+
+void AppendLine(QString &report, const ReportLineBuffer &line)
+{
+    report.append(line.View());
+}
+
+void ReportLineBuffer::Append(QStringView text)
+{
+    Reserve(text.size());
+    std::copy(text.utf16(), text.utf16() + text.size(), units_ + size_);
+    size_ += text.size();
+}
+
+void ReportLineBuffer::AppendRepeated(char16_t unit, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    Reserve(count);
+    std::fill(units_ + size_, units_ + size_ + count, unit);
+    size_ += count;
+}
+
+void ReportLineBuffer::Grow(qsizetype needed)
+{
+    const qsizetype capacity = std::max(needed, 2 * capacity_);
+    auto units = std::make_unique<char16_t[]>(size_t(capacity));
+    std::copy(units_, units_ + size_, units.get());
+    heap_ = std::move(units);
+    units_ = heap_.get();
+    capacity_ = capacity;
 }
 
 QString ColumnRight(const QString &text, int width)
 {
     width = std::max(width, 0);
-    if (width < text.size())
-        return CutToColumn(text, width);
+    if (width < text.size()) {
+        ReportLineBuffer line;
+        AppendCutToColumn(line, text, width);
+        return ToString(line);
+    }
     QString result;
     result.reserve(width);
     result.append(QString(width - text.size(), u' '));
@@ -193,11 +263,14 @@ QString NotesFooter()
 
 QString LookupValueLabel(const QString &value)
 {
-    for (int row = 1; row < ValueLabelRows; ++row) {
-        if (Shared().ValueLabels[row][1].compare(value, Qt::CaseInsensitive) == 0)
-            return Shared().ValueLabels[row][2];
-    }
-    return value;
+    const int row = ValueLabelRow(value);
+    return row == 0 ? value : Shared().ValueLabels[row][2];
+}
+
+QStringView ValueLabelView(QStringView value)
+{
+    const int row = ValueLabelRow(value);
+    return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
 }
 
 std::int32_t ToInteger(double value)

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
+#include "base/NumberText.h"
 #include "output/OutputState.h"
+
+#include <cstdint>
+#include <memory>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -15,6 +18,47 @@ namespace veltrona {
 
 // The switches SmallValues and LogisticMode and the ValueLabels table are
 // part of the shared state (app/SharedState.h).
+
+// A line of a report being composed. Reports of thousands of lines compose
+// each line here, column by column, and add it to the report whole, without
+// making a string of each piece. Lines of up to 256 characters need no
+// allocation.
+class ReportLineBuffer
+{
+public:
+    ReportLineBuffer() = default;
+    ReportLineBuffer(const ReportLineBuffer &) = delete;
+    ReportLineBuffer &operator=(const ReportLineBuffer &) = delete;
+
+    qsizetype Size() const { return size_; }
+    QStringView View() const { return QStringView(units_, size_); }
+
+    void Append(char16_t unit)
+    {
+        Reserve(1);
+        units_[size_++] = unit;
+    }
+    void Append(QStringView text);
+    void AppendRepeated(char16_t unit, qsizetype count);
+    void RemoveLast() { --size_; }
+    void Clear() { size_ = 0; }
+
+private:
+    static constexpr qsizetype LocalUnits = 256;
+
+    void Reserve(qsizetype more)
+    {
+        if (size_ + more > capacity_)
+            Grow(size_ + more);
+    }
+    void Grow(qsizetype needed);
+
+    char16_t local_[LocalUnits];
+    std::unique_ptr<char16_t[]> heap_;
+    char16_t *units_ = local_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = LocalUnits;
+};
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
@@ -44,12 +88,22 @@ QString Spaces(int count);
 // count copies of text one after the other; empty for a count below 1.
 QString RepeatText(int count, const QString &text);
 
+// The pieces above added to a line: line += FormatColumn(value, width,
+// decimals), line += FormatTrimmed(value, decimals), line += ColumnLeft(text,
+// width); and report += line.
+void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals);
+void AppendTrimmed(ReportLineBuffer &line, double value, int decimals);
+void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width);
+void AppendLine(QString &report, const ReportLineBuffer &line);
+
 // The closing block of a procedure report: a line feed, "Notes", a rule of
 // 30 "_" and an empty line.
 QString NotesFooter();
 
 // The label of value from ValueLabels (case-insensitive), else value itself.
 QString LookupValueLabel(const QString &value);
+// The same as a view, valid while value and ValueLabels stay as they are.
+QStringView ValueLabelView(QStringView value);
 
 // value without its fraction (toward zero), held to the 32-bit range;
 // not-a-number gives 0.

@@ -1,7 +1,6 @@
 #include "procedures/ProcedureRun.h"
 
 #include "base/SharedState.h"
-#include "base/NumberText.h"
 #include "grid/GridCells.h"
 
 #include <algorithm>
@@ -9,35 +8,22 @@
 
 namespace veltrona {
 
-namespace {
-const QString &EmptyCellText()
-{
-    static const QString empty;
-    return empty;
-}
-}  // namespace
-
 RunInput::RunInput(const GridCells &cells, int rowLimit)
     : cells_(cells), lastCaseRow_(std::max(0, std::min(rowLimit - 2, cells.RowCount() - 1)))
 {
 }
 
-const QString &RunInput::Cell(int row, int column) const
+QString RunInput::Cell(int row, int column) const
 {
-    return cells_.Contains(row, column) ? cells_.Text(row, column) : EmptyCellText();
+    return cells_.Text(row, column);
 }
 
 std::vector<double> RunInput::ColumnNumbers(int column) const
 {
     std::vector<double> numbers(size_t(lastCaseRow_), std::numeric_limits<double>::quiet_NaN());
-    if (column < 0 || column >= cells_.ColumnCount())
+    if (column < 0 || column >= cells_.ColumnCount() || numbers.empty())
         return numbers;
-    const CellColumn &cells = cells_.Column(column);
-    for (int row = 1; row <= lastCaseRow_; ++row) {
-        double value = 0.0;
-        if (TryTextToNumber(QStringView(cells.At(row)), value))
-            numbers[size_t(row - 1)] = value;
-    }
+    cells_.Column(column).ReadNumbers(1, lastCaseRow_, numbers.data());
     return numbers;
 }
 

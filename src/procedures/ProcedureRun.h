@@ -27,12 +27,13 @@ public:
     int LastCaseRow() const { return lastCaseRow_; }
 
     // The text of a cell; empty outside the grid.
-    const QString &Cell(int row, int column) const;
+    QString Cell(int row, int column) const;
 
     // The numbers of a column's case rows, element row - 1 for rows 1 ..
     // LastCaseRow(); a cell that is not a number gives NaN (the numeric test
     // never accepts one, so NaN marks exactly the cells to skip). Each cell
-    // is tested and converted once, on its stored text.
+    // is tested and converted once, on its stored characters, without
+    // making a string of it.
     std::vector<double> ColumnNumbers(int column) const;
 
     int ConfidenceLevel = 95;  // the confidence-level slider (e.g. 95)

@@ -59,6 +59,50 @@ TEST(NumericText, LongTextsAreReadInFull)
     EXPECT_DOUBLE_EQ(TextToNumber(longZeros), 1e-1);
 }
 
+// The cell store keeps most texts as Latin-1 bytes: they must read exactly as
+// the same text in UTF-16 does, on both sides of the short path for texts of
+// at most 19 digits and powers of ten up to 22.
+TEST(NumericText, LatinOneBytesReadAsTheSameText)
+{
+    const struct {
+        const char *text;
+        bool numeric;
+        double value;
+    } cases[] = {
+        {"25011.250", true, 25011.25},
+        {"-0", true, -0.0},
+        {"9007199254740992", true, 9007199254740992.0},
+        {"9007199254740993", true, 9007199254740992.0},  // halfway: to even
+        {"9007199254740995", true, 9007199254740996.0},
+        {"1234567890123456789", true, 1234567890123456789.0},
+        {"12345678901234567890123", true, 12345678901234567890123.0},
+        {"1e22", true, 1e22},
+        {"1e23", true, 1e23},
+        {"3e-22", true, 3e-22},
+        {"0.000000000000000000000000001", true, 1e-27},
+        {"2.2250738585072011e-308", true, 2.2250738585072011e-308},
+        {"1.7976931348623157e308", true, 1.7976931348623157e308},
+        {"1e999", false, 0.0},
+        {"0e999", true, 0.0},
+        {"1.5e", false, 0.0},
+        {"caf\xe9", false, 0.0},
+        {"\xbd", false, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QLatin1StringView bytes(c.text);
+        double fromBytes = -99.0;
+        double fromText = -99.0;
+        EXPECT_EQ(TryTextToNumber(bytes, fromBytes), c.numeric);
+        EXPECT_EQ(TryTextToNumber(QStringView(QString(bytes)), fromText), c.numeric);
+        if (c.numeric) {
+            EXPECT_EQ(fromBytes, c.value);
+            EXPECT_EQ(std::signbit(fromBytes), std::signbit(c.value));
+        }
+        EXPECT_EQ(fromBytes, fromText);
+    }
+}
+
 struct MaskCase {
     const char *mask;
     double value;
@@ -142,6 +186,26 @@ TEST(FormatMask, ExactTiesGoAwayFromZeroOtherValuesByTheirExactValue)
         {"0.00", 1.005, "1.00"},  // stored as 1.00499999999999989...
         {"0.00", 0.9999, "1.00"},
         {"-#.0000", 0.99995, "1.0000"},  // stored just above the halfway point
+    };
+    ExpectMasks(std::begin(cases), std::end(cases));
+}
+
+// Values whose scaled digits stay below 10^18 are rounded in integer
+// arithmetic, the others by the library's exact conversion: both must give
+// the digits of the exact value, ties away from zero.
+TEST(FormatMask, RoundingIsExactOnBothSidesOfTheIntegerPath)
+{
+    const MaskCase cases[] = {
+        {"0", 123456789012345678.0, "123456789012345680"},
+        {"0", 1e18, "1000000000000000000"},
+        {"0.00", 9999999999999998.0, "9999999999999998.00"},
+        {"0.00", 1e16, "10000000000000000.00"},
+        {"0.0000000000000000", 0.1, "0.1000000000000000"},
+        {"0.0000000000000000", 0.0000076293945312500, "0.0000076293945313"},  // 2^-17, a tie
+        {"0.00000000000000000", 0.0000076293945312500, "0.00000762939453125"},
+        {"-0.00", -5e-324, "0.00"},
+        {"0.000", 1.0005, "1.000"},  // stored as 1.000499999999999945...
+        {"0.000", 1.0625, "1.063"},  // exactly halfway
     };
     ExpectMasks(std::begin(cases), std::end(cases));
 }

@@ -1,8 +1,14 @@
 #include "grid/GridCells.h"
 #include "grid/SavedGrids.h"
+#include "base/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <random>
+#include <utility>
 #include <vector>
 
 using namespace veltrona;
@@ -69,6 +75,143 @@ TEST(GridCells, a_column_cut_short_and_grown_again_reads_empty_in_the_new_rows)
     EXPECT_EQ(shared.At(900), QStringLiteral("b"));
     EXPECT_TRUE(column.AnyNonEmptyFrom(601) == false);
     EXPECT_TRUE(column.AnyNonEmptyFrom(600));
+}
+
+// Cells of one chunk rewritten out of order, longer and shorter, with texts
+// that need more than Latin-1 arriving after Latin-1 ones (the chunk changes
+// how it holds its texts) and a copy sharing the chunk before the changes.
+TEST(GridCells, every_text_reads_back_as_written_whatever_the_order_and_characters)
+{
+    const QString texts[] = {
+        QStringLiteral("12.5"),
+        QStringLiteral("caf\u00e9 \u00ff"),           // Latin-1 beyond ASCII
+        QString(),
+        QStringLiteral("\u65e5\u672c"),                // beyond Latin-1
+        QStringLiteral("\U0001F600 and more"),        // outside the basic plane
+        QString(1000, u'x'),
+        QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"),
+        QStringLiteral(" 7 "),
+    };
+    const int rows[] = {5, 0, 511, 300, 6, 1, 4, 2};
+    CellColumn column;
+    column.Resize(1024);
+    column.Set(3, QStringLiteral("kept"));
+    column.Set(700, QStringLiteral("next chunk"));
+    const CellColumn before = column;
+    std::map<int, QString> expected{{3, QStringLiteral("kept")}, {700, QStringLiteral("next chunk")}};
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t k = 0; k < std::size(rows); ++k) {
+            const QString &text = texts[(k + size_t(pass) * 3) % std::size(texts)];
+            column.Set(rows[k], text);
+            expected[rows[k]] = text;
+            for (const auto &[row, want] : expected) {
+                SCOPED_TRACE(testing::Message() << "pass " << pass << " row " << row);
+                ASSERT_EQ(column.At(row), want);
+                ASSERT_EQ(column.IsEmptyAt(row), want.isEmpty());
+            }
+        }
+    }
+    EXPECT_TRUE(column.At(299).isEmpty());
+    EXPECT_EQ(before.At(3), QStringLiteral("kept"));
+    EXPECT_TRUE(before.At(5).isEmpty()) << "the copy keeps its texts";
+
+    column.Resize(4);
+    column.Resize(1024);
+    EXPECT_EQ(column.At(3), QStringLiteral("kept"));
+    EXPECT_TRUE(column.At(4).isEmpty());
+    EXPECT_FALSE(column.AnyNonEmptyFrom(4));
+}
+
+// Writes at random places, of every kind of text, with copies taken and the
+// column cut and grown between them, must leave the column and every copy
+// reading exactly like plain lists of the same texts.
+TEST(GridCells, random_writes_read_back_like_a_plain_list_of_texts)
+{
+    const QString kinds[] = {
+        QString(), QStringLiteral("7"), QStringLiteral("25011.250"), QStringLiteral("-1.5e3"),
+        QStringLiteral("caf\u00e9"), QStringLiteral("\u65e5\u672c\u8a9e"), QString(300, u'w'), QStringLiteral(" x "),
+    };
+    std::mt19937 random(17);
+    CellColumn column;
+    std::vector<QString> model(3000);
+    column.Resize(3000);
+    std::vector<std::pair<CellColumn, std::vector<QString>>> copies;
+    auto expectSame = [](const CellColumn &cells, const std::vector<QString> &texts) {
+        ASSERT_EQ(cells.Size(), int(texts.size()));
+        std::vector<double> numbers(texts.size());
+        if (!texts.empty())
+            cells.ReadNumbers(0, int(texts.size()) - 1, numbers.data());
+        for (int row = 0; row < int(texts.size()); ++row) {
+            ASSERT_EQ(cells.At(row), texts[size_t(row)]) << "row " << row;
+            double number = NAN;
+            TryTextToNumber(QStringView(texts[size_t(row)]), number);
+            ASSERT_EQ(std::isnan(numbers[size_t(row)]), std::isnan(number)) << "row " << row;
+        }
+    };
+    int row = 0;
+    for (int step = 0; step < 20000; ++step) {
+        const unsigned action = random() % 100;
+        if (action < 90) {
+            // Half of the writes go to the next row, as a paste or a run
+            // writes them, the others anywhere.
+            row = random() % 2 ? row + 1 : int(random() % model.size());
+            const QString &text = kinds[random() % std::size(kinds)];
+            column.Set(row, text);
+            if (row < int(model.size()))
+                model[size_t(row)] = text;
+        } else if (action < 94) {
+            copies.emplace_back(column, model);
+            expectSame(column, model);
+        } else if (action < 97) {
+            const int rows = 1 + int(random() % 3000);
+            column.Resize(rows);
+            model.resize(size_t(rows));
+        } else {
+            const int rows = int(model.size()) + int(random() % 600);
+            column.Resize(rows);
+            model.resize(size_t(rows));
+        }
+    }
+    expectSame(column, model);
+    for (const auto &[copy, texts] : copies)
+        expectSame(copy, texts);
+}
+
+TEST(GridCells, a_column_reads_its_numbers_from_the_stored_characters)
+{
+    CellColumn column;
+    column.Resize(1100);
+    const struct {
+        int row;
+        QString text;
+        double number;  // NaN: not a number
+    } cases[] = {
+        {1, QStringLiteral("1.5"), 1.5},
+        {2, QStringLiteral(" -2e3 "), -2000.0},
+        {3, QStringLiteral("abc"), NAN},
+        {4, QStringLiteral("1,5"), NAN},
+        {5, QStringLiteral("\u00e9"), NAN},
+        {511, QStringLiteral("0.1"), 0.1},
+        {512, QStringLiteral("\u65e5"), NAN},  // the next chunk holds UTF-16
+        {513, QStringLiteral("\t42\r\n"), 42.0},
+        {1099, QStringLiteral("9007199254740993"), 9007199254740992.0},
+    };
+    for (const auto &c : cases)
+        column.Set(c.row, c.text);
+    std::vector<double> numbers(1101, 0.0);
+    column.ReadNumbers(0, 1100, numbers.data());
+    std::map<int, double> expected;
+    for (const auto &c : cases)
+        expected[c.row] = c.number;
+    for (int row = 0; row <= 1100; ++row) {
+        SCOPED_TRACE(row);
+        const auto it = expected.find(row);
+        const double want = it == expected.end() ? NAN : it->second;
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(numbers[size_t(row)])) << numbers[size_t(row)];
+        else
+            EXPECT_EQ(numbers[size_t(row)], want);
+    }
 }
 
 TEST(GridCells, borders_are_kept_per_side_and_cleared_with_the_rows)

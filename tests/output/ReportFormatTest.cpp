@@ -205,6 +205,47 @@ TEST_F(ReportFormat, LookupValueLabelFindsTheFirstMatchingRowIgnoringCase)
     EXPECT_EQ(LookupValueLabel(QStringLiteral("1")), QStringLiteral("1"));
 }
 
+// Long reports compose their lines in a ReportLineBuffer: the pieces must be the
+// texts the string functions return, under either switch, and a line longer
+// than the line's own room must keep every piece.
+TEST_F(ReportFormat, LineVersionsComposeTheSameTextsAsTheStringVersions)
+{
+    const double values[] = {0.0, -0.0, 0.5, -0.001, 2.5, 3.14159, -12345.6789, 1e16, 123456.789, NaN, -Inf};
+    const QString texts[] = {QString(), QStringLiteral("abc"), QStringLiteral("a label of twenty-five c"),
+                             QStringLiteral("ab\U0001F600cd")};
+    for (const int smallValues : {0, 1}) {
+        Shared().SmallValues = smallValues;
+        ReportLineBuffer line;
+        QString expected;
+        for (const double value : values) {
+            for (const int decimals : {0, 2, 7, 10}) {
+                SCOPED_TRACE(testing::Message() << value << " decimals " << decimals << " small " << smallValues);
+                AppendColumn(line, value, 14, decimals);
+                expected += FormatColumn(value, 14, decimals);
+                AppendTrimmed(line, value, decimals);
+                expected += FormatTrimmed(value, decimals);
+                ASSERT_EQ(line.View(), expected);
+            }
+        }
+        for (const QString &text : texts) {
+            for (const int width : {0, 3, 4, 5, 20}) {
+                AppendColumnLeft(line, text, width);
+                expected += ColumnLeft(text, width);
+            }
+        }
+        EXPECT_GT(expected.size(), 256);
+        EXPECT_EQ(line.View(), expected);
+        QString report = QStringLiteral("head\n");
+        AppendLine(report, line);
+        EXPECT_EQ(report, QStringLiteral("head\n") + expected);
+    }
+
+    Shared().ValueLabels[2][1] = QStringLiteral("m");
+    Shared().ValueLabels[2][2] = QStringLiteral("Male");
+    for (const QString &value : {QStringLiteral("M"), QStringLiteral("f"), QString()})
+        EXPECT_EQ(ValueLabelView(value), LookupValueLabel(value)) << qPrintable(value);
+}
+
 TEST_F(ReportFormat, ToIntegerDropsTheFractionAndSaturates)
 {
     const struct {

@@ -25,6 +25,42 @@ bool ShowsOnlyZeros(const QString &text)
                        [](QChar c) { return c == u'0' || c == u'.'; });
 }
 
+// The extremes of the pairs and the five sums of their deviations from the
+// first pair, each variable multiplied by its scale first.
+struct PairSums
+{
+    PairSums() = default;
+    PairSums(double y, double x) : scaleY(y), scaleX(x) {}
+
+    void Add(double y, double x)
+    {
+        if (count == 0) {
+            minY = maxY = y;
+            minX = maxX = x;
+            originY = y * scaleY;
+            originX = x * scaleX;
+        }
+        ++count;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        const double dy = y * scaleY - originY;
+        const double dx = x * scaleX - originX;
+        sumY += dy;
+        sumX += dx;
+        sumY2 += dy * dy;
+        sumX2 += dx * dx;
+        sumXY += dx * dy;
+    }
+
+    double scaleY = 1.0, scaleX = 1.0;
+    double originY = 0.0, originX = 0.0;
+    long long count = 0;
+    double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
+    double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
+};
+
 }  // namespace
 
 QString CorrelationPText(double r, double p)
@@ -44,56 +80,49 @@ RunResult RunCorrelation(const RunInput &input)
     const QString &yName = input.Cell(0, 1);
     const QString &xName = input.Cell(0, 2);
 
-    const std::vector<double> yColumn = input.ColumnNumbers(1);
-    const std::vector<double> xColumn = input.ColumnNumbers(2);
-    std::vector<double> ys;
-    std::vector<double> xs;
-    ys.reserve(yColumn.size());
-    xs.reserve(xColumn.size());
-    double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
-    for (size_t i = 0; i < yColumn.size(); ++i) {
-        const double y = yColumn[i];
-        const double x = xColumn[i];
+    // The pairs are the rows where both cells are numbers, kept in place in
+    // the two columns' lists. The one pass that gathers them also takes the
+    // extremes and the five sums, the sums of the deviations from the first
+    // pair (so that data of large magnitude and small spread keep their
+    // digits in n * sum(x^2) - sum(x)^2).
+    std::vector<double> ys = input.ColumnNumbers(1);
+    std::vector<double> xs = input.ColumnNumbers(2);
+    PairSums sums;
+    size_t pairs = 0;
+    for (size_t i = 0; i < ys.size(); ++i) {
+        const double y = ys[i];
+        const double x = xs[i];
         if (std::isnan(y) || std::isnan(x))
             continue;
-        if (ys.empty()) {
-            minY = maxY = y;
-            minX = maxX = x;
-        }
-        ys.push_back(y);
-        xs.push_back(x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
+        ys[pairs] = y;
+        xs[pairs] = x;
+        ++pairs;
+        sums.Add(y, x);
     }
-    const int n = int(ys.size());
+    ys.resize(pairs);
+    xs.resize(pairs);
+    const int n = int(pairs);
     if (n < 2) {
         return AbortedRun(input, QStringLiteral("Correlation"),
                           QStringLiteral("   Procedure Aborted - There must be at least\n"
                                          "   two numerical observations to run the procedure."));
     }
 
-    // The five sums are taken of the deviations from the first pair, so that
-    // data of large magnitude and small spread keep their digits in
-    // n * sum(x^2) - sum(x)^2, and of each variable times a power of two (1
-    // for data of ordinary size), so that neither the squares nor the product
-    // Sxx * Syy overflow or underflow. r is the same for shifted and scaled
-    // data.
-    const double scaleY = SampleScale(std::max(std::fabs(minY), std::fabs(maxY)));
-    const double scaleX = SampleScale(std::max(std::fabs(minX), std::fabs(maxX)));
-    const double originY = ys.front() * scaleY;
-    const double originX = xs.front() * scaleX;
-    double sumY = 0.0, sumX = 0.0, sumY2 = 0.0, sumX2 = 0.0, sumXY = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double dy = ys[i] * scaleY - originY;
-        const double dx = xs[i] * scaleX - originX;
-        sumY += dy;
-        sumX += dx;
-        sumY2 += dy * dy;
-        sumX2 += dx * dx;
-        sumXY += dx * dy;
+    // Each variable is taken times a power of two (1 for data of ordinary
+    // size) so that neither the squares nor the product Sxx * Syy overflow or
+    // underflow; r is the same for shifted and scaled data. Data that need a
+    // factor other than 1 take their sums again with it.
+    const double scaleY = SampleScale(std::max(std::fabs(sums.minY), std::fabs(sums.maxY)));
+    const double scaleX = SampleScale(std::max(std::fabs(sums.minX), std::fabs(sums.maxX)));
+    if (scaleY != 1.0 || scaleX != 1.0) {
+        PairSums scaled(scaleY, scaleX);
+        for (size_t i = 0; i < pairs; ++i)
+            scaled.Add(ys[i], xs[i]);
+        sums = scaled;
     }
+    const double minY = sums.minY, maxY = sums.maxY, minX = sums.minX, maxX = sums.maxX;
+    const double sumY = sums.sumY, sumX = sums.sumX, sumY2 = sums.sumY2, sumX2 = sums.sumX2;
+    const double sumXY = sums.sumXY;
 
     const double sxy = n * sumXY - sumX * sumY;
     const double sxx = n * sumX2 - sumX * sumX;

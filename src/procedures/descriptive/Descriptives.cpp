@@ -70,19 +70,24 @@ RunResult RunDescriptives(const RunInput &input)
         s3 += d * d * d;
     }
 
-    std::sort(values.begin(), values.end());
-    const double min = values.front();
-    const double max = values.back();
+    const auto [minIt, maxIt] = std::minmax_element(values.begin(), values.end());
+    const double min = *minIt;
+    const double max = *maxIt;
     const QString histogram = BarChartText(values, min, max, n);
     const double range = max - min;
 
+    // The median needs only the middle of the order, not the whole order:
+    // the middle value (or the upper of the two) in place, and the largest of
+    // the values before it for the lower.
     double median = 0.0;
     if (n >= 2) {
+        const auto middle = values.begin() + n / 2;
+        std::nth_element(values.begin(), middle, values.end());
         if (n % 2 == 1) {
-            median = values[(n - 1) / 2];
+            median = *middle;
         } else {
-            const double below = values[n / 2 - 1];
-            const double above = values[n / 2];
+            const double below = *std::max_element(values.begin(), middle);
+            const double above = *middle;
             median = (below + above) / 2;
             // Two values beyond half the largest double overflow their sum.
             if (std::isinf(median))

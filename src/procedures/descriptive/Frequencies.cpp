@@ -6,7 +6,10 @@
 #include "procedures/descriptive/ParetoChart.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace veltrona {
@@ -25,22 +28,68 @@ const QString ProcedureName = QStringLiteral("Frequencies");
 // seven decimals. Zero and negative whole numbers get their plain digits:
 // the trimmed mask alone would leave zero empty and a negative whole number
 // with a trailing point.
-QString NumberLabel(double value)
+void NumberLabel(ReportLineBuffer &label, double value)
 {
-    QString label = FormatTrimmed(value, 7);
-    if (label.endsWith(u'.'))
-        label.chop(1);
-    if (label.isEmpty() || label == QStringLiteral("-"))
-        label = QStringLiteral("0");
-    return label;
+    AppendTrimmed(label, value, 7);
+    if (label.View().endsWith(u'.'))
+        label.RemoveLast();
+    if (label.Size() == 0 || label.View() == u"-") {
+        label.Clear();
+        label.Append(u'0');
+    }
+}
+
+// Sorts numbers (none of them NaN) in ascending order: a least significant
+// digit first radix sort on their bits, one byte a pass, each pass stable.
+// The bits of a Double ordered as unsigned integers follow its value once a
+// positive number has its sign bit set and a negative one has every bit
+// flipped; -0 then sorts just before 0. A byte that every number shares
+// needs no pass, so small whole numbers take few.
+void SortNumbers(std::vector<double> &numbers)
+{
+    constexpr size_t Passes = sizeof(std::uint64_t);
+    constexpr std::uint64_t SignBit = std::uint64_t(1) << 63;
+    const size_t n = numbers.size();
+    std::vector<std::uint64_t> keys(n);
+    std::array<std::array<size_t, 256>, Passes> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const auto bits = std::bit_cast<std::uint64_t>(numbers[i]);
+        const std::uint64_t key = (bits & SignBit) ? ~bits : bits | SignBit;
+        keys[i] = key;
+        for (size_t pass = 0; pass < Passes; ++pass)
+            ++counts[pass][(key >> (8 * pass)) & 0xFF];
+    }
+    std::vector<std::uint64_t> sorted(n);
+    for (size_t pass = 0; pass < Passes && n > 0; ++pass) {
+        std::array<size_t, 256> &count = counts[pass];
+        const int shift = int(8 * pass);
+        if (count[(keys[0] >> shift) & 0xFF] == n)
+            continue;
+        size_t start = 0;
+        for (size_t &c : count)
+            start += std::exchange(c, start);
+        for (const std::uint64_t key : keys)
+            sorted[count[(key >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = keys[i];
+        numbers[i] = std::bit_cast<double>((key & SignBit) ? key & ~SignBit : ~key);
+    }
 }
 
 FrequencyTable CountNumbers(std::vector<double> &observations)
 {
-    std::sort(observations.begin(), observations.end());
+    SortNumbers(observations);
     FrequencyTable table;
     table.numeric = true;
     table.total = int(observations.size());
+    size_t distinct = 0;
+    for (size_t i = 0; i < observations.size(); ++i) {
+        if (i == 0 || observations[i] != observations[i - 1])
+            ++distinct;
+    }
+    table.rows.reserve(distinct);
     for (const double value : observations) {
         if (!table.rows.empty() && table.rows.back().value == value) {
             ++table.rows.back().count;
@@ -77,14 +126,13 @@ FrequencyTable CountTexts(std::vector<QString> &observations)
     return table;
 }
 
-QString ValueTable(const FrequencyTable &table, const QString &variableName)
+// Appends the table of values, counts and percents to text.
+void AppendValueTable(QString &text, const FrequencyTable &table, const QString &variableName)
 {
     const double n = table.total;
     const int k = int(table.rows.size());
     const QString rule = RepeatText(65, QStringLiteral("-"));
 
-    QString text;
-    text.reserve(qsizetype(k) * 66 + 400);
     text += QStringLiteral("Frequencies");
     text += LineEnd;
     text += QStringLiteral("Variable: ");
@@ -95,16 +143,32 @@ QString ValueTable(const FrequencyTable &table, const QString &variableName)
     text += LineEnd;
     text += rule;
     text += LineEnd;
+    // The count and percent columns depend on the count alone: rows with the
+    // count of the row before reuse their text.
     double cumulative = 0.0;
+    int lastCount = 0;
+    ReportLineBuffer countColumns;
     for (const FrequencyRow &row : table.rows) {
         const double percent = row.count / n * 100;
         cumulative += percent;
-        const QString label = table.numeric ? NumberLabel(row.value) : row.text;
-        text += ColumnLeft(LookupValueLabel(label), 20);
-        text += FormatColumn(row.count, 13, 0);
-        text += FormatColumn(percent, 15, 2);
-        text += FormatColumn(cumulative, 16, 2);
-        text += LineEnd;
+        ReportLineBuffer line;
+        if (table.numeric) {
+            ReportLineBuffer label;
+            NumberLabel(label, row.value);
+            AppendColumnLeft(line, ValueLabelView(label.View()), 20);
+        } else {
+            AppendColumnLeft(line, ValueLabelView(row.text), 20);
+        }
+        if (row.count != lastCount) {
+            lastCount = row.count;
+            countColumns.Clear();
+            AppendColumn(countColumns, row.count, 13, 0);
+            AppendColumn(countColumns, percent, 15, 2);
+        }
+        line.Append(countColumns.View());
+        AppendColumn(line, cumulative, 16, 2);
+        line.Append(LineEnd.unicode());
+        AppendLine(text, line);
     }
     text += rule;
     text += LineEnd;
@@ -115,7 +179,6 @@ QString ValueTable(const FrequencyTable &table, const QString &variableName)
     text += FormatColumn(k, 9, 0);
     text += LineEnd;
     text += LineEnd;
-    return text;
 }
 
 }  // namespace
@@ -161,16 +224,22 @@ RunResult RunFrequencies(const RunInput &input)
     const FrequencyTable table = numeric ? CountNumbers(numbers) : CountTexts(texts);
 
     RunResult result = StartRun(input);
-    const QString pareto = ParetoBlock(table, lastCaseRow, result);
     const GoodnessOfFit fit = FrequencyGoodnessOfFit(table);
 
-    QString report = ValueTable(table, varName);
-    report.reserve(report.size() + fit.block.size() + pareto.size() + 64);
+    // The report is written into one string of the size it needs (a line of
+    // 66 characters per category in the value table): at 100,000 categories
+    // it holds millions of characters, and every copy of it would cost.
+    QString report;
+    report.reserve(qsizetype(table.rows.size()) * 66 + 400 + varName.size() + fit.block.size()
+                   + ParetoBlockLength(table) + 64);
+    AppendValueTable(report, table, varName);
     report += LineEnd;
     report += LineEnd;
     report += fit.block;
     report += LineEnd;
-    report += pareto;
+    // The ranking cells, at most two a category, and the six below.
+    result.cells.reserve(2 * table.rows.size() + 6);
+    AppendParetoBlock(report, table, lastCaseRow, result);
     report += LineEnd;
     report += NotesFooter();
     report += LineEnd;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace veltrona {
 
@@ -32,6 +33,34 @@ QString AlignRight(const QString &text, int width)
     return Spaces(width - int(text.size())) + text;
 }
 
+// The bar of the largest count, the first line's.
+int FirstBarLength(const std::vector<FrequencyRow> &rows, double n)
+{
+    int largest = 0;
+    for (const FrequencyRow &row : rows)
+        largest = std::max(largest, row.count);
+    return BarLength(largest, n);
+}
+
+// The rows' indices from the largest count down; rows with equal counts keep
+// their order (the ascending values of the frequency table). A counting sort
+// on the counts, which lie between 1 and N.
+std::vector<int> RankByCount(const std::vector<FrequencyRow> &rows)
+{
+    int largest = 0;
+    for (const FrequencyRow &row : rows)
+        largest = std::max(largest, row.count);
+    // Place p of the rows whose count is largest - p starts at first[p].
+    std::vector<int> first(size_t(largest) + 2, 0);
+    for (const FrequencyRow &row : rows)
+        ++first[size_t(largest - row.count) + 1];
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<int> ranking(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        ranking[size_t(first[size_t(largest - rows[i].count)]++)] = int(i);
+    return ranking;
+}
+
 // The text that names a category in the chart and the ranking cells: the
 // number in the general format, or the text itself.
 QString CategoryText(const FrequencyRow &row, bool numeric)
@@ -41,24 +70,23 @@ QString CategoryText(const FrequencyRow &row, bool numeric)
 
 }  // namespace
 
-QString ParetoBlock(const FrequencyTable &table, int lastCaseRow, RunResult &result)
+qsizetype ParetoBlockLength(const FrequencyTable &table)
+{
+    const int k = int(table.rows.size());
+    const qsizetype firstBar = FirstBarLength(table.rows, table.total);
+    return qsizetype(k) * (firstBar + 52) + 200;
+}
+
+void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCaseRow, RunResult &result)
 {
     const std::vector<FrequencyRow> &rows = table.rows;
     const int k = int(rows.size());
     const double n = table.total;
 
-    // Largest count first; categories with equal counts keep the ascending
-    // value order of the frequency table.
-    std::vector<int> ranking(k);
-    std::iota(ranking.begin(), ranking.end(), 0);
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [&rows](int a, int b) { return rows[a].count > rows[b].count; });
+    const std::vector<int> ranking = RankByCount(rows);
+    const int firstBar = FirstBarLength(rows, n);
 
-    const int firstBar = BarLength(rows[ranking[0]].count, n);
-    const QString barUnit = QStringLiteral("]");
-
-    QString block;
-    block.reserve(qsizetype(k) * (firstBar + 52) + 200);
+    block.reserve(block.size() + ParetoBlockLength(table));
     block += QStringLiteral("Pareto Sort                 Count ");
     block += Spaces(firstBar + 4);
     block += QStringLiteral("Cumulative");
@@ -69,40 +97,53 @@ QString ParetoBlock(const FrequencyTable &table, int lastCaseRow, RunResult &res
     // The ranking cells stop at the last case row of the grid (RowLimit - 2)
     // or at the grid's last row, whichever comes first; a column with more
     // categories than rows below row 12 still gets its full chart.
+    const NumberMask countMask = NumberMask::Parse(u"0");
+    const int rankedCells = std::clamp(lastCaseRow - RankingFirstRow + 1, 0, k);
+    result.cells.reserve(result.cells.size() + 2 * size_t(rankedCells));
+    // After the first line, the count, the bar and the count cell depend on
+    // the count alone; the ranking puts equal counts side by side, so a line
+    // with the count of the line before reuses their texts.
     int countSoFar = 0;
+    int lastCount = 0;
+    ReportLineBuffer countAndBar;
+    QString countCell;
+    int bar = firstBar;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
         countSoFar += row.count;
         const double cumulative = countSoFar / n * 100;
-        const QString text = CategoryText(row, table.numeric);
+        QString text = CategoryText(row, table.numeric);
 
-        block += ColumnLeft(LookupValueLabel(text), 20);
-        block += FormatColumn(row.count, 13, 0);
-        block += Spaces(5);
-        // Every cumulative percent ends under the end of "Cumulative": the
-        // bar and the field after it always fill firstBar + 10 characters.
-        if (i == 0) {
-            block += RepeatText(firstBar, barUnit);
-            block += FormatColumn(cumulative, 10, 2);
-        } else {
-            int bar = BarLength(row.count, n);
-            if (bar < 1) {
+        ReportLineBuffer line;
+        AppendColumnLeft(line, ValueLabelView(text), 20);
+        if (i <= 1 || row.count != lastCount) {
+            lastCount = row.count;
+            countAndBar.Clear();
+            AppendColumn(countAndBar, row.count, 13, 0);
+            countAndBar.AppendRepeated(u' ', 5);
+            // Every cumulative percent ends under the end of "Cumulative":
+            // the bar and the field after it always fill firstBar + 10
+            // characters. The first line's bar is the largest.
+            bar = i == 0 ? firstBar : BarLength(row.count, n);
+            if (i > 0 && bar < 1) {
                 bar = 1;
-                block += QChar(u'-');
+                countAndBar.Append(u'-');
             } else {
-                block += RepeatText(bar, barUnit);
+                countAndBar.AppendRepeated(u']', bar);
             }
-            block += FormatColumn(cumulative, firstBar + 10 - bar, 2);
+            countCell = FormatMask(row.count, countMask);
         }
-        block += LineEnd;
+        line.Append(countAndBar.View());
+        AppendColumn(line, cumulative, firstBar + 10 - bar, 2);
+        line.Append(LineEnd.unicode());
+        AppendLine(block, line);
 
-        const int gridRow = RankingFirstRow + i;
-        if (gridRow <= lastCaseRow) {
-            result.SetCell(gridRow, RankingTextColumn, text);
-            result.SetCell(gridRow, RankingCountColumn, FormatMask(row.count, QStringLiteral("0")));
+        if (i < rankedCells) {
+            const int gridRow = RankingFirstRow + i;
+            result.SetCell(gridRow, RankingTextColumn, std::move(text));
+            result.SetCell(gridRow, RankingCountColumn, countCell);
         }
     }
-    return block;
 }
 
 GoodnessOfFit FrequencyGoodnessOfFit(const FrequencyTable &table)

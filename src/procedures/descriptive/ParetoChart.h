@@ -27,11 +27,14 @@ struct FrequencyTable
 // Both steps below take a table of at least one row (a run refuses fewer
 // than two observations before it builds one).
 
-// The Pareto chart block (heading, rule, one line per category from the
+// Appends the Pareto chart block (heading, rule, one line per category from the
 // largest count down; equal counts in ascending value order). Posts the
 // ranking into result rows 12 on, columns 3 and 4, up to lastCaseRow; the
 // report always lists every category.
-QString ParetoBlock(const FrequencyTable &table, int lastCaseRow, RunResult &result);
+void AppendParetoBlock(QString &report, const FrequencyTable &table, int lastCaseRow, RunResult &result);
+
+// At least the number of characters AppendParetoBlock adds.
+qsizetype ParetoBlockLength(const FrequencyTable &table);
 
 struct GoodnessOfFit
 {

@@ -33,16 +33,15 @@ QString BarChartText(const std::vector<double> &values, double min, double max, 
     for (int k = 2; k <= BinCount; ++k)
         lowerEdge[k] = min + (k - 1) * w;
 
+    // The edges never decrease with k, so the values above an edge are above
+    // every edge before it: the bin is 1 plus the number of edges below the
+    // value, counted without a branch.
     std::array<int, BinCount + 1> count{};
     for (int i = 0; i < used; ++i) {
         const double x = values[i];
         int bin = 1;
-        for (int k = BinCount; k >= 2; --k) {
-            if (x > lowerEdge[k]) {
-                bin = k;
-                break;
-            }
-        }
+        for (int k = 2; k <= BinCount; ++k)
+            bin += x > lowerEdge[k] ? 1 : 0;
         ++count[bin];
     }
     const int largest = std::max(1, *std::max_element(count.begin() + 1, count.end()));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -484,6 +485,26 @@ TEST_F(FrequenciesTest, Equal_counts_rank_in_value_order_and_a_shorter_list_leav
     EXPECT_EQ(host.Cell(12, 4), QStringLiteral("2"));
     EXPECT_EQ(host.Cell(13, 3), QStringLiteral("b"));
     EXPECT_EQ(host.Cell(15, 4), QStringLiteral("1"));
+}
+
+// Numbers are ordered by value whatever their sign and size; -0 and 0 are
+// one category. With equal counts the ranking lists them in that order.
+TEST_F(FrequenciesTest, Numbers_of_every_sign_and_size_rank_in_numeric_order)
+{
+    FakeHost host;
+    host.SetColumn({"1e300", "-2", "0.5", "-1e-300", "3", "-0", "0", "1e-300", "-1e300", "2.5"});
+    host.RunFrequencies();
+    const char *ranking[][2] = {
+        {"0", "2"},        {"-1e+300", "1"}, {"-2", "1"},  {"-1e-300", "1"}, {"1e-300", "1"},
+        {"0.5", "1"},      {"2.5", "1"},     {"3", "1"},   {"1e+300", "1"},
+    };
+    for (int i = 0; i < int(std::size(ranking)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(host.Cell(12 + i, 3), QString::fromLatin1(ranking[i][0]));
+        EXPECT_EQ(host.Cell(12 + i, 4), QString::fromLatin1(ranking[i][1]));
+    }
+    EXPECT_TRUE(host.Cell(12 + int(std::size(ranking)), 3).isEmpty());
+    EXPECT_EQ(host.Cell(5, 4).trimmed(), QStringLiteral("9"));
 }
 
 TEST_F(FrequenciesTest, Calculate_on_procedure_20_runs_frequencies)
