@@ -31,7 +31,7 @@ void BM_GoodnessOfFit(benchmark::State &state)
         window.SetGridCell(row, 2, QString::number(expected(generator)));
     }
     Shared().CurrentProcedure = ProcGoodnessOfFit;
-    bench::TimeRuns(state, window);
+    bench::TimeRuns(state, window, CaseRows);
 }
 BENCHMARK(BM_GoodnessOfFit)->Arg(CaseRows)->Arg(10)->Unit(benchmark::kMillisecond);
 

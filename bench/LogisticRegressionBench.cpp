@@ -48,7 +48,7 @@ void BM_LogisticRegression100kBy10(benchmark::State &state)
     testing::RunHarness window(Cases + 2);
     FillLogisticModel(window);
     Shared().CurrentProcedure = ProcLogisticRegression;
-    bench::TimeRuns(state, window);
+    bench::TimeRuns(state, window, Cases);
 }
 BENCHMARK(BM_LogisticRegression100kBy10)->Unit(benchmark::kMillisecond);
 

@@ -44,7 +44,7 @@ void BM_OlsRegression100kBy10(benchmark::State &state)
     testing::RunHarness window(Cases + 2);
     FillLinearModel(window);
     Shared().CurrentProcedure = ProcOlsRegression;
-    bench::TimeRuns(state, window);
+    bench::TimeRuns(state, window, Cases);
 }
 BENCHMARK(BM_OlsRegression100kBy10)->Unit(benchmark::kMillisecond);
 

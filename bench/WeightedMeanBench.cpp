@@ -29,7 +29,7 @@ void BM_WeightedMean100k(benchmark::State &state)
         window.SetGridCell(row, 2, QString::number(count(generator)));
     }
     Shared().CurrentProcedure = ProcWeightedMean;
-    bench::TimeRuns(state, window);
+    bench::TimeRuns(state, window, Groups);
 }
 BENCHMARK(BM_WeightedMean100k)->Unit(benchmark::kMillisecond);
 
