@@ -7,6 +7,7 @@
 #include "base/FileTypes.h"
 #include "base/Prompts.h"
 #include "data/DataManagerReaders.h"
+#include "data/GridTransfers.h"
 #include "examples/ExampleLoader.h"
 #include "help/help_window/HelpLists.h"
 #include "output/FontAvailableGui.h"
@@ -41,6 +42,11 @@ void InstallWindowHooks()
     hooks.ShowGlossary = ShowGlossary;
     hooks.ShowUpdateWindow = ShowUpdateWindow;
     hooks.OpenDataManager = OpenDataManager;
+    hooks.PasteGridData = PasteGridData;
+    hooks.LoadDelimitedFileToGrid = [](const QString &path, const QString &kind) { LoadDelimitedFileToGrid(path, kind); };
+    hooks.LoadSystemDataFileToGrid = [](const QString &path) { LoadSystemDataFileToGrid(path); };
+    hooks.LoadDroppedTextFile = LoadDroppedTextFile;
+    hooks.LoadDroppedSystemFile = LoadDroppedSystemFile;
     InstallDataManager();
 }
 
