@@ -10,8 +10,6 @@
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 
-#include <QStringTokenizer>
-
 #include <algorithm>
 #include <cstddef>
 
@@ -86,11 +84,11 @@ GridRecords SplitGridText(const QString &text, int rowLimit)
         // costs no more than the lines the grid can hold.
         const QString line = CleanNumberText(all.sliced(start, end - start).toString(), false);
         if (!line.isEmpty()) {
-            if (records.lines.empty()) {
+            if (records.Count() == 0) {
                 records.fields = FieldCount(line, TabSeparator);
                 records.firstRow = IsNumericText(FirstField(line, TabSeparator)) ? 1 : 0;
             }
-            records.lines.push_back(line);
+            records.Append(line);
         }
         if (end == size)
             break;
@@ -107,16 +105,15 @@ GridRecords ReadDelimitedRecords(QIODevice &device, QChar separator, int rowLimi
     const bool commaSeparated = separator == CommaSeparator;
     LineReader reader(device);
     QString line;
-    while (records.lines.size() < cap && reader.Next(line)) {
-        // Counted on the line as read, before cleaning, so that a names line
-        // ending with the separator gives one more column.
-        const int fields = FieldCount(line, separator);
-        QString cleaned = CleanNumberText(line, commaSeparated);
+    while (records.Count() < cap && reader.Next(line)) {
+        const QString cleaned = CleanNumberText(line, commaSeparated);
         if (cleaned.isEmpty())
             continue;
-        if (records.lines.empty())
-            records.fields = fields;
-        records.lines.push_back(std::move(cleaned));
+        // Counted on the names line as read, before cleaning, so that a
+        // names line ending with the separator gives one more column.
+        if (records.Count() == 0)
+            records.fields = FieldCount(line, separator);
+        records.Append(cleaned);
     }
     records.ok = !reader.Failed();
     return records;
@@ -129,12 +126,12 @@ GridRecords ReadSystemDataRecords(QIODevice &device, int rowLimit)
     const std::size_t cap = RecordCap(rowLimit);
     LineReader reader(device);
     QString line;
-    while (records.lines.size() < cap && reader.Next(line)) {
+    while (records.Count() < cap && reader.Next(line)) {
         if (reader.LinesRead() <= SystemDataHeaderLines || line.isEmpty())
             continue;
-        if (records.lines.empty())
+        if (records.Count() == 0)
             records.fields = FieldCount(line, SystemDataSeparator);
-        records.lines.push_back(line);
+        records.Append(line);
     }
     records.ok = !reader.Failed();
     return records;
@@ -142,7 +139,7 @@ GridRecords ReadSystemDataRecords(QIODevice &device, int rowLimit)
 
 int LoadRecordsIntoGrid(const GridRecords &records)
 {
-    const int variables = records.lines.empty() ? 0 : ImportColumnCount(Shared().CurrentProcedure, records.fields);
+    const int variables = records.Count() == 0 ? 0 : ImportColumnCount(Shared().CurrentProcedure, records.fields);
     DataManager().VariablesLoaded = variables;
     Shared().RestoreSavedGrid = false;
     SetupProcedure();
@@ -154,15 +151,19 @@ int LoadRecordsIntoGrid(const GridRecords &records)
     int cases = 0;
     {
         GridBulkUpdate bulk(grid);
-        for (const QString &line : records.lines) {
+        for (std::size_t i = 0; i < records.Count(); ++i) {
             if (row > lastRow)
                 break;
+            const QStringView line = records.Line(i);
             int column = 1;
-            for (QStringView field : QStringTokenizer(line, records.separator)) {
-                if (column > columns)
-                    break;
-                WriteCell(grid, row, column, field);
+            qsizetype start = 0;
+            while (column <= columns && start <= line.size()) {
+                qsizetype end = line.indexOf(records.separator, start);
+                if (end < 0)
+                    end = line.size();
+                WriteCell(grid, row, column, line.sliced(start, end - start));
                 ++column;
+                start = end + 1;
             }
             // A short record leaves the rest of its columns empty.
             for (; column <= columns; ++column)

@@ -2,7 +2,9 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
+#include <cstddef>
 #include <vector>
 
 class QIODevice;
@@ -26,14 +28,28 @@ int ImportColumnCount(int procedure, int fields);
 // when N is 1 or less.
 QString LoadReportText(int variables, int observations);
 
-// What a load puts into the grid.
+// What a load puts into the grid: the non-empty records, in order, held
+// end to end in one text (one allocation instead of one per line).
 struct GridRecords
 {
     bool ok = true;       // false: the file could not be read to its end
     int firstRow = 0;     // the row of the first record: 0 names, 1 a case
     int fields = 0;       // the field count that fixes the columns written
     QChar separator = u'\t';
-    std::vector<QString> lines;  // the non-empty records, in order
+    QString text;
+    std::vector<qsizetype> ends;  // where each record ends in `text`
+
+    std::size_t Count() const { return ends.size(); }
+    QStringView Line(std::size_t i) const
+    {
+        const qsizetype start = i == 0 ? 0 : ends[i - 1];
+        return QStringView(text).sliced(start, ends[i] - start);
+    }
+    void Append(QStringView line)
+    {
+        text.append(line);
+        ends.push_back(text.size());
+    }
 };
 
 // Pasted or dropped text: cleaned as a whole, split at CR, LF or CRLF, lines
