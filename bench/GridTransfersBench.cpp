@@ -8,6 +8,7 @@
 //   ExportGrid        that grid written to a comma file on disk.
 // Each reports the process's peak resident memory (peak_MB) after its work.
 
+#include "LargeDataBench.h"
 #include "ProgramStateFixture.h"
 
 #include "base/SharedState.h"
@@ -21,44 +22,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 using namespace veltrona;
+using namespace veltrona::bench;
 
 namespace {
 
-constexpr int LargestRowLimit = 100002;
-constexpr int Cases = 100000;
-constexpr int Variables = 11;
-
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
-
-QByteArray DataText(char separator, const char *lineEnd)
-{
-    QByteArray text;
-    for (int j = 1; j <= Variables; ++j)
-        text += (j > 1 ? QByteArray(1, separator) : QByteArray()) + "Var" + QByteArray::number(j);
-    text += lineEnd;
-    for (int i = 1; i <= Cases; ++i) {
-        for (int j = 1; j <= Variables; ++j)
-            text += (j > 1 ? QByteArray(1, separator) : QByteArray()) + QByteArray::number(i * 0.25 + j * 1.5, 'f', 3);
-        text += lineEnd;
-    }
-    return text;
-}
-
 void Start()
 {
-    Program().Reset();
-    Shared().RowLimit = LargestRowLimit;
-    Shared().RestoreSavedGrid = true;
-    Shared().CurrentProcedure = ProcOlsRegression;
-    SetupProcedure();
+    StartAtLargestLimit(ProcOlsRegression);
 }
 
 bool GridComplete()

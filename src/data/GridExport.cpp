@@ -2,6 +2,7 @@
 
 #include "base/SharedState.h"
 #include "grid/GridCells.h"
+#include "grid/GridCopy.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -27,16 +28,7 @@ bool Flush(QIODevice &device, QString &pending)
 
 int ExportColumnCount(int procedure, const GridCells &grid)
 {
-    switch (procedure) {
-    case ProcDescriptives:
-    case ProcFrequencies:
-        return 1;
-    case ProcWeightedMean:
-    case ProcGoodnessOfFit:
-    case ProcCorrelation:
-        return 2;
-    case ProcOlsRegression:
-    case ProcLogisticRegression:
+    if (procedure == ProcOlsRegression || procedure == ProcLogisticRegression) {
         // Row 0 holds the layout's names, so only the case rows say which
         // columns hold data.
         for (int column = std::min(11, grid.ColumnCount() - 1); column > 1; --column) {
@@ -44,9 +36,11 @@ int ExportColumnCount(int procedure, const GridCells &grid)
                 return column;
         }
         return 1;
-    default:
-        return std::max(grid.ColumnCount() - 1, 1);
     }
+    // The other observation layouts write their data columns as Copy does;
+    // a form writes all of its columns.
+    const int copied = GridCopyColumnCount(grid, procedure, grid.RowCount() + 1);
+    return copied > 0 ? copied : std::max(grid.ColumnCount() - 1, 1);
 }
 
 bool WriteGridExport(QIODevice &device, const GridCells &grid, int columns, int lastRow, QChar separator,

@@ -185,22 +185,27 @@ int LoadTextIntoGrid(const QString &text)
     return LoadRecordsIntoGrid(SplitGridText(text, Shared().RowLimit));
 }
 
-bool LoadDelimitedFileToGrid(QIODevice &device, QChar separator)
+namespace {
+
+// The grid is laid out only once the whole file has been read.
+bool LoadReadRecords(const GridRecords &records)
 {
-    const GridRecords records = ReadDelimitedRecords(device, separator, Shared().RowLimit);
     if (!records.ok)
         return false;
     LoadRecordsIntoGrid(records);
     return true;
 }
 
+}  // namespace
+
+bool LoadDelimitedFileToGrid(QIODevice &device, QChar separator)
+{
+    return LoadReadRecords(ReadDelimitedRecords(device, separator, Shared().RowLimit));
+}
+
 bool LoadSystemDataFileToGrid(QIODevice &device)
 {
-    const GridRecords records = ReadSystemDataRecords(device, Shared().RowLimit);
-    if (!records.ok)
-        return false;
-    LoadRecordsIntoGrid(records);
-    return true;
+    return LoadReadRecords(ReadSystemDataRecords(device, Shared().RowLimit));
 }
 
 }  // namespace veltrona

@@ -17,6 +17,9 @@
 #include <QTableView>
 #include <QUrl>
 
+#include <functional>
+#include <utility>
+
 namespace veltrona {
 
 namespace {
@@ -55,6 +58,49 @@ void Call(const Hook &hook, Args &&...args)
         hook(std::forward<Args>(args)...);
 }
 
+// Hands a dropped file to the reader of its type: a system data file, or a
+// tab ("text/plain") or comma ("text/csv") delimited file. Other types are
+// not read.
+void ReadDroppedFile(const QString &path, const std::function<void(const QString &)> &readSystemFile,
+                     const std::function<void(const QString &, const QString &)> &readTextFile)
+{
+    const QString typeName = FileTypeNameForFile(path);
+    if (typeName == SystemDataTypeName)
+        Call(readSystemFile, path);
+    else if (typeName == TextPlainTypeName)
+        Call(readTextFile, path, QStringLiteral("tab"));
+    else if (typeName == TextCsvTypeName)
+        Call(readTextFile, path, QStringLiteral("csv"));
+}
+
+// A drag of an accepted kind is let through to its drop, which goes to
+// `onDrop`; `onEnter` runs when a drag enters. False for every other event.
+template <class OnEnter, class OnDrop>
+bool HandleDragAndDrop(QEvent *event, OnEnter onEnter, OnDrop onDrop)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        onEnter();
+        [[fallthrough]];
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (IsAcceptedDrop(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        onDrop(drop->mimeData());
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void MainWindow::AcceptDataDrops()
@@ -72,27 +118,8 @@ void MainWindow::Canvas4_Open()
 
 bool MainWindow::FilterDropEvent(QObject *watched, QEvent *event)
 {
-    if (watched == sumGrid_->viewport()) {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (IsAcceptedDrop(drag->mimeData()))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *drop = static_cast<QDropEvent *>(event);
-            SumGrid_DropObject(drop->mimeData());
-            drop->acceptProposedAction();
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
+    if (watched == sumGrid_->viewport())
+        return HandleDragAndDrop(event, [] {}, [this](const QMimeData *data) { SumGrid_DropObject(data); });
     if (watched != dropTarget_)
         return false;
     switch (event->type()) {
@@ -104,40 +131,19 @@ bool MainWindow::FilterDropEvent(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonPress:
         return Canvas4_MouseDown();
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        Canvas4_DragEnter();
-        if (IsAcceptedDrop(drag->mimeData()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        Canvas4_DropObject(drop->mimeData());
-        drop->acceptProposedAction();
-        return true;
-    }
     default:
-        return false;
+        return HandleDragAndDrop(event, [this] { Canvas4_DragEnter(); },
+                                 [this](const QMimeData *data) { Canvas4_DropObject(data); });
     }
 }
 
 void MainWindow::SumGrid_DropObject(const QMimeData *data)
 {
     const QString path = FirstDroppedFile(data);
-    if (!path.isEmpty()) {
-        const QString typeName = FileTypeNameForFile(path);
-        if (typeName == SystemDataTypeName)
-            Call(WindowHooks().LoadSystemDataFileToGrid, path);
-        else if (typeName == TextPlainTypeName)
-            Call(WindowHooks().LoadDelimitedFileToGrid, path, QStringLiteral("tab"));
-        else if (typeName == TextCsvTypeName)
-            Call(WindowHooks().LoadDelimitedFileToGrid, path, QStringLiteral("csv"));
-    } else if (data && data->hasText()) {
+    if (!path.isEmpty())
+        ReadDroppedFile(path, WindowHooks().LoadSystemDataFileToGrid, WindowHooks().LoadDelimitedFileToGrid);
+    else if (data && data->hasText())
         LoadTextIntoGrid(data->text());
-    }
     UpdateToolbarState();
 }
 
@@ -177,17 +183,10 @@ bool MainWindow::Canvas4_DragEnter()
 void MainWindow::Canvas4_DropObject(const QMimeData *data)
 {
     const QString path = FirstDroppedFile(data);
-    if (!path.isEmpty()) {
-        const QString typeName = FileTypeNameForFile(path);
-        if (typeName == SystemDataTypeName)
-            Call(WindowHooks().LoadDroppedSystemFile, path);
-        else if (typeName == TextPlainTypeName)
-            Call(WindowHooks().LoadDroppedTextFile, path, QStringLiteral("tab"));
-        else if (typeName == TextCsvTypeName)
-            Call(WindowHooks().LoadDroppedTextFile, path, QStringLiteral("csv"));
-    } else {
+    if (!path.isEmpty())
+        ReadDroppedFile(path, WindowHooks().LoadDroppedSystemFile, WindowHooks().LoadDroppedTextFile);
+    else
         UserPrompts().Message(DroppedTextMessage, this);
-    }
     UpdateToolbarState();
 }
 
