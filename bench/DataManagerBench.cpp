@@ -7,6 +7,7 @@
 //                           out and 11 columns of 100,001 rows copied.
 // Each reports the process's peak resident memory (peak_MB) after its work.
 
+#include "LargeDataBench.h"
 #include "ProgramStateFixture.h"
 
 #include "base/SharedState.h"
@@ -21,46 +22,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 using namespace veltrona;
+using namespace veltrona::bench;
 
 namespace {
 
-constexpr int LargestRowLimit = 100002;
-constexpr int Cases = 100000;
-constexpr int Variables = 11;
-
-double PeakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
-
-// Writes the file: names, then values with a few decimals.
-void WriteDataFile(QFile &file)
-{
-    QByteArray line;
-    for (int j = 1; j <= Variables; ++j)
-        line += (j > 1 ? "," : "") + QByteArray("Var") + QByteArray::number(j);
-    file.write(line + "\n");
-    for (int i = 1; i <= Cases; ++i) {
-        line.clear();
-        for (int j = 1; j <= Variables; ++j)
-            line += (j > 1 ? "," : "") + QByteArray::number(i * 0.25 + j * 1.5, 'f', 3);
-        file.write(line + "\n");
-    }
-    file.flush();
-}
-
 void Start()
 {
-    Program().Reset();
-    Shared().RowLimit = LargestRowLimit;
-    Shared().RestoreSavedGrid = true;
-    Shared().CurrentProcedure = ProcOlsRegression;
-    SetupProcedure();
+    StartAtLargestLimit(ProcOlsRegression);
 }
 
 void ReadInto(VariableLists &lists, const QString &path)
@@ -108,7 +77,8 @@ int main(int argc, char **argv)
     QTemporaryFile file;
     if (!file.open())
         return 1;
-    WriteDataFile(file);
+    file.write(DataText(',', "\n"));
+    file.flush();
     benchmark::RegisterBenchmark("ReadCsvIntoStore", ReadAndLoad, file.fileName(), false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadAndLoadForOls", ReadAndLoad, file.fileName(), true)

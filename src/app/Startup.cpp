@@ -8,6 +8,7 @@
 #include "base/FileTypes.h"
 #include "base/Prompts.h"
 #include "data/DataManagerReaders.h"
+#include "data/GridTransfers.h"
 #include "examples/ExampleLoader.h"
 #include "help/help_window/HelpLists.h"
 #include "output/FontAvailableGui.h"
@@ -43,6 +44,11 @@ void InstallWindowHooks()
     hooks.ShowStatGuide = ShowStatGuideFromMainWindow;
     hooks.ShowUpdateWindow = ShowUpdateWindow;
     hooks.OpenDataManager = OpenDataManager;
+    hooks.PasteGridData = PasteGridData;
+    hooks.LoadDelimitedFileToGrid = [](const QString &path, const QString &kind) { LoadDelimitedFileToGrid(path, kind); };
+    hooks.LoadSystemDataFileToGrid = [](const QString &path) { LoadSystemDataFileToGrid(path); };
+    hooks.LoadDroppedTextFile = LoadDroppedTextFile;
+    hooks.LoadDroppedSystemFile = LoadDroppedSystemFile;
     InstallDataManager();
 }
 

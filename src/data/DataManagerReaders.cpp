@@ -8,6 +8,7 @@
 #include "data/DataWindow.h"
 #include "data/DataWindows.h"
 #include "data/DelimitedText.h"
+#include "data/GridTransfers.h"
 #include "data/SystemDataFile.h"
 #include "output/ChoiceDialog.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -29,12 +30,6 @@ enum class DataFormat { Delimited, System };
 enum class Road { FileDialog, Drop };
 
 const QString ImportErrorMessage = QStringLiteral("Import Error\n\nThere was an error when opening the file.");
-
-void ReportImportError()
-{
-    UserPrompts().Beep();
-    UserPrompts().Message(ImportErrorMessage);
-}
 
 StoreRead ReadStore(QFile &file, DataFormat format, QChar separator)
 {
@@ -85,6 +80,12 @@ QString DialogFilter(const FileType *type)
 
 }  // namespace
 
+void ReportImportError()
+{
+    UserPrompts().Beep();
+    UserPrompts().Message(ImportErrorMessage);
+}
+
 void ImportTextDataFile(const QString &kind)
 {
     const QChar separator = SeparatorOfKind(kind);
@@ -131,6 +132,16 @@ void OpenDataManager()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void DataManagerActions::ExportTabDelimited()
+{
+    ExportGridData(QStringLiteral("tab"));
+}
+
+void DataManagerActions::ExportCommaDelimited()
+{
+    ExportGridData(QStringLiteral("csv"));
 }
 
 void DataManagerActions::ImportTextDataFile(const QString &kind)

@@ -13,6 +13,10 @@
 
 namespace veltrona {
 
+// A file that cannot be opened or read to its end: a beep and "Import
+// Error" / "There was an error when opening the file.".
+void ReportImportError();
+
 // A file dialog for a tab ("tab") or comma ("csv") delimited file, then the
 // read; the choice dialog is closed once the file is read.
 void ImportTextDataFile(const QString &kind);
@@ -38,8 +42,8 @@ void OpenDataManager();
 class DataManagerActions : public DataExchangeActions
 {
 public:
-    void ExportTabDelimited() override {}
-    void ExportCommaDelimited() override {}
+    void ExportTabDelimited() override;
+    void ExportCommaDelimited() override;
     void ImportTextDataFile(const QString &kind) override;
     void OpenSystemDataFile() override;
 };

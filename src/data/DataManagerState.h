@@ -20,6 +20,9 @@ struct DataManagerState
     // the lists were last fitted to.
     QString AnalysisHeading;
     QString IndependentHeading;
+    // The data columns written by the last paste or drop on the grid, or by
+    // the last export.
+    int VariablesLoaded = 0;
 };
 
 // The running program's Data Manager state.

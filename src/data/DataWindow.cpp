@@ -2,6 +2,8 @@
 
 #include "base/Prompts.h"
 #include "base/SharedState.h"
+#include "base/NumberText.h"
+#include "data/DataLimit.h"
 #include "data/DataManager.h"
 #include "data/DataManagerState.h"
 #include "data/DataWindows.h"
@@ -19,6 +21,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace veltrona {
 
 namespace {
@@ -27,8 +32,6 @@ constexpr int ListRowHeight = 18;
 constexpr int AnalysisListLeft = 216;
 constexpr int IndependentListTop = 187;
 constexpr int ListWidth = 160;
-constexpr int LargestDataLimit = 100000;
-constexpr int SmallestDataLimit = 100;
 
 const QString LimitExplanationText = QStringLiteral(
     "The data limit affects procedures with spreadsheet data entry.  For importing large data files, you can "
@@ -235,6 +238,12 @@ void DataWindow::ConnectControls()
         lists_.MoveIndependent(from, to);
         ShowLists();
     });
+
+    connect(limitSlider_, &QSlider::valueChanged, this, &DataWindow::LimitSlider_ValueChanged);
+    connect(limitField_, &QLineEdit::textChanged, this, &DataWindow::LimitField_TextChange);
+    limitField_->installEventFilter(this);
+    connect(setButton_, &QPushButton::clicked, this, &DataWindow::SetButton_Action);
+    connect(resetButton_, &QPushButton::clicked, this, &DataWindow::ResetButton_Action);
 }
 
 void DataWindow::PlacePageControls()
@@ -248,6 +257,8 @@ void DataWindow::PlacePageControls()
 
 bool DataWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == limitField_ && event->type() == QEvent::KeyRelease)
+        LimitField_KeyUp();
     // The tab panel lays its pages out when it is first shown or resized.
     if ((watched == fileManagerPage_ || watched == dataLimitPage_)
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show))
@@ -369,6 +380,46 @@ void DataWindow::PageTabs_Change(int page)
     // and show the hint.
     setButton_->setEnabled(false);
     confirmHint_->hide();
+}
+
+void DataWindow::LimitSlider_ValueChanged(int value)
+{
+    limitField_->setText(QString::number(value));
+}
+
+void DataWindow::LimitField_KeyUp()
+{
+    // The slider follows the typed value, but its own change must not write
+    // back into the field while the user types: "5" stays "5" until Set,
+    // which then clamps it.
+    const double typed = TextToNumber(limitField_->text().trimmed());
+    const double value = std::isnan(typed) ? 0.0 : std::clamp(typed, double(SmallestDataLimit), double(LargestDataLimit));
+    const QSignalBlocker blocker(limitSlider_);
+    limitSlider_->setValue(static_cast<int>(std::trunc(value)));
+}
+
+void DataWindow::LimitField_TextChange()
+{
+    setButton_->setEnabled(true);
+    confirmHint_->show();
+}
+
+void DataWindow::SetButton_Action()
+{
+    const DataLimitEntry entry = ReadDataLimit(limitField_->text());
+    if (entry.clamped)
+        limitField_->setText(QString::number(entry.limit));
+    ApplyDataLimit(entry.limit);
+    // Last: the field's own change above enabled Set and showed the hint.
+    setButton_->setEnabled(false);
+    confirmHint_->hide();
+}
+
+void DataWindow::ResetButton_Action()
+{
+    limitField_->setText(QString::number(StartDataLimit));
+    limitSlider_->setValue(StartDataLimit);
+    ApplyDataLimit(StartDataLimit);
 }
 
 void DataWindow::OpenButton_Action()

@@ -97,6 +97,13 @@ public:
     void IndependentList_CellClick();
     void IndependentList_DoubleClick();
     void IndependentList_DragExit();
+    // The "Data Limit" page: Slider1, TextField1, Set (PushButton5) and
+    // Reset (PushButton6).
+    void LimitSlider_ValueChanged(int value);
+    void LimitField_KeyUp();
+    void LimitField_TextChange();
+    void SetButton_Action();
+    void ResetButton_Action();
 
     // The window's open event.
     void Event_Open();

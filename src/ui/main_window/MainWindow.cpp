@@ -435,6 +435,7 @@ void MainWindow::CreateToolsAndDataEntry()
     dropTarget_->setFocusPolicy(Qt::StrongFocus);
     dropTarget_->setToolTip(QStringLiteral("Click to manage data"));
     Place(dropTarget_, nullptr, 616, 367, 71, 68, R | B, true);
+    AcceptDataDrops();
 
     // 39-41: the confidence box, over the grid; the slider and its caption
     // show and hide with it.
@@ -583,6 +584,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (FilterDropEvent(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress
         && (watched == sumStatList_ || watched == logList_ || watched == sumGrid_)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))

@@ -13,6 +13,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMimeData;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -138,6 +139,16 @@ public:
     void DecisionToolGrid_Change();    // ToolGrid1_Change
     bool DecisionToolLabel_KeyDown(DecisionToolCaption *label, const QString &key);
     bool DecisionToolLabel_MouseDown(DecisionToolCaption *label, int x, int y);
+    // Drops on the grid and the data-file drop target (MainWindowDrops.cpp).
+    // `data` is the dropped item; the press answers whether it is claimed
+    // (never), the drag entering whether it is refused (never).
+    void SumGrid_DropObject(const QMimeData *data);
+    void Canvas4_Open();
+    void Canvas4_MouseEnter();
+    void Canvas4_MouseExit();
+    bool Canvas4_MouseDown();
+    bool Canvas4_DragEnter();
+    void Canvas4_DropObject(const QMimeData *data);
 
     // Menu handlers; each answers whether it has handled the command.
     bool FilePrint_Action();
@@ -173,6 +184,9 @@ private:
     void CreateControls();
     void CreateToolbarPagesAndViewer();
     void CreateToolsAndDataEntry();
+    // The grid and the drop target take data drops (MainWindowDrops.cpp).
+    void AcceptDataDrops();
+    bool FilterDropEvent(QObject *watched, QEvent *event);
     void ConnectHandlers();
     // The output viewer, the grid, the procedure list and the set-up view.
     void AttachPieces();

@@ -41,6 +41,12 @@ struct MainWindowHooks
     std::function<void()> PasteGridData;
     // What a click on the data-file drop target does: the Data Manager.
     std::function<void()> OpenDataManager;
+    // Files dropped on the grid (kind "tab" or "csv") go straight into it;
+    // files dropped on the drop target into the Data Manager's store.
+    std::function<void(const QString &path, const QString &kind)> LoadDelimitedFileToGrid;
+    std::function<void(const QString &path)> LoadSystemDataFileToGrid;
+    std::function<void(const QString &path, const QString &kind)> LoadDroppedTextFile;
+    std::function<void(const QString &path)> LoadDroppedSystemFile;
 
     // Help, guide and update windows. The help window with the help topics
     // or the glossary shows the body and subject of the list's first row (an

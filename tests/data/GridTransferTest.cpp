@@ -1,0 +1,413 @@
+// Paste, text and file drops onto the grid, the export's lines and the data
+// limit, with a fake main window.
+
+#include "DataTestSupport.h"
+
+#include "CaseName.h"
+#include "PrintTo.h"
+
+#include "data/DataLimit.h"
+#include "data/GridExport.h"
+#include "data/GridImport.h"
+#include "grid/GridState.h"
+
+#include <utility>
+#include <vector>
+
+using namespace veltrona;
+using namespace veltrona::testing;
+
+namespace {
+
+class GridTransfer : public DataManagerFixture
+{
+protected:
+    QStringList Row(int row, int lastColumn) const
+    {
+        QStringList texts;
+        for (int column = 1; column <= lastColumn; ++column)
+            texts << grid.Text(row, column);
+        return texts;
+    }
+    // The last row holding text in the layout's data columns (column 1 and
+    // up for a form), 0 when none.
+    int LastFilledRow() const
+    {
+        const int columns = std::max(Shared().DataColumnCount, 1);
+        for (int row = grid.RowCount() - 1; row > 0; --row) {
+            for (int column = 1; column <= columns; ++column) {
+                if (!grid.Text(row, column).isEmpty())
+                    return row;
+            }
+        }
+        return 0;
+    }
+    bool LoadFile(const QByteArray &bytes, QChar separator)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return LoadDelimitedFileToGrid(buffer, separator);
+    }
+    bool LoadSystemFile(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return LoadSystemDataFileToGrid(buffer);
+    }
+};
+
+QString Lines(int count, const QString &lineEnd, bool names)
+{
+    QString text = names ? QStringLiteral("Value") + lineEnd : QString();
+    for (int i = 1; i <= count; ++i)
+        text += QString::number(i) + lineEnd;
+    return text;
+}
+
+// ---- Text: the paste and the text drop ----
+
+struct TextCase
+{
+    const char *label;
+    int procedure;
+    QString text;
+    QString status;
+    int variablesLoaded;
+    int lastColumn;                             // columns compared
+    std::vector<std::pair<int, QStringList>> rows;  // row -> cells 1 to lastColumn
+};
+
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.label; }
+
+class TextLoads : public GridTransfer, public ::testing::WithParamInterface<TextCase>
+{};
+
+TEST_P(TextLoads, fill_the_grid_and_report)
+{
+    const TextCase &c = GetParam();
+    Choose(c.procedure);
+    const QStringList laidOut = Row(0, c.lastColumn);
+    LoadTextIntoGrid(c.text);
+    if (c.rows.front().first > 0)
+        EXPECT_EQ(Row(0, c.lastColumn), laidOut) << "row 0 as laid out";
+    for (const auto &[row, cells] : c.rows)
+        EXPECT_EQ(Row(row, c.lastColumn), cells) << "row " << row;
+    EXPECT_EQ(LastFilledRow(), c.rows.back().first);
+    EXPECT_EQ(view.status, c.status);
+    EXPECT_EQ(DataManager().VariablesLoaded, c.variablesLoaded);
+    EXPECT_TRUE(Shared().DataEntered);
+    EXPECT_TRUE(Shared().RestoreSavedGrid);
+}
+
+const QString Empty;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLoads,
+    ::testing::Values(
+        TextCase{"names_and_cases_ended_by_CR", ProcCorrelation, "Income\tAge\r50\t30\r60\t40\r",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 2,
+                 {{0, {"Income", "Age"}}, {1, {"50", "30"}}, {2, {"60", "40"}}}},
+        TextCase{"names_and_cases_ended_by_LF", ProcCorrelation, "Income\tAge\n50\t30\n60\t40\n",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 2,
+                 {{0, {"Income", "Age"}}, {1, {"50", "30"}}, {2, {"60", "40"}}}},
+        TextCase{"names_and_cases_ended_by_CRLF", ProcCorrelation, "Income\tAge\r\n50\t30\r\n60\t40\r\n",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 2,
+                 {{0, {"Income", "Age"}}, {1, {"50", "30"}}, {2, {"60", "40"}}}},
+        TextCase{"numbers_only_leave_row_0_as_laid_out", ProcDescriptives, "5\r6\r7",
+                 "Ready: 1 variable and 3 observations loaded.", 1, 1,
+                 {{1, {"5"}}, {2, {"6"}}, {3, {"7"}}}},
+        TextCase{"a_name_and_two_numbers", ProcDescriptives, "Score\n4\n5\n",
+                 "Ready: 1 variable and 2 observations loaded.", 1, 1, {{0, {"Score"}}, {1, {"4"}}, {2, {"5"}}}},
+        TextCase{"three_columns_under_Descriptives_give_column_1", ProcDescriptives, "a\tb\tc\n1\t2\t3\n",
+                 "Ready: 1 variable and 1 observations loaded.", 1, 3, {{0, {"a", Empty, Empty}}, {1, {"1", Empty, Empty}}}},
+        TextCase{"one_column_under_Weighted_Mean_loads_two", ProcWeightedMean, "1\n2\n",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 2, {{1, {"1", Empty}}, {2, {"2", Empty}}}},
+        TextCase{"cleaning_keeps_thousands_separators", ProcCorrelation, "x\ty\n\"$1,234\"\t25 %\n",
+                 "Ready: 2 variables and 1 observations loaded.", 2, 2, {{0, {"x", "y"}}, {1, {"1,234", "25"}}}},
+        TextCase{"five_columns_under_Correlation_give_two", ProcCorrelation, "1\t2\t3\t4\t5\n6\t7\t8\t9\t10\n",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 3, {{1, {"1", "2", Empty}}, {2, {"6", "7", Empty}}}},
+        TextCase{"fourteen_columns_under_Logistic_give_11", ProcLogisticRegression,
+                 "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\n",
+                 "Ready: 11 variables and 1 observations loaded.", 11, 11,
+                 {{1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}}}},
+        TextCase{"three_columns_under_OLS_report_11", ProcOlsRegression, "y\tx1\tx2\n1\t2\t3\n",
+                 "Ready: 11 variables and 1 observations loaded.", 11, 4, {{0, {"y", "x1", "x2", Empty}}, {1, {"1", "2", "3", Empty}}}},
+        TextCase{"empty_lines_take_no_row_and_names_come_from_the_first_line_with_text", ProcDescriptives,
+                 "\n\nScore\n\n4\n\n\n5\n", "Ready: 1 variable and 2 observations loaded.", 1, 1,
+                 {{0, {"Score"}}, {1, {"4"}}, {2, {"5"}}}},
+        TextCase{"a_short_record_leaves_its_other_cells_empty", ProcCorrelation, "x\ty\n1\n2\t3\n",
+                 "Ready: 2 variables and 2 observations loaded.", 2, 2, {{0, {"x", "y"}}, {1, {"1", Empty}}, {2, {"2", "3"}}}}),
+    [](const ::testing::TestParamInfo<TextCase> &info) { return CaseName(info.param.label); });
+
+TEST_F(GridTransfer, text_stops_at_the_data_limit_and_still_reports)
+{
+    Choose(ProcDescriptives);
+    for (bool names : {false, true}) {
+        SCOPED_TRACE(names ? "with names" : "without names");
+        LoadTextIntoGrid(Lines(2500, "\n", names));
+        EXPECT_EQ(LastFilledRow(), 2000);
+        EXPECT_EQ(grid.Text(2000, 1), names ? "2000" : "2000");
+        EXPECT_EQ(view.status, "Ready: 1 variable and 2000 observations loaded.");
+    }
+    // Empty lines count against the limit: 2001 lines looked at, half empty.
+    LoadTextIntoGrid(QString("1\n\n").repeated(2000));
+    EXPECT_EQ(LastFilledRow(), 1001);
+}
+
+TEST_F(GridTransfer, pasting_twice_gives_the_same_grid_over_typed_cells)
+{
+    Choose(ProcCorrelation);
+    grid.SetText(1, 1, "typed");
+    grid.SetText(5, 2, "typed");
+    LoadTextIntoGrid("x\ty\n1\t2\n");
+    const QStringList once = Row(1, 2) + Row(5, 2);
+    LoadTextIntoGrid("x\ty\n1\t2\n");
+    EXPECT_EQ(Row(1, 2) + Row(5, 2), once);
+    EXPECT_EQ(once, QStringList({"1", "2", "", ""}));
+}
+
+TEST_F(GridTransfer, a_form_gets_nothing_outside_its_rows_and_columns)
+{
+    Choose(2);
+    const int rows = grid.RowCount();
+    const int columns = grid.ColumnCount();
+    QString text;
+    for (int i = 0; i < 50; ++i)
+        text += QString("w\t").repeated(5000) + "\n";
+    LoadTextIntoGrid(text);
+    EXPECT_EQ(grid.RowCount(), rows);
+    EXPECT_EQ(grid.ColumnCount(), columns);
+    EXPECT_EQ(DataManager().VariablesLoaded, 5001);
+    EXPECT_TRUE(view.status.startsWith("Ready: 5001 variables and "));
+}
+
+// ---- Files dropped on the grid ----
+
+TEST_F(GridTransfer, a_tab_file_under_OLS_writes_its_columns_and_loads_11)
+{
+    Choose(ProcOlsRegression);
+    ASSERT_TRUE(LoadFile("y\tx1\tx2\n1\t2\t3\n4\t5\t6\n", TabSeparator));
+    EXPECT_EQ(Row(0, 4), QStringList({"y", "x1", "x2", ""}));
+    EXPECT_EQ(Row(2, 4), QStringList({"4", "5", "6", ""}));
+    EXPECT_EQ(DataManager().VariablesLoaded, 11);
+    EXPECT_EQ(view.status, "Ready: 11 variables and 2 observations loaded.");
+}
+
+TEST_F(GridTransfer, file_loads_count_names_as_read_and_skip_empty_lines)
+{
+    Choose(ProcLogisticRegression);
+    ASSERT_TRUE(LoadFile("\n\"a\",b,c,d,e,f,g,h,i,j,k,l,m\n\n1,2,3,4,5,6,7,8,9,10,11,12,13\n", CommaSeparator));
+    EXPECT_EQ(DataManager().VariablesLoaded, 11);
+    EXPECT_EQ(grid.Text(0, 1), "a");
+    EXPECT_EQ(grid.Text(1, 11), "11");
+    EXPECT_EQ(LastFilledRow(), 1);
+
+    // A names line ending with the separator counts its empty last name.
+    Choose(ProcCorrelation);
+    ASSERT_TRUE(LoadFile("x,\n1,2\n", CommaSeparator));
+    EXPECT_EQ(DataManager().VariablesLoaded, 2);
+    EXPECT_EQ(Row(1, 2), QStringList({"1", "2"}));
+}
+
+TEST_F(GridTransfer, a_comma_file_past_the_limit_reports_the_rows_written)
+{
+    Choose(ProcDescriptives);
+    QByteArray bytes = "v\n";
+    for (int i = 1; i <= 2500; ++i)
+        bytes += QByteArray::number(i) + "\n";
+    ASSERT_TRUE(LoadFile(bytes, CommaSeparator));
+    EXPECT_EQ(LastFilledRow(), 2000);
+    EXPECT_EQ(view.status, "Ready: 1 variable and 2000 observations loaded.");
+}
+
+TEST_F(GridTransfer, an_empty_file_lays_the_grid_out_and_reports_nothing_loaded)
+{
+    Choose(ProcOlsRegression);
+    grid.SetText(1, 1, "typed");
+    DataManager().VariablesLoaded = 3;
+    ASSERT_TRUE(LoadFile("", TabSeparator));
+    EXPECT_EQ(LastFilledRow(), 0);
+    EXPECT_EQ(view.status, "Ready: 0 variable and 0 observations loaded.");
+    EXPECT_TRUE(Shared().DataEntered);
+}
+
+TEST_F(GridTransfer, a_system_file_skips_15_header_lines_by_count)
+{
+    Choose(ProcCorrelation);
+    const char sep = 1;
+    const QByteArray names = QByteArray("a") + sep + "b" + sep + "c";
+    const QByteArray cases = QByteArray("1") + sep + "2" + sep + "3\n\n4" + sep + "5" + sep + "6\n7" + sep + "8";
+    ASSERT_TRUE(LoadSystemFile(SystemFile({names, cases})));
+    EXPECT_EQ(Row(0, 3), QStringList({"a", "b", ""}));
+    EXPECT_EQ(Row(3, 2), QStringList({"7", "8"}));
+    EXPECT_EQ(view.status, "Ready: 2 variables and 3 observations loaded.");
+
+    // An empty 15th header line is still header: the names stay the names.
+    QByteArray bytes;
+    for (int i = 1; i < SystemDataHeaderLines; ++i)
+        bytes += "h\n";
+    bytes += "\n" + names + "\n9" + sep + "10\n";
+    ASSERT_TRUE(LoadSystemFile(bytes));
+    EXPECT_EQ(Row(0, 2), QStringList({"a", "b"}));
+    EXPECT_EQ(Row(1, 2), QStringList({"9", "10"}));
+}
+
+TEST_F(GridTransfer, a_file_failing_part_way_leaves_the_grid_and_status_alone)
+{
+    Choose(ProcCorrelation);
+    grid.SetText(1, 1, "typed");
+    view.status = "before";
+    FailingDevice device("x,y\n1,2\n");
+    EXPECT_FALSE(LoadDelimitedFileToGrid(device, CommaSeparator));
+    FailingDevice system(SystemFile({"a"}));
+    EXPECT_FALSE(LoadSystemDataFileToGrid(system));
+    EXPECT_EQ(grid.Text(1, 1), "typed");
+    EXPECT_EQ(view.status, "before");
+    EXPECT_FALSE(Shared().DataEntered);
+}
+
+// ---- Malformed input: the same rules, nothing outside the grid ----
+
+struct MalformedCase
+{
+    const char *label;
+    QByteArray bytes;
+    int lastRow;  // the last filled row afterwards; -1: any row of the grid
+};
+
+void PrintTo(const MalformedCase &c, std::ostream *os) { *os << c.label; }
+
+class MalformedLoads : public GridTransfer, public ::testing::WithParamInterface<MalformedCase>
+{
+protected:
+    void Check(const char *road)
+    {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(grid.RowCount(), 2001);
+        EXPECT_EQ(grid.ColumnCount(), 12);
+        if (GetParam().lastRow >= 0)
+            EXPECT_EQ(LastFilledRow(), GetParam().lastRow);
+        EXPECT_TRUE(view.status.startsWith("Ready: "));
+    }
+};
+
+TEST_P(MalformedLoads, keep_to_the_rules_and_the_grid)
+{
+    const MalformedCase &c = GetParam();
+    Choose(ProcCorrelation);
+    LoadTextIntoGrid(QString::fromUtf8(c.bytes));
+    Check("paste");
+    ASSERT_TRUE(LoadFile(c.bytes, TabSeparator));
+    Check("tab file");
+}
+
+QByteArray Random(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = 12345;
+    for (char &b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedLoads,
+    ::testing::Values(MalformedCase{"a_truncated_last_line", "x\ty\n1\t2\n3", 2},
+                      MalformedCase{"a_names_line_only", "x\ty", 0},
+                      MalformedCase{"NUL_bytes", QByteArray("x\0y\n1\0\t2\n\0", 10), 2},
+                      MalformedCase{"random_bytes", Random(4096) + "\nEND", -1},
+                      MalformedCase{"three_million_lines", QByteArray("v\n") + QByteArray("1\t2\n").repeated(3000000), 2000},
+                      MalformedCase{"wrong_delimiters", "x;y\n1;2\n3;4\n", 2},
+                      MalformedCase{"invalid_UTF_8", "x\ty\n\xff\xfe\t\xc3\n", 1}),
+    [](const ::testing::TestParamInfo<MalformedCase> &info) { return CaseName(info.param.label); });
+
+// ---- Export ----
+
+QByteArray Export(const GridCells &grid, int procedure)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteGridExport(buffer, grid, ExportColumnCount(procedure, grid), Shared().RowLimit - 2, u',', u"\n"));
+    return buffer.data();
+}
+
+TEST_F(GridTransfer, export_writes_names_and_filled_rows_only)
+{
+    Choose(ProcDescriptives);
+    grid.SetText(0, 1, "");
+    EXPECT_EQ(Export(grid, ProcDescriptives), "");  // an empty grid: an empty file
+    LoadTextIntoGrid("Score\n1\n\n2\n3\n");
+    EXPECT_EQ(Export(grid, ProcDescriptives), "Score\n1\n2\n3\n");
+    grid.SetText(2, 1, "");
+    EXPECT_EQ(Export(grid, ProcDescriptives), "Score\n1\n3\n");
+
+    // Without names in row 0 the file starts with the first case.
+    Choose(ProcCorrelation);
+    LoadTextIntoGrid("1\t2\n");
+    grid.SetText(0, 1, "");
+    grid.SetText(0, 2, "");
+    grid.SetText(2, 2, "5");
+    EXPECT_EQ(Export(grid, ProcCorrelation), "1,2\n,5\n");
+}
+
+TEST_F(GridTransfer, export_of_the_regressions_ends_at_the_rightmost_filled_column)
+{
+    Choose(ProcOlsRegression);
+    for (int column : {1, 2, 3, 5})
+        grid.SetText(1, column, QString::number(column));
+    EXPECT_EQ(ExportColumnCount(ProcOlsRegression, grid), 5);
+    EXPECT_EQ(Export(grid, ProcOlsRegression), "Var Y,X1,X2,X3,X4\n1,2,3,,5\n");
+    grid.SetText(0, 9, "name");  // row 0 does not count
+    EXPECT_EQ(ExportColumnCount(ProcOlsRegression, grid), 5);
+
+    Choose(ProcLogisticRegression);
+    EXPECT_EQ(ExportColumnCount(ProcLogisticRegression, grid), 1);
+    grid.SetText(1, 1, "7");
+    EXPECT_EQ(Export(grid, ProcLogisticRegression), "Var Y\n7\n");
+}
+
+TEST_F(GridTransfer, export_reports_a_device_that_refuses_writes)
+{
+    Choose(ProcDescriptives);
+    LoadTextIntoGrid("1\n");
+    FailingDevice device("");  // read-only: every write fails
+    EXPECT_FALSE(WriteGridExport(device, grid, 1, Shared().RowLimit - 2, u',', u"\n"));
+}
+
+// ---- Data limit ----
+
+TEST(DataLimitEntries, are_clamped_and_truncated)
+{
+    const std::vector<std::tuple<QString, int, bool>> cases = {
+        {"50", 100, true},        {"100", 100, false},       {"5000", 5000, false},  {"5000.9", 5000, false},
+        {"100000", 100000, false}, {"250000", 100000, true}, {"word", 100, true},    {"", 100, true},
+        {"NaN", 100, true},
+    };
+    for (const auto &[text, limit, clamped] : cases) {
+        const DataLimitEntry entry = ReadDataLimit(text);
+        EXPECT_EQ(entry.limit, limit) << text.toStdString();
+        EXPECT_EQ(entry.clamped, clamped) << text.toStdString();
+    }
+}
+
+TEST_F(GridTransfer, applying_a_limit_empties_the_grid_and_keeps_other_saved_cells)
+{
+    Choose(ProcCorrelation);
+    LoadTextIntoGrid("1\t2\n3\t4\n");
+    Choose(ProcDescriptives);
+    LoadTextIntoGrid("9\n");
+    ApplyDataLimit(5000);
+    EXPECT_EQ(Shared().RowLimit, 5002);
+    EXPECT_EQ(grid.RowCount(), 5001);
+    EXPECT_EQ(LastFilledRow(), 0);
+    EXPECT_EQ(SavedGridStore().Text(ProcCorrelation, 2, 2), "4");
+    ApplyDataLimit(StartDataLimit);
+    EXPECT_EQ(Shared().RowLimit, 2002);
+    EXPECT_EQ(grid.RowCount(), 2001);
+}
+
+}  // namespace
