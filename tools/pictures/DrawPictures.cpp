@@ -1,8 +1,9 @@
-// Draws every picture of the Resources folder: toolbar icons (32 px), menu
+// Draws the pictures of the Resources folder: toolbar icons (32 px), menu
 // icons (16 px, on white, which the program makes see-through when it loads
 // them), the help window's small buttons in their normal, hover and pressed
 // states, the data-drop target's four states (64 px), list-row markers,
-// window backdrops and the Stat Guide pages.
+// window backdrops. The Stat Guide's pages are drawn from their own sources
+// (tools/stat_guide).
 //
 // Usage: veltrona_draw_pictures <output folder>
 
@@ -416,23 +417,6 @@ QImage Banner()
     return image;
 }
 
-// A Stat Guide page: the width of the guide's canvas and tall enough for
-// its scroll range, headed with the procedure's name.
-QImage GuidePage(const QString &title)
-{
-    const QSize size(668, 935);
-    QImage image = NewImage(size, Backdrop::White);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, size.width(), 56), QColor(34, 70, 125));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Sans Serif"), 18, QFont::Bold));
-    p.drawText(QRect(20, 0, size.width() - 40, 56), Qt::AlignLeft | Qt::AlignVCenter, title);
-    p.setPen(QPen(QColor(34, 70, 125), 1));
-    p.drawLine(20, 70, size.width() - 20, 70);
-    return image;
-}
-
 struct Picture {
     QString fileName;
     std::function<QImage()> draw;
@@ -500,43 +484,6 @@ std::vector<Picture> AllPictures()
     button("Printer16c.png", PrinterArt, ButtonState::Hover);
     button("Printer16d.png", PrinterArt, ButtonState::Pressed);
 
-    struct GuidePageName {
-        const char *file;
-        const char *title;
-    };
-    static const GuidePageName kGuidePages[] = {
-        {"SB0a.png", "Frequencies"},
-        {"SB1.png", "Descriptive Statistics"},
-        {"SB2.png", "Weighted Mean"},
-        {"SB3.png", "Standardized (Z) Score"},
-        {"SB4.png", "Mean Confidence Interval"},
-        {"SB5.png", "Proportion Confidence Interval"},
-        {"SB6.png", "Diagnostic Test Accuracy"},
-        {"SB7.png", "Chi-Square Goodness of Fit"},
-        {"SB8.png", "Chi-Square Test of Independence"},
-        {"SB9.png", "One-Sample Z-Test of Proportions"},
-        {"SB10.png", "Two-Sample Z-Test of Proportions"},
-        {"SB11.png", "One-Sample T-Test of Means"},
-        {"SB12.png", "Two-Sample T-Test of Means"},
-        {"SB13.png", "One-Way Analysis of Variance"},
-        {"SB14.png", "Pearson Correlation"},
-        {"SB15.png", "OLS Regression"},
-        {"SB16.png", "OLS Regression (continued)"},
-        {"SB17.png", "Logistic Regression"},
-        {"SB18.png", "Logistic Regression (continued)"},
-        {"SB19.png", "Z Distribution"},
-        {"SB20.png", "T Distribution"},
-        {"SB22.png", "F Distribution"},
-        {"SB21.png", "Chi Square Distribution"},
-        {"DM1.png", "Decision Table"},
-        {"DM2.png", "Queuing Analysis"},
-        {"DM3.png", "Constant Dollars"},
-        {"DM4.png", "Price Elasticity of Demand"},
-    };
-    for (const GuidePageName &page : kGuidePages) {
-        const QString title = QString::fromUtf8(page.title);
-        add(page.file, [title] { return GuidePage(title); });
-    }
     return pictures;
 }
 
