@@ -28,6 +28,8 @@ public:
             Close();
             return;
         }
+        if (line.count(QLatin1Char('`')) % 2 != 0)
+            Error(number, QStringLiteral("a quote is not closed on its line"));
         const bool indented = raw.startsWith(QLatin1Char(' '));
         if (open_ && open_->kind == GuideBlock::ListItem && indented) {
             Append(line);
@@ -62,8 +64,6 @@ public:
         } else {
             Start(GuideBlock::Paragraph, line);
         }
-        if (line.count(QLatin1Char('`')) % 2 != 0)
-            Error(number, QStringLiteral("a quote is not closed on its line"));
     }
 
     void Close()

@@ -74,6 +74,8 @@ const MarkupCase kMarkupCases[] = {
     {"no title", "text\n", {K::Paragraph}, {"text"}, 1},
     {"a title after the text", "text\n\n# Title\n", {K::Paragraph, K::Title}, {"text", "Title"}, 2},
     {"a quote left open", "# Title\nthe `Mean\nline`\n", {K::Title, K::Paragraph}, {"Title", "the `Mean line`"}, 2},
+    {"a quote left open in a list item", "# Title\n- the `Mean\n  line`\n", {K::Title, K::ListItem},
+     {"Title", "the `Mean line`"}, 2},
     {"a malformed or empty excerpt", "# Title\n[report 5]\n[report 5-2]\n", {K::Title, K::ReportLines}, {"Title"}, 2},
 };
 
