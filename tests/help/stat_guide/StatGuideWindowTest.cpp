@@ -18,6 +18,8 @@
 #include "ui/main_window/MainWindowHooks.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -155,6 +157,7 @@ private Q_SLOTS:
     void print_draws_the_top_of_the_page_at_half_size();
     void a_cancelled_print_prints_nothing();
     void a_missing_page_file_shows_nothing_and_prints_nothing();
+    void the_build_draws_every_page_at_the_canvas_size();
 
 private:
     MainWindow *Main() { return MainWindowInstance(); }
@@ -619,6 +622,37 @@ void StatGuideWindowTest::a_missing_page_file_shows_nothing_and_prints_nothing()
     WritePages(partial.path());
     QTest::mouseClick(guide->BackButton(), Qt::LeftButton);
     QCOMPARE(PageShown(guide), 8);
+}
+
+// The pages the build draws from their written sources, read from the
+// program's own Resources folder: each the canvas's width and the bar's
+// whole range high, with writing on it, and no two alike.
+void StatGuideWindowTest::the_build_draws_every_page_at_the_canvas_size()
+{
+    SetResourcesFolderOverride(QString());
+    const QDir resources(ResourcesFolder());
+    QSet<QByteArray> drawn;
+    for (int page = 0; page < StatGuidePageCount; ++page) {
+        const QString file = resources.filePath(StatGuidePictureFile(page));
+        const QImage image(file);
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), QSize(668, 935));
+        // Dark writing below the title band, and the band itself.
+        int darkRows = 0;
+        for (int y = 70; y < 900; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 100) {
+                    ++darkRows;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(darkRows > 100, qPrintable(file));
+        QVERIFY(image.pixelColor(5, 5).lightness() < 128);
+        const QByteArray bits(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+        drawn.insert(bits);
+    }
+    QCOMPARE(drawn.size(), StatGuidePageCount);
 }
 
 VELTRONA_GUI_TEST_MAIN(StatGuideWindowTest)
