@@ -90,8 +90,9 @@ TEST_P(TextLoads, fill_the_grid_and_report)
     Choose(c.procedure);
     const QStringList laidOut = Row(0, c.lastColumn);
     LoadTextIntoGrid(c.text);
-    if (c.rows.front().first > 0)
+    if (c.rows.front().first > 0) {
         EXPECT_EQ(Row(0, c.lastColumn), laidOut) << "row 0 as laid out";
+    }
     for (const auto &[row, cells] : c.rows)
         EXPECT_EQ(Row(row, c.lastColumn), cells) << "row " << row;
     EXPECT_EQ(LastFilledRow(), c.rows.back().first);
@@ -287,8 +288,9 @@ protected:
         SCOPED_TRACE(road);
         EXPECT_EQ(grid.RowCount(), 2001);
         EXPECT_EQ(grid.ColumnCount(), 12);
-        if (GetParam().lastRow >= 0)
+        if (GetParam().lastRow >= 0) {
             EXPECT_EQ(LastFilledRow(), GetParam().lastRow);
+        }
         EXPECT_TRUE(view.status.startsWith("Ready: "));
     }
 };

@@ -150,8 +150,9 @@ TEST(TryReadGroupedNumber, takes_only_a_whole_text_that_is_a_number)
         SCOPED_TRACE(c.text);
         double value = 0.0;
         EXPECT_EQ(TryReadGroupedNumber(QString::fromLatin1(c.text), value), c.number);
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(value, c.expected);
+        }
     }
 }
 

@@ -140,8 +140,9 @@ TEST_F(PriceElasticityRunTest, without_an_equilibrium_the_run_completes_with_no_
         EXPECT_EQ(ReportLine(QStringLiteral("Breakeven Price")), NoEquilibrium);
         EXPECT_TRUE(tab.summary.endsWith(QLatin1Char('\n') + NoEquilibrium));
         EXPECT_EQ(Cells(ReportLine(QStringLiteral("Price  ")))[3], QString::fromLatin1(c.breakevenPrice));
-        if (c.breakevenDemand)
+        if (c.breakevenDemand) {
             EXPECT_EQ(Cells(ReportLine(QStringLiteral("Demand (n)")))[3], QString::fromLatin1(c.breakevenDemand));
+        }
         EXPECT_EQ(log.rows.size(), entries + 1);
         EXPECT_EQ(tab.status, ResultsReadyText);
     }

@@ -189,7 +189,7 @@ void StatGuideWindow::ConnectHandlers()
     connect(scrollBar_, &QScrollBar::valueChanged, this, &StatGuideWindow::ScrollBar1_ValueChanged);
     // After the popup is filled, so that only the user's picks arrive.
     connect(popup_, &QComboBox::currentIndexChanged, this, &StatGuideWindow::PopupMenu1_Change);
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, closeButton_, &QPushButton::click);
     }

@@ -315,8 +315,9 @@ TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
         ASSERT_EQ(grid.log.size(), 1u);
         EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic"));
         EXPECT_EQ(Statistic("Model -2 Log Likelihood"), QString::fromLatin1(c.model2LL));
-        if (!c.coefficientRows.isEmpty())
+        if (!c.coefficientRows.isEmpty()) {
             EXPECT_EQ(CoefficientRows(), c.coefficientRows);
+        }
     }
 }
 
