@@ -2,6 +2,7 @@
 
 #include "base/Prompts.h"
 #include "base/SharedState.h"
+#include "base/WindowRegistry.h"
 #include "base/NumberText.h"
 #include "data/DataLimit.h"
 #include "data/DataManager.h"
@@ -27,6 +28,8 @@
 namespace veltrona {
 
 namespace {
+
+const QString DataWindowFullName = QStringLiteral("DataWindow.DataWindow");
 
 constexpr int ListRowHeight = 18;
 constexpr int AnalysisListLeft = 216;
@@ -69,7 +72,7 @@ DataWindow::DataWindow() : QWidget(nullptr, Qt::Window)
 {
     // Open from here on: the open event reaches this window through
     // DataWindowInstance().
-    DataWindows().window = this;
+    RegisterOpenWindow(this, DataWindowFullName);
     setObjectName(QStringLiteral("DataWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
@@ -82,12 +85,6 @@ DataWindow::DataWindow() : QWidget(nullptr, Qt::Window)
     ConnectControls();
     show();
     Event_Open();
-}
-
-DataWindow::~DataWindow()
-{
-    if (DataWindows().window == this)
-        DataWindows().window = nullptr;
 }
 
 template <class W>
@@ -275,8 +272,8 @@ void DataWindow::showEvent(QShowEvent *event)
 void DataWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && DataWindows().window == this)
-        DataWindows().window = nullptr;
+    if (event->isAccepted())
+        MarkWindowClosed(this);
 }
 
 // Close is the default and the cancel button: Return and Escape press it
@@ -517,14 +514,17 @@ void DataWindow::IndependentList_DragExit()
 
 DataWindow *DataWindowInstance()
 {
-    if (DataWindow *open = DataWindows().window)
-        return open;
-    return new DataWindow;
+    return SingleWindowInstance<DataWindow>(DataWindowFullName);
+}
+
+DataWindow *OpenDataWindow()
+{
+    return qobject_cast<DataWindow *>(FindOpenWindow(DataWindowFullName));
 }
 
 bool DataWindowIsOpen()
 {
-    return DataWindows().window != nullptr;
+    return OpenDataWindow() != nullptr;
 }
 
 void ConfigureDataManagerLists()

@@ -35,7 +35,6 @@ public:
     // Registers itself as the open Data Manager, builds its controls, shows
     // itself and runs its open event.
     DataWindow();
-    ~DataWindow() override;
 
     QPushButton *CloseButton() const { return closeButton_; }                 // PushButton2
     QTabWidget *PageTabs() const { return pageTabs_; }                        // TabPanel1
@@ -155,6 +154,8 @@ private:
 // The open Data Manager, or a new one (shown, its open event run) when none
 // is open.
 DataWindow *DataWindowInstance();
+// The open Data Manager window, or nullptr; makes none.
+DataWindow *OpenDataWindow();
 bool DataWindowIsOpen();
 
 // Fits the analysis and independent lists to CurrentProcedure (making the

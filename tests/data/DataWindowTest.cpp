@@ -61,7 +61,7 @@ const QString ImportError = QStringLiteral("message Import Error\n\nThere was an
 
 DataWindow *Manager()
 {
-    return DataWindows().window;
+    return OpenDataWindow();
 }
 
 QStringList Rows(const VariableListWidget *list)

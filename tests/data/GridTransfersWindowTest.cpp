@@ -131,7 +131,7 @@ void GridTransfersWindowTest::init()
 
 void GridTransfersWindowTest::cleanup()
 {
-    delete DataWindows().window;
+    delete OpenDataWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete window;
     SetDataExchangeActions(nullptr);
@@ -157,7 +157,7 @@ QString GridTransfersWindowTest::WriteFile(const QString &name, const QByteArray
 DataWindow *GridTransfersWindowTest::OpenLimitPage()
 {
     OpenDataManager();
-    DataWindow *manager = DataWindows().window;
+    DataWindow *manager = OpenDataWindow();
     manager->PageTabs()->setCurrentIndex(1);
     return manager;
 }
