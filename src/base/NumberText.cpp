@@ -188,8 +188,11 @@ constexpr int FixedBufferSize = 420;
 
 void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    char16_t *units = out.data() + at;
     for (qsizetype i = 0; i < length; ++i)
-        out.append(char16_t(text[i]));
+        units[i] = char16_t(text[i]);
 }
 
 // The decimal digits of value, last digit first, two at a time; returns
@@ -242,11 +245,13 @@ void AppendText(NumberTextBuffer &out, QStringView text)
 // arithmetic on the exact binary value, which gives the same digits.
 int FixedDigitsSmall(double magnitude, int places, char *buffer);
 
-// 10^places for the places FixedDigitsSmall takes.
+// 10^places for the places FixedDigitsSmall takes, and up to 10^18, the
+// bound of its scaled values, for counting their digits.
 constexpr std::uint64_t PowersOfTen[] = {
     1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
     1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
-    100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull,
 };
 
 // The largest magnitude FixedDigitsSmall takes for each number of places:
@@ -326,9 +331,12 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
 
     // The digits of scaled with the point before the last `places` of them
     // and at least one digit before the point, written from the last one.
-    int integerDigits = 1;
-    for (std::uint64_t integer = scaled / PowersOfTen[places]; integer >= 10; integer /= 10)
-        ++integerDigits;
+    // (Counted by comparisons: a division by a power of ten chosen at run
+    // time costs more than the whole digit loop below.)
+    int digits = 1;
+    while (digits < 19 && scaled >= PowersOfTen[digits])
+        ++digits;
+    const int integerDigits = std::max(digits - places, 1);
     const int length = integerDigits + (places > 0 ? places + 1 : 0);
     char *first = buffer + length;
     int decimals = places;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace veltrona {
@@ -201,19 +202,35 @@ void AppendLine(QString &report, const ReportLineBuffer &line)
     report.append(line.View());
 }
 
+// The pieces of a report line are a few units to a few dozen, where a call
+// of the library's copy or fill costs more than the work: they are moved
+// eight bytes at a time here. A fill may write past its end, into room
+// reserved for it (RepeatSlack units), which the next piece overwrites.
+constexpr qsizetype RepeatSlack = 3;
+
 void ReportLineBuffer::Append(QStringView text)
 {
-    Reserve(text.size());
-    std::copy(text.utf16(), text.utf16() + text.size(), units_ + size_);
-    size_ += text.size();
+    const qsizetype n = text.size();
+    Reserve(n);
+    const char16_t *from = text.utf16();
+    char16_t *to = units_ + size_;
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        std::memcpy(to + i, from + i, 4 * sizeof(char16_t));
+    for (; i < n; ++i)
+        to[i] = from[i];
+    size_ += n;
 }
 
 void ReportLineBuffer::AppendRepeated(char16_t unit, qsizetype count)
 {
     if (count <= 0)
         return;
-    Reserve(count);
-    std::fill(units_ + size_, units_ + size_ + count, unit);
+    Reserve(count + RepeatSlack);
+    const std::uint64_t four = unit * 0x0001000100010001ull;
+    char16_t *to = units_ + size_;
+    for (qsizetype i = 0; i < count; i += 4)
+        std::memcpy(to + i, &four, sizeof four);
     size_ += count;
 }
 
@@ -267,10 +284,31 @@ QString LookupValueLabel(const QString &value)
     return row == 0 ? value : Shared().ValueLabels[row][2];
 }
 
-QStringView ValueLabelView(QStringView value)
+ValueLabelLookup::ValueLabelLookup()
 {
-    const int row = ValueLabelRow(value);
-    return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
+    const SharedState &shared = Shared();
+    for (int row = 1; row < ValueLabelRows; ++row) {
+        if (!shared.ValueLabels[row][1].isEmpty())
+            usedRows_[size_t(usedCount_++)] = row;
+    }
+}
+
+QStringView ValueLabelLookup::View(QStringView value) const
+{
+    // An empty value matches the first unused row: the full search finds it.
+    if (value.isEmpty()) {
+        const int row = ValueLabelRow(value);
+        return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
+    }
+    if (usedCount_ == 0)
+        return value;
+    const SharedState &shared = Shared();
+    for (int k = 0; k < usedCount_; ++k) {
+        const int row = usedRows_[size_t(k)];
+        if (QStringView(shared.ValueLabels[row][1]).compare(value, Qt::CaseInsensitive) == 0)
+            return QStringView(shared.ValueLabels[row][2]);
+    }
+    return value;
 }
 
 std::int32_t ToInteger(double value)

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include "base/NumberText.h"
+#include "base/SharedState.h"
 #include "output/OutputState.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -102,8 +104,21 @@ QString NotesFooter();
 
 // The label of value from ValueLabels (case-insensitive), else value itself.
 QString LookupValueLabel(const QString &value);
-// The same as a view, valid while value and ValueLabels stay as they are.
-QStringView ValueLabelView(QStringView value);
+
+// The same look-up for a report that names every category: the rows of
+// ValueLabels in use are found once, when the lookup is made, so a table
+// without labels costs nothing a category. Views stay valid while value and
+// ValueLabels stay as they are.
+class ValueLabelLookup
+{
+public:
+    ValueLabelLookup();
+    QStringView View(QStringView value) const;
+
+private:
+    std::array<int, ValueLabelRows> usedRows_{};
+    int usedCount_ = 0;
+};
 
 // value without its fraction (toward zero), held to the 32-bit range;
 // not-a-number gives 0.

@@ -107,6 +107,7 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
     int lastCount = 0;
     ReportLineBuffer countAndBar;
     QString countCell;
+    const ValueLabelLookup labels;
     int bar = firstBar;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
@@ -115,7 +116,7 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
         QString text = CategoryText(row, table.numeric);
 
         ReportLineBuffer line;
-        AppendColumnLeft(line, ValueLabelView(text), 20);
+        AppendColumnLeft(line, labels.View(text), 20);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
             countAndBar.Clear();
