@@ -188,9 +188,7 @@ constexpr int FixedBufferSize = 420;
 
 void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
-    const qsizetype at = out.size();
-    out.resize(at + length);
-    char16_t *units = out.data() + at;
+    char16_t *units = out.Extend(length);
     for (qsizetype i = 0; i < length; ++i)
         units[i] = char16_t(text[i]);
 }
@@ -222,7 +220,7 @@ int ReversedDigits(std::uint64_t value, char *digits)
 
 void AppendText(NumberTextBuffer &out, QStringView text)
 {
-    out.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    out.Append(text);
 }
 
 // Writes magnitude (finite, not negative) rounded to places decimals into
@@ -352,10 +350,13 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     }
     if (places > 0)
         *--first = '.';
-    do {
+    for (; first - buffer >= 2; scaled /= 100) {
+        const auto pair = size_t(scaled % 100) * 2;
+        *--first = DigitPairs[pair + 1];
+        *--first = DigitPairs[pair];
+    }
+    if (first > buffer)
         *--first = char('0' + scaled % 10);
-        scaled /= 10;
-    } while (first > buffer);
     return length;
 }
 
@@ -379,7 +380,7 @@ void AppendSpecial(NumberTextBuffer &out, double value, bool showSign)
         return;
     }
     if (value < 0 && showSign)
-        out.append(u'-');
+        out.Append(u'-');
     AppendText(out, QStringView(InfinityText));
 }
 
@@ -389,9 +390,9 @@ void AppendLiteral(NumberTextBuffer &out, QStringView literal, bool minus)
     for (QChar c : literal) {
         if (c == u'-') {
             if (minus)
-                out.append(u'-');
+                out.Append(u'-');
         } else {
-            out.append(c.unicode());
+            out.Append(c.unicode());
         }
     }
 }
@@ -499,7 +500,7 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
         // the point, every decimal place shown.
         const bool nonZero = std::any_of(buffer, buffer + length, [](char c) { return c >= '1' && c <= '9'; });
         if (value < 0 && nonZero && mask.showsSign)
-            out.append(u'-');
+            out.Append(u'-');
         AppendAscii(out, buffer, length);
         return;
     }
@@ -532,11 +533,11 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
     const int digitCount = zeros + significant;
     for (int i = 0; i < digitCount; ++i) {
         if (mask.grouping && i > 0 && (digitCount - i) % 3 == 0)
-            out.append(u',');
-        out.append(i < zeros ? u'0' : char16_t(buffer[start + i - zeros]));
+            out.Append(u',');
+        out.Append(i < zeros ? u'0' : char16_t(buffer[start + i - zeros]));
     }
     if (decimalCount > 0) {
-        out.append(u'.');
+        out.Append(u'.');
         AppendAscii(out, decimals, decimalCount);
     }
     AppendLiteral(out, mask.suffix, minus);
@@ -549,7 +550,7 @@ void AppendGeneral(NumberTextBuffer &out, double value)
         return;
     }
     if (value == 0) {
-        out.append(u'0');  // also for -0
+        out.Append(u'0');  // also for -0
         return;
     }
     // A whole number below 10^15 is its digits: the shortest form of a whole
@@ -557,11 +558,11 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
         if (value < 0)
-            out.append(u'-');
+            out.Append(u'-');
         char digits[20];
         int count = ReversedDigits(static_cast<std::uint64_t>(magnitude), digits);
         while (count > 0)
-            out.append(char16_t(digits[--count]));
+            out.Append(char16_t(digits[--count]));
         return;
     }
 
@@ -580,7 +581,7 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     // Plain notation: place the point among the significant digits.
     const char *p = sci;
     if (*p == '-') {
-        out.append(u'-');
+        out.Append(u'-');
         ++p;
     }
     char digits[20];
@@ -590,17 +591,17 @@ void AppendGeneral(NumberTextBuffer &out, double value)
             digits[count++] = *p;
     }
     if (exponent < 0) {
-        out.append(u'0');
-        out.append(u'.');
+        out.Append(u'0');
+        out.Append(u'.');
         for (int i = 0; i < -exponent - 1; ++i)
-            out.append(u'0');
+            out.Append(u'0');
         AppendAscii(out, digits, count);
     } else {
         const int integerDigits = exponent + 1;
         for (int i = 0; i < integerDigits; ++i)
-            out.append(i < count ? char16_t(digits[i]) : u'0');
+            out.Append(i < count ? char16_t(digits[i]) : u'0');
         if (count > integerDigits) {
-            out.append(u'.');
+            out.Append(u'.');
             AppendAscii(out, digits + integerDigits, count - integerDigits);
         }
     }
@@ -610,7 +611,7 @@ QString FormatMask(double value, const NumberMask &mask)
 {
     NumberTextBuffer out;
     AppendMasked(out, value, mask);
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return out.View().toString();
 }
 
 QString FormatMask(double value, const QString &mask)
@@ -622,7 +623,7 @@ QString FormatGeneral(double value)
 {
     NumberTextBuffer out;
     AppendGeneral(out, value);
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return out.View().toString();
 }
 
 }  // namespace veltrona

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace veltrona {
@@ -81,15 +80,15 @@ void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d
     NumberTextBuffer text;
     if (d >= 0 && d < (long long)N) {
         AppendMasked(text, value, masks[size_t(d)]);
-        if (text.size() > limit) {
-            text.clear();
+        if (text.Size() > limit) {
+            text.Clear();
             AppendGeneral(text, value);
         }
     } else {
         AppendGeneral(text, value);
     }
-    line.AppendRepeated(u' ', text.size() > width ? 2 : width - text.size());
-    line.Append(QStringView(text.constData(), text.size()));
+    line.AppendRepeated(u' ', text.Size() > width ? 2 : width - text.Size());
+    line.Append(text.View());
 }
 
 // The first width - 1 characters of text and one blank: exactly width
@@ -169,7 +168,7 @@ void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
         mask.decimalPlaces = std::clamp(decimals, 0, 100);
         AppendMasked(text, value, mask);
     }
-    line.Append(QStringView(text.constData(), text.size()));
+    line.Append(text.View());
 }
 
 QString FormatTrimmed(double value, int decimals)
@@ -200,48 +199,6 @@ void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width)
 void AppendLine(QString &report, const ReportLineBuffer &line)
 {
     report.append(line.View());
-}
-
-// The pieces of a report line are a few units to a few dozen, where a call
-// of the library's copy or fill costs more than the work: they are moved
-// eight bytes at a time here. A fill may write past its end, into room
-// reserved for it (RepeatSlack units), which the next piece overwrites.
-constexpr qsizetype RepeatSlack = 3;
-
-void ReportLineBuffer::Append(QStringView text)
-{
-    const qsizetype n = text.size();
-    Reserve(n);
-    const char16_t *from = text.utf16();
-    char16_t *to = units_ + size_;
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4)
-        std::memcpy(to + i, from + i, 4 * sizeof(char16_t));
-    for (; i < n; ++i)
-        to[i] = from[i];
-    size_ += n;
-}
-
-void ReportLineBuffer::AppendRepeated(char16_t unit, qsizetype count)
-{
-    if (count <= 0)
-        return;
-    Reserve(count + RepeatSlack);
-    const std::uint64_t four = unit * 0x0001000100010001ull;
-    char16_t *to = units_ + size_;
-    for (qsizetype i = 0; i < count; i += 4)
-        std::memcpy(to + i, &four, sizeof four);
-    size_ += count;
-}
-
-void ReportLineBuffer::Grow(qsizetype needed)
-{
-    const qsizetype capacity = std::max(needed, 2 * capacity_);
-    auto units = std::make_unique<char16_t[]>(size_t(capacity));
-    std::copy(units_, units_ + size_, units.get());
-    heap_ = std::move(units);
-    units_ = heap_.get();
-    capacity_ = capacity;
 }
 
 QString ColumnRight(const QString &text, int width)

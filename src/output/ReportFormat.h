@@ -5,11 +5,11 @@
 
 #include "base/NumberText.h"
 #include "base/SharedState.h"
+#include "base/TextBuffer.h"
 #include "output/OutputState.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -23,44 +23,8 @@ namespace veltrona {
 
 // A line of a report being composed. Reports of thousands of lines compose
 // each line here, column by column, and add it to the report whole, without
-// making a string of each piece. Lines of up to 256 characters need no
-// allocation.
-class ReportLineBuffer
-{
-public:
-    ReportLineBuffer() = default;
-    ReportLineBuffer(const ReportLineBuffer &) = delete;
-    ReportLineBuffer &operator=(const ReportLineBuffer &) = delete;
-
-    qsizetype Size() const { return size_; }
-    QStringView View() const { return QStringView(units_, size_); }
-
-    void Append(char16_t unit)
-    {
-        Reserve(1);
-        units_[size_++] = unit;
-    }
-    void Append(QStringView text);
-    void AppendRepeated(char16_t unit, qsizetype count);
-    void RemoveLast() { --size_; }
-    void Clear() { size_ = 0; }
-
-private:
-    static constexpr qsizetype LocalUnits = 256;
-
-    void Reserve(qsizetype more)
-    {
-        if (size_ + more > capacity_)
-            Grow(size_ + more);
-    }
-    void Grow(qsizetype needed);
-
-    char16_t local_[LocalUnits];
-    std::unique_ptr<char16_t[]> heap_;
-    char16_t *units_ = local_;
-    qsizetype size_ = 0;
-    qsizetype capacity_ = LocalUnits;
-};
+// making a string of each piece.
+using ReportLineBuffer = TextBuffer;
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks

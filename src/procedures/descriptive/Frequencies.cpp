@@ -239,7 +239,7 @@ RunResult RunFrequencies(const RunInput &input)
     report += fit.block;
     report += LineEnd;
     // The ranking cells, at most two a category, and the six below.
-    result.cells.reserve(2 * table.rows.size() + 6);
+    result.cells.Reserve(2 * table.rows.size() + 6);
     AppendParetoBlock(report, table, lastCaseRow, result);
     report += LineEnd;
     report += NotesFooter();
