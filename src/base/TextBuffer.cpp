@@ -1,16 +1,9 @@
 #include "base/TextBuffer.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace veltrona {
-
-// The pieces of a text are a few units to a few dozen, where a call of the
-// library's copy or fill costs more than the work: they are moved sixteen
-// bytes at a time here. A fill may write past its end, into room reserved
-// for it (RepeatSlack units), which the next piece overwrites.
-constexpr qsizetype RepeatSlack = 7;
 
 void TextBuffer::Append(QStringView text)
 {
@@ -28,19 +21,6 @@ void TextBuffer::Append(QStringView text)
     for (; i < n; ++i)
         to[i] = from[i];
     size_ += n;
-}
-
-void TextBuffer::AppendRepeated(char16_t unit, qsizetype count)
-{
-    if (count <= 0)
-        return;
-    Reserve(count + RepeatSlack);
-    const std::uint64_t four = unit * 0x0001000100010001ull;
-    const std::uint64_t eight[2] = {four, four};
-    char16_t *to = units_ + size_;
-    for (qsizetype i = 0; i < count; i += 8)
-        std::memcpy(to + i, eight, sizeof eight);
-    size_ += count;
 }
 
 void TextBuffer::Grow(qsizetype needed)

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 // A text being composed a piece at a time: a number being formatted, a line
@@ -26,8 +28,23 @@ public:
         Reserve(1);
         units_[size_++] = unit;
     }
+    // The pieces of a text are a few units to a few dozen, where a call of
+    // the library's copy or fill costs more than the work: they are moved
+    // sixteen bytes at a time here. A fill may write past its end, into room
+    // reserved for it (RepeatSlack units), which the next piece overwrites.
     void Append(QStringView text);
-    void AppendRepeated(char16_t unit, qsizetype count);
+    void AppendRepeated(char16_t unit, qsizetype count)
+    {
+        if (count <= 0)
+            return;
+        Reserve(count + RepeatSlack);
+        const std::uint64_t four = unit * 0x0001000100010001ull;
+        const std::uint64_t eight[2] = {four, four};
+        char16_t *to = units_ + size_;
+        for (qsizetype i = 0; i < count; i += 8)
+            std::memcpy(to + i, eight, sizeof eight);
+        size_ += count;
+    }
     // Makes the text count units longer and returns the first of them, for
     // the caller to fill.
     char16_t *Extend(qsizetype count)
@@ -42,6 +59,7 @@ public:
 
 private:
     static constexpr qsizetype LocalUnits = 256;
+    static constexpr qsizetype RepeatSlack = 7;
 
     void Reserve(qsizetype more)
     {
