@@ -318,9 +318,11 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     std::uint64_t scaled = 0;
     if (magnitude == 0) {
         scaled = 0;
-    } else if (shift <= 0) {
-        scaled = static_cast<std::uint64_t>(product << -shift);  // a whole number below 10^18
-    } else if (shift < 128) {
+    } else if (std::trunc(magnitude) == magnitude) {
+        // A whole number (counts, whole values) needs no rounding: below
+        // 10^18 / 10^places, its scaled value is exact in 64 bits.
+        scaled = static_cast<std::uint64_t>(magnitude) * PowersOfTen[places];
+    } else if (shift < 128) {  // and above 0: only a whole number has shift <= 0
         const unsigned __int128 whole = product >> shift;
         const unsigned __int128 rest = product - (whole << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
