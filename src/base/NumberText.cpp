@@ -188,8 +188,9 @@ constexpr int FixedBufferSize = 420;
 
 void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
 {
+    char16_t *units = out.Extend(length);
     for (qsizetype i = 0; i < length; ++i)
-        out.append(char16_t(text[i]));
+        units[i] = char16_t(text[i]);
 }
 
 // The decimal digits of value, last digit first, two at a time; returns
@@ -219,7 +220,7 @@ int ReversedDigits(std::uint64_t value, char *digits)
 
 void AppendText(NumberTextBuffer &out, QStringView text)
 {
-    out.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    out.Append(text);
 }
 
 // Writes magnitude (finite, not negative) rounded to places decimals into
@@ -242,11 +243,13 @@ void AppendText(NumberTextBuffer &out, QStringView text)
 // arithmetic on the exact binary value, which gives the same digits.
 int FixedDigitsSmall(double magnitude, int places, char *buffer);
 
-// 10^places for the places FixedDigitsSmall takes.
+// 10^places for the places FixedDigitsSmall takes, and up to 10^18, the
+// bound of its scaled values, for counting their digits.
 constexpr std::uint64_t PowersOfTen[] = {
     1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
     1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
-    100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull,
 };
 
 // The largest magnitude FixedDigitsSmall takes for each number of places:
@@ -315,9 +318,11 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     std::uint64_t scaled = 0;
     if (magnitude == 0) {
         scaled = 0;
-    } else if (shift <= 0) {
-        scaled = static_cast<std::uint64_t>(product << -shift);  // a whole number below 10^18
-    } else if (shift < 128) {
+    } else if (std::trunc(magnitude) == magnitude) {
+        // A whole number (counts, whole values) needs no rounding: below
+        // 10^18 / 10^places, its scaled value is exact in 64 bits.
+        scaled = static_cast<std::uint64_t>(magnitude) * PowersOfTen[places];
+    } else if (shift < 128) {  // and above 0: only a whole number has shift <= 0
         const unsigned __int128 whole = product >> shift;
         const unsigned __int128 rest = product - (whole << shift);
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
@@ -326,9 +331,12 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
 
     // The digits of scaled with the point before the last `places` of them
     // and at least one digit before the point, written from the last one.
-    int integerDigits = 1;
-    for (std::uint64_t integer = scaled / PowersOfTen[places]; integer >= 10; integer /= 10)
-        ++integerDigits;
+    // (Counted by comparisons: a division by a power of ten chosen at run
+    // time costs more than the whole digit loop below.)
+    int digits = 1;
+    while (digits < 19 && scaled >= PowersOfTen[digits])
+        ++digits;
+    const int integerDigits = std::max(digits - places, 1);
     const int length = integerDigits + (places > 0 ? places + 1 : 0);
     char *first = buffer + length;
     int decimals = places;
@@ -344,10 +352,13 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     }
     if (places > 0)
         *--first = '.';
-    do {
+    for (; first - buffer >= 2; scaled /= 100) {
+        const auto pair = size_t(scaled % 100) * 2;
+        *--first = DigitPairs[pair + 1];
+        *--first = DigitPairs[pair];
+    }
+    if (first > buffer)
         *--first = char('0' + scaled % 10);
-        scaled /= 10;
-    } while (first > buffer);
     return length;
 }
 
@@ -371,7 +382,7 @@ void AppendSpecial(NumberTextBuffer &out, double value, bool showSign)
         return;
     }
     if (value < 0 && showSign)
-        out.append(u'-');
+        out.Append(u'-');
     AppendText(out, QStringView(InfinityText));
 }
 
@@ -381,9 +392,9 @@ void AppendLiteral(NumberTextBuffer &out, QStringView literal, bool minus)
     for (QChar c : literal) {
         if (c == u'-') {
             if (minus)
-                out.append(u'-');
+                out.Append(u'-');
         } else {
-            out.append(c.unicode());
+            out.Append(c.unicode());
         }
     }
 }
@@ -491,7 +502,7 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
         // the point, every decimal place shown.
         const bool nonZero = std::any_of(buffer, buffer + length, [](char c) { return c >= '1' && c <= '9'; });
         if (value < 0 && nonZero && mask.showsSign)
-            out.append(u'-');
+            out.Append(u'-');
         AppendAscii(out, buffer, length);
         return;
     }
@@ -524,11 +535,11 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
     const int digitCount = zeros + significant;
     for (int i = 0; i < digitCount; ++i) {
         if (mask.grouping && i > 0 && (digitCount - i) % 3 == 0)
-            out.append(u',');
-        out.append(i < zeros ? u'0' : char16_t(buffer[start + i - zeros]));
+            out.Append(u',');
+        out.Append(i < zeros ? u'0' : char16_t(buffer[start + i - zeros]));
     }
     if (decimalCount > 0) {
-        out.append(u'.');
+        out.Append(u'.');
         AppendAscii(out, decimals, decimalCount);
     }
     AppendLiteral(out, mask.suffix, minus);
@@ -541,7 +552,7 @@ void AppendGeneral(NumberTextBuffer &out, double value)
         return;
     }
     if (value == 0) {
-        out.append(u'0');  // also for -0
+        out.Append(u'0');  // also for -0
         return;
     }
     // A whole number below 10^15 is its digits: the shortest form of a whole
@@ -549,11 +560,11 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
         if (value < 0)
-            out.append(u'-');
+            out.Append(u'-');
         char digits[20];
         int count = ReversedDigits(static_cast<std::uint64_t>(magnitude), digits);
         while (count > 0)
-            out.append(char16_t(digits[--count]));
+            out.Append(char16_t(digits[--count]));
         return;
     }
 
@@ -572,7 +583,7 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     // Plain notation: place the point among the significant digits.
     const char *p = sci;
     if (*p == '-') {
-        out.append(u'-');
+        out.Append(u'-');
         ++p;
     }
     char digits[20];
@@ -582,17 +593,17 @@ void AppendGeneral(NumberTextBuffer &out, double value)
             digits[count++] = *p;
     }
     if (exponent < 0) {
-        out.append(u'0');
-        out.append(u'.');
+        out.Append(u'0');
+        out.Append(u'.');
         for (int i = 0; i < -exponent - 1; ++i)
-            out.append(u'0');
+            out.Append(u'0');
         AppendAscii(out, digits, count);
     } else {
         const int integerDigits = exponent + 1;
         for (int i = 0; i < integerDigits; ++i)
-            out.append(i < count ? char16_t(digits[i]) : u'0');
+            out.Append(i < count ? char16_t(digits[i]) : u'0');
         if (count > integerDigits) {
-            out.append(u'.');
+            out.Append(u'.');
             AppendAscii(out, digits + integerDigits, count - integerDigits);
         }
     }
@@ -602,7 +613,7 @@ QString FormatMask(double value, const NumberMask &mask)
 {
     NumberTextBuffer out;
     AppendMasked(out, value, mask);
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return out.View().toString();
 }
 
 QString FormatMask(double value, const QString &mask)
@@ -614,7 +625,7 @@ QString FormatGeneral(double value)
 {
     NumberTextBuffer out;
     AppendGeneral(out, value);
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+    return out.View().toString();
 }
 
 }  // namespace veltrona

@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <QStringView>
-#include <QVarLengthArray>
+
+#include "base/TextBuffer.h"
 
 // Numbers as text: the one numeric-text test, the one text-to-number
 // conversion, the mask formatter and the general number format used by every
@@ -75,7 +76,7 @@ QString FormatGeneral(double value);
 // The same formatters writing into a caller's buffer, for callers that pad or
 // measure the text before making a QString of it (report columns format many
 // thousands of values).
-using NumberTextBuffer = QVarLengthArray<char16_t, 512>;
+using NumberTextBuffer = TextBuffer;
 void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask);
 void AppendGeneral(NumberTextBuffer &out, double value);
 

@@ -205,7 +205,7 @@ void CellColumn::SetUnits(int row, const Unit *units, qsizetype length, bool lat
         chunk.reset();
 }
 
-void CellColumn::Set(int row, const QString &text)
+void CellColumn::Set(int row, QStringView text)
 {
     SetUnits(row, text.utf16(), text.size(), IsLatin1(text));
 }
@@ -305,7 +305,7 @@ QString GridCells::Text(int row, int column) const
     return columns_[static_cast<size_t>(column)].At(row);
 }
 
-void GridCells::SetText(int row, int column, const QString &text)
+void GridCells::SetText(int row, int column, QStringView text)
 {
     if (!Contains(row, column))
         return;

@@ -35,7 +35,7 @@ public:
     QString At(int row) const;
     bool IsEmptyAt(int row) const;
     // Writes one row's text. Rows outside the column are ignored.
-    void Set(int row, const QString &text);
+    void Set(int row, QStringView text);
     void Set(int row, QLatin1StringView text);
     // Grows with empty rows or drops the rows from `rows` on.
     void Resize(int rows);
@@ -94,7 +94,8 @@ public:
     // Text of a cell; empty outside the grid.
     QString Text(int row, int column) const;
     // Only cells that exist are written; writes elsewhere are ignored.
-    void SetText(int row, int column, const QString &text);
+    void SetText(int row, int column, const QString &text) { SetText(row, column, QStringView(text)); }
+    void SetText(int row, int column, QStringView text);
 
     // Structure. Deleting the rows also clears every border and editable flag.
     void DeleteAllRows();

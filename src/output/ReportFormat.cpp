@@ -80,15 +80,15 @@ void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d
     NumberTextBuffer text;
     if (d >= 0 && d < (long long)N) {
         AppendMasked(text, value, masks[size_t(d)]);
-        if (text.size() > limit) {
-            text.clear();
+        if (text.Size() > limit) {
+            text.Clear();
             AppendGeneral(text, value);
         }
     } else {
         AppendGeneral(text, value);
     }
-    line.AppendRepeated(u' ', text.size() > width ? 2 : width - text.size());
-    line.Append(QStringView(text.constData(), text.size()));
+    line.AppendRepeated(u' ', text.Size() > width ? 2 : width - text.Size());
+    line.Append(text.View());
 }
 
 // The first width - 1 characters of text and one blank: exactly width
@@ -168,7 +168,7 @@ void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
         mask.decimalPlaces = std::clamp(decimals, 0, 100);
         AppendMasked(text, value, mask);
     }
-    line.Append(QStringView(text.constData(), text.size()));
+    line.Append(text.View());
 }
 
 QString FormatTrimmed(double value, int decimals)
@@ -199,32 +199,6 @@ void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width)
 void AppendLine(QString &report, const ReportLineBuffer &line)
 {
     report.append(line.View());
-}
-
-void ReportLineBuffer::Append(QStringView text)
-{
-    Reserve(text.size());
-    std::copy(text.utf16(), text.utf16() + text.size(), units_ + size_);
-    size_ += text.size();
-}
-
-void ReportLineBuffer::AppendRepeated(char16_t unit, qsizetype count)
-{
-    if (count <= 0)
-        return;
-    Reserve(count);
-    std::fill(units_ + size_, units_ + size_ + count, unit);
-    size_ += count;
-}
-
-void ReportLineBuffer::Grow(qsizetype needed)
-{
-    const qsizetype capacity = std::max(needed, 2 * capacity_);
-    auto units = std::make_unique<char16_t[]>(size_t(capacity));
-    std::copy(units_, units_ + size_, units.get());
-    heap_ = std::move(units);
-    units_ = heap_.get();
-    capacity_ = capacity;
 }
 
 QString ColumnRight(const QString &text, int width)
@@ -267,10 +241,31 @@ QString LookupValueLabel(const QString &value)
     return row == 0 ? value : Shared().ValueLabels[row][2];
 }
 
-QStringView ValueLabelView(QStringView value)
+ValueLabelLookup::ValueLabelLookup()
 {
-    const int row = ValueLabelRow(value);
-    return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
+    const SharedState &shared = Shared();
+    for (int row = 1; row < ValueLabelRows; ++row) {
+        if (!shared.ValueLabels[row][1].isEmpty())
+            usedRows_[size_t(usedCount_++)] = row;
+    }
+}
+
+QStringView ValueLabelLookup::View(QStringView value) const
+{
+    // An empty value matches the first unused row: the full search finds it.
+    if (value.isEmpty()) {
+        const int row = ValueLabelRow(value);
+        return row == 0 ? value : QStringView(Shared().ValueLabels[row][2]);
+    }
+    if (usedCount_ == 0)
+        return value;
+    const SharedState &shared = Shared();
+    for (int k = 0; k < usedCount_; ++k) {
+        const int row = usedRows_[size_t(k)];
+        if (QStringView(shared.ValueLabels[row][1]).compare(value, Qt::CaseInsensitive) == 0)
+            return QStringView(shared.ValueLabels[row][2]);
+    }
+    return value;
 }
 
 std::int32_t ToInteger(double value)

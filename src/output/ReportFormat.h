@@ -4,10 +4,12 @@
 #include <QStringList>
 
 #include "base/NumberText.h"
+#include "base/SharedState.h"
+#include "base/TextBuffer.h"
 #include "output/OutputState.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -21,44 +23,8 @@ namespace veltrona {
 
 // A line of a report being composed. Reports of thousands of lines compose
 // each line here, column by column, and add it to the report whole, without
-// making a string of each piece. Lines of up to 256 characters need no
-// allocation.
-class ReportLineBuffer
-{
-public:
-    ReportLineBuffer() = default;
-    ReportLineBuffer(const ReportLineBuffer &) = delete;
-    ReportLineBuffer &operator=(const ReportLineBuffer &) = delete;
-
-    qsizetype Size() const { return size_; }
-    QStringView View() const { return QStringView(units_, size_); }
-
-    void Append(char16_t unit)
-    {
-        Reserve(1);
-        units_[size_++] = unit;
-    }
-    void Append(QStringView text);
-    void AppendRepeated(char16_t unit, qsizetype count);
-    void RemoveLast() { --size_; }
-    void Clear() { size_ = 0; }
-
-private:
-    static constexpr qsizetype LocalUnits = 256;
-
-    void Reserve(qsizetype more)
-    {
-        if (size_ + more > capacity_)
-            Grow(size_ + more);
-    }
-    void Grow(qsizetype needed);
-
-    char16_t local_[LocalUnits];
-    std::unique_ptr<char16_t[]> heap_;
-    char16_t *units_ = local_;
-    qsizetype size_ = 0;
-    qsizetype capacity_ = LocalUnits;
-};
+// making a string of each piece.
+using ReportLineBuffer = TextBuffer;
 
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
@@ -102,8 +68,21 @@ QString NotesFooter();
 
 // The label of value from ValueLabels (case-insensitive), else value itself.
 QString LookupValueLabel(const QString &value);
-// The same as a view, valid while value and ValueLabels stay as they are.
-QStringView ValueLabelView(QStringView value);
+
+// The same look-up for a report that names every category: the rows of
+// ValueLabels in use are found once, when the lookup is made, so a table
+// without labels costs nothing a category. Views stay valid while value and
+// ValueLabels stay as they are.
+class ValueLabelLookup
+{
+public:
+    ValueLabelLookup();
+    QStringView View(QStringView value) const;
+
+private:
+    std::array<int, ValueLabelRows> usedRows_{};
+    int usedCount_ = 0;
+};
 
 // value without its fraction (toward zero), held to the 32-bit range;
 // not-a-number gives 0.

@@ -27,6 +27,12 @@ std::vector<double> RunInput::ColumnNumbers(int column) const
     return numbers;
 }
 
+void ResultCells::Add(int row, int column, QStringView text)
+{
+    places_.push_back({row, column, qsizetype(texts_.size()), text.size()});
+    texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
+}
+
 RunResult StartRun(const RunInput &input)
 {
     RunResult result;

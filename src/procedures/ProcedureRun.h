@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -53,6 +54,56 @@ struct ResultCell
     QString text;
 };
 
+// The result cells of a run, in the order it set them. Their texts stand one
+// after the other in one buffer, so a run that posts a ranking of 100,000
+// categories makes no string of each cell. Reading a cell makes a ResultCell
+// of it; Text() gives the text as a view, valid until the next Add.
+class ResultCells
+{
+public:
+    void Add(int row, int column, QStringView text);
+    void Reserve(size_t cells) { places_.reserve(cells); }
+
+    bool empty() const { return places_.empty(); }
+    size_t size() const { return places_.size(); }
+    int Row(size_t i) const { return places_[i].row; }
+    int Column(size_t i) const { return places_[i].column; }
+    QStringView Text(size_t i) const
+    {
+        return QStringView(texts_.data() + places_[i].begin, places_[i].length);
+    }
+    ResultCell operator[](size_t i) const { return {Row(i), Column(i), Text(i).toString()}; }
+
+    class const_iterator
+    {
+    public:
+        const_iterator(const ResultCells &cells, size_t i) : cells_(&cells), i_(i) {}
+        ResultCell operator*() const { return (*cells_)[i_]; }
+        const_iterator &operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator &other) const { return i_ != other.i_; }
+
+    private:
+        const ResultCells *cells_;
+        size_t i_;
+    };
+    const_iterator begin() const { return const_iterator(*this, 0); }
+    const_iterator end() const { return const_iterator(*this, size()); }
+
+private:
+    struct Place {
+        int row;
+        int column;
+        qsizetype begin;
+        qsizetype length;
+    };
+    std::vector<Place> places_;
+    std::vector<char16_t> texts_;
+};
+
 // What a run gives back. The runner alone applies it.
 struct RunResult
 {
@@ -72,7 +123,7 @@ struct RunResult
     // (a run that goes on past a warning and still reports).
     QStringList messages;
     QString summary;  // the short result for the result box
-    std::vector<ResultCell> cells;  // written into the grid in one update
+    ResultCells cells;  // written into the grid in one update
     // The block of grid cells a form procedure copied before reading it,
     // entry (row - 1, column) for grid cell (row, column); the runner keeps
     // it in ProcedureCellBuffer(), refusals included.
@@ -85,7 +136,7 @@ struct RunResult
     // True when the run puts an entry into the output log.
     bool AddsLogEntry() const { return entry != Entry::None; }
 
-    void SetCell(int row, int column, QString text) { cells.push_back({row, column, std::move(text)}); }
+    void SetCell(int row, int column, QStringView text) { cells.Add(row, column, text); }
 
     // Every message box of the run, in the order the runner shows them.
     QStringList MessageBoxes() const

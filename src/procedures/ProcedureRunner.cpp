@@ -72,14 +72,14 @@ bool ShowsResultBox(int procedure)
 }
 
 
-void WriteResultCells(const std::vector<ResultCell> &cells)
+void WriteResultCells(const ResultCells &cells)
 {
     if (cells.empty())
         return;
     GridCells &grid = SumGridCells();
     GridBulkUpdate update(grid);
-    for (const ResultCell &cell : cells)
-        grid.SetText(cell.row, cell.column, cell.text);
+    for (size_t i = 0; i < cells.size(); ++i)
+        grid.SetText(cells.Row(i), cells.Column(i), cells.Text(i));
 }
 
 // Puts the result where the program keeps it: the report switches, the

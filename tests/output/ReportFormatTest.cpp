@@ -242,8 +242,11 @@ TEST_F(ReportFormat, LineVersionsComposeTheSameTextsAsTheStringVersions)
 
     Shared().ValueLabels[2][1] = QStringLiteral("m");
     Shared().ValueLabels[2][2] = QStringLiteral("Male");
-    for (const QString &value : {QStringLiteral("M"), QStringLiteral("f"), QString()})
-        EXPECT_EQ(ValueLabelView(value), LookupValueLabel(value)) << qPrintable(value);
+    Shared().ValueLabels[6][1] = QStringLiteral("F");
+    Shared().ValueLabels[6][2] = QStringLiteral("Female");
+    const ValueLabelLookup labels;
+    for (const QString &value : {QStringLiteral("M"), QStringLiteral("f"), QStringLiteral("x"), QString()})
+        EXPECT_EQ(labels.View(value), LookupValueLabel(value)) << qPrintable(value);
 }
 
 TEST_F(ReportFormat, ToIntegerDropsTheFractionAndSaturates)

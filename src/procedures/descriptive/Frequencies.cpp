@@ -148,6 +148,7 @@ void AppendValueTable(QString &text, const FrequencyTable &table, const QString 
     double cumulative = 0.0;
     int lastCount = 0;
     ReportLineBuffer countColumns;
+    const ValueLabelLookup labels;
     for (const FrequencyRow &row : table.rows) {
         const double percent = row.count / n * 100;
         cumulative += percent;
@@ -155,9 +156,9 @@ void AppendValueTable(QString &text, const FrequencyTable &table, const QString 
         if (table.numeric) {
             ReportLineBuffer label;
             NumberLabel(label, row.value);
-            AppendColumnLeft(line, ValueLabelView(label.View()), 20);
+            AppendColumnLeft(line, labels.View(label.View()), 20);
         } else {
-            AppendColumnLeft(line, ValueLabelView(row.text), 20);
+            AppendColumnLeft(line, labels.View(row.text), 20);
         }
         if (row.count != lastCount) {
             lastCount = row.count;
@@ -238,7 +239,7 @@ RunResult RunFrequencies(const RunInput &input)
     report += fit.block;
     report += LineEnd;
     // The ranking cells, at most two a category, and the six below.
-    result.cells.reserve(2 * table.rows.size() + 6);
+    result.cells.Reserve(2 * table.rows.size() + 6);
     AppendParetoBlock(report, table, lastCaseRow, result);
     report += LineEnd;
     report += NotesFooter();

@@ -62,10 +62,15 @@ std::vector<int> RankByCount(const std::vector<FrequencyRow> &rows)
 }
 
 // The text that names a category in the chart and the ranking cells: the
-// number in the general format, or the text itself.
-QString CategoryText(const FrequencyRow &row, bool numeric)
+// number in the general format, or the text itself. A number is written into
+// buffer, which the view then shows.
+QStringView CategoryText(const FrequencyRow &row, bool numeric, TextBuffer &buffer)
 {
-    return numeric ? FormatGeneral(row.value) : row.text;
+    if (!numeric)
+        return row.text;
+    buffer.Clear();
+    AppendGeneral(buffer, row.value);
+    return buffer.View();
 }
 
 }  // namespace
@@ -99,23 +104,25 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
     // categories than rows below row 12 still gets its full chart.
     const NumberMask countMask = NumberMask::Parse(u"0");
     const int rankedCells = std::clamp(lastCaseRow - RankingFirstRow + 1, 0, k);
-    result.cells.reserve(result.cells.size() + 2 * size_t(rankedCells));
+    result.cells.Reserve(result.cells.size() + 2 * size_t(rankedCells));
     // After the first line, the count, the bar and the count cell depend on
     // the count alone; the ranking puts equal counts side by side, so a line
     // with the count of the line before reuses their texts.
     int countSoFar = 0;
     int lastCount = 0;
     ReportLineBuffer countAndBar;
-    QString countCell;
+    TextBuffer countCell;
+    TextBuffer number;
+    const ValueLabelLookup labels;
     int bar = firstBar;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
         countSoFar += row.count;
         const double cumulative = countSoFar / n * 100;
-        QString text = CategoryText(row, table.numeric);
+        const QStringView text = CategoryText(row, table.numeric, number);
 
         ReportLineBuffer line;
-        AppendColumnLeft(line, ValueLabelView(text), 20);
+        AppendColumnLeft(line, labels.View(text), 20);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
             countAndBar.Clear();
@@ -131,7 +138,8 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
             } else {
                 countAndBar.AppendRepeated(u']', bar);
             }
-            countCell = FormatMask(row.count, countMask);
+            countCell.Clear();
+            AppendMasked(countCell, row.count, countMask);
         }
         line.Append(countAndBar.View());
         AppendColumn(line, cumulative, firstBar + 10 - bar, 2);
@@ -140,8 +148,8 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
 
         if (i < rankedCells) {
             const int gridRow = RankingFirstRow + i;
-            result.SetCell(gridRow, RankingTextColumn, std::move(text));
-            result.SetCell(gridRow, RankingCountColumn, countCell);
+            result.SetCell(gridRow, RankingTextColumn, text);
+            result.SetCell(gridRow, RankingCountColumn, countCell.View());
         }
     }
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+// A text being composed a piece at a time: a number being formatted, a line
+// of a report. Texts of up to 256 characters need no allocation, and adding
+// a piece is a few instructions, so reports of many thousands of lines can
+// build each line here and add it to the report whole.
+
+namespace veltrona {
+
+class TextBuffer
+{
+public:
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer &) = delete;
+    TextBuffer &operator=(const TextBuffer &) = delete;
+
+    qsizetype Size() const { return size_; }
+    QStringView View() const { return QStringView(units_, size_); }
+
+    void Append(char16_t unit)
+    {
+        Reserve(1);
+        units_[size_++] = unit;
+    }
+    // The pieces of a text are a few units to a few dozen, where a call of
+    // the library's copy or fill costs more than the work: they are moved
+    // sixteen bytes at a time here. A fill may write past its end, into room
+    // reserved for it (RepeatSlack units), which the next piece overwrites.
+    void Append(QStringView text);
+    void AppendRepeated(char16_t unit, qsizetype count)
+    {
+        if (count <= 0)
+            return;
+        Reserve(count + RepeatSlack);
+        const std::uint64_t four = unit * 0x0001000100010001ull;
+        const std::uint64_t eight[2] = {four, four};
+        char16_t *to = units_ + size_;
+        for (qsizetype i = 0; i < count; i += 8)
+            std::memcpy(to + i, eight, sizeof eight);
+        size_ += count;
+    }
+    // Makes the text count units longer and returns the first of them, for
+    // the caller to fill.
+    char16_t *Extend(qsizetype count)
+    {
+        Reserve(count);
+        char16_t *added = units_ + size_;
+        size_ += count;
+        return added;
+    }
+    void RemoveLast() { --size_; }
+    void Clear() { size_ = 0; }
+
+private:
+    static constexpr qsizetype LocalUnits = 256;
+    static constexpr qsizetype RepeatSlack = 7;
+
+    void Reserve(qsizetype more)
+    {
+        if (size_ + more > capacity_)
+            Grow(size_ + more);
+    }
+    void Grow(qsizetype needed);
+
+    char16_t local_[LocalUnits];
+    std::unique_ptr<char16_t[]> heap_;
+    char16_t *units_ = local_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = LocalUnits;
+};
+
+}  // namespace veltrona
