@@ -21,6 +21,7 @@
 #include "base/Canvas.h"
 
 #include "GuiTestMain.h"
+#include "TestFiles.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -180,11 +181,7 @@ void DataWindowTest::Choose(int procedure)
 
 QString DataWindowTest::WriteFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the test file");
-    return path;
+    return veltrona::testing::WriteTestFile(QDir(dir.path()), name, bytes);
 }
 
 void DataWindowTest::DropThreeVariables()

@@ -18,6 +18,7 @@
 #include "ui/main_window/MainWindowHooks.h"
 
 #include "GuiTestMain.h"
+#include "TestFiles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -147,11 +148,7 @@ void GridTransfersWindowTest::Choose(int procedure)
 
 QString GridTransfersWindowTest::WriteFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
+    return veltrona::testing::WriteTestFile(QDir(dir.path()), name, bytes);
 }
 
 DataWindow *GridTransfersWindowTest::OpenLimitPage()

@@ -84,7 +84,7 @@ QString ExcerptHtml(const QStringList &lines)
 }
 
 // The body of a page (everything below its title) as rich text.
-QString BodyHtml(const GuidePageSource &source, const QString &report, QStringList &errors)
+QString BodyHtml(const GuidePageSource &source, const QString &report)
 {
     QString html;
     bool inList = false;
@@ -112,13 +112,9 @@ QString BodyHtml(const GuidePageSource &source, const QString &report, QStringLi
             html += QStringLiteral("<li style=\"margin-bottom:2px;\">") + TextHtml(block.text)
                     + QStringLiteral("</li>");
             break;
-        case GuideBlock::ReportLines: {
-            const QStringList lines = GuideReportExcerpt(report, block.firstLine, block.lastLine);
-            if (lines.isEmpty())
-                errors << QStringLiteral("the report has no lines %1 to %2").arg(block.firstLine).arg(block.lastLine);
-            html += ExcerptHtml(lines);
+        case GuideBlock::ReportLines:
+            html += ExcerptHtml(GuideReportExcerpt(report, block.firstLine, block.lastLine));
             break;
-        }
         }
     }
     if (inList)
@@ -149,7 +145,7 @@ QImage DrawPage(const GuidePageSource &source, const QString &report, QStringLis
     document.setDefaultFont(bodyFont);
     document.setDocumentMargin(0);
     document.setTextWidth(PageWidth - 2 * Margin);
-    document.setHtml(BodyHtml(source, report, errors));
+    document.setHtml(BodyHtml(source, report));
     const double bottom = BodyTop + document.size().height();
     if (bottom > PrintedHeight)
         errors << QStringLiteral("the text runs to row %1, past the %2 rows that print").arg(int(bottom)).arg(PrintedHeight);
@@ -216,14 +212,8 @@ int main(int argc, char *argv[])
             continue;
         }
         const GuidePageSource source = ParseGuidePage(name, QString::fromUtf8(file.readAll()));
-        QStringList errors = source.errors;
         const QString report = ExampleReportOfPage(page, textsFolder);
-        if (report.isEmpty())
-            errors << QStringLiteral("the page's procedure or tool writes no example report");
-        for (const QString &quote : GuideQuotes(source)) {
-            if (!report.contains(quote))
-                errors << QStringLiteral("the example report does not print `%1`").arg(quote);
-        }
+        QStringList errors = source.errors + GuideReportFaults(source, report);
         QImage image;
         if (errors.isEmpty())
             image = DrawPage(source, report, errors);

@@ -139,4 +139,21 @@ QStringList GuideReportExcerpt(const QString &report, int firstLine, int lastLin
     return lines.mid(firstLine - 1, lastLine - firstLine + 1);
 }
 
+QStringList GuideReportFaults(const GuidePageSource &source, const QString &report)
+{
+    if (report.isEmpty())
+        return {QStringLiteral("the page's procedure or tool writes no example report")};
+    QStringList faults;
+    for (const QString &quote : GuideQuotes(source)) {
+        if (!report.contains(quote))
+            faults << QStringLiteral("the example report does not print `%1`").arg(quote);
+    }
+    for (const GuideBlock &block : source.blocks) {
+        if (block.kind == GuideBlock::ReportLines
+            && GuideReportExcerpt(report, block.firstLine, block.lastLine).isEmpty())
+            faults << QStringLiteral("the report has no lines %1 to %2").arg(block.firstLine).arg(block.lastLine);
+    }
+    return faults;
+}
+
 }  // namespace veltrona

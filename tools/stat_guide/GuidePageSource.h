@@ -49,4 +49,8 @@ QStringList GuideQuotes(const GuidePageSource &source);
 // The report lines an excerpt shows; empty when the range is not in it.
 QStringList GuideReportExcerpt(const QString &report, int firstLine, int lastLine);
 
+// What a page gets wrong about its example's report: an empty report, a
+// quote the report does not print, an excerpt of lines it does not have.
+QStringList GuideReportFaults(const GuidePageSource &source, const QString &report);
+
 }  // namespace veltrona

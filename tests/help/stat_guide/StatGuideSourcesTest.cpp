@@ -119,16 +119,8 @@ TEST(GuidePageSources, quote_only_what_their_example_reports_print)
         EXPECT_TRUE(source.errors.isEmpty()) << source.errors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(pages.insert(source.page).second);
 
-        const QString report = GuideExampleReport(GuidePageSubject(source.page));
-        ASSERT_FALSE(report.isEmpty());
-        for (const QString &quote : GuideQuotes(source))
-            EXPECT_TRUE(report.contains(quote)) << "not in the report: `" << quote.toStdString() << "`";
-        for (const GuideBlock &block : source.blocks) {
-            if (block.kind == GuideBlock::ReportLines) {
-                EXPECT_FALSE(GuideReportExcerpt(report, block.firstLine, block.lastLine).isEmpty())
-                    << "report lines " << block.firstLine << "-" << block.lastLine;
-            }
-        }
+        const QStringList faults = GuideReportFaults(source, GuideExampleReport(GuidePageSubject(source.page)));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(pages.size(), size_t(StatGuidePageCount));
     EXPECT_EQ(*pages.begin(), 0);
