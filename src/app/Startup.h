@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace veltrona {
 
 class Veltrona;
@@ -20,6 +22,9 @@ void OpenApplication(Veltrona &app);
 
 // Creates and shows the main window, the program's first window.
 void OpenDefaultWindow();
+
+// The paths of the resource files that the Resources folder lacks.
+QStringList MissingResourceFiles();
 
 // Start-up, the event loop and shut-down; returns the exit status.
 int RunVeltrona(int &argc, char **argv);

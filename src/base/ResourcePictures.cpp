@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QStringList>
 
 namespace veltrona {
 
@@ -190,6 +191,14 @@ const QPixmap *Load(Picture which)
 }
 
 }  // namespace
+
+QStringList ResourcePictureFileNames()
+{
+    QStringList names;
+    for (const PictureFile &file : kPictureFiles)
+        names.append(QString::fromUtf8(file.name));
+    return names;
+}
 
 const QPixmap *Clear32Picture() { return Load(PicClear32); }
 const QPixmap *Open32Picture() { return Load(PicOpen32); }

@@ -5,10 +5,14 @@
 // looked for again at the next call. nullptr means "no picture". Every
 // caller of an accessor gets the same picture object.
 
+#include <QStringList>
+
 class QPixmap;
-class QString;
 
 namespace veltrona {
+
+// The file names of all the pictures, in accessor order.
+QStringList ResourcePictureFileNames();
 
 const QPixmap *Clear32Picture();  // "Clear-32.png"
 const QPixmap *Open32Picture();  // "Open-32.png"

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 namespace veltrona {
 
@@ -33,8 +34,18 @@ ResourceTextCache &Cache(int which)
 }
 }  // namespace
 
-const QString &TcvTableText() { return LoadText(Cache(0), "TcvTable.txt"); }
-const QString &HelpFileText() { return LoadText(Cache(1), "Help101kw.txt"); }
-const QString &GlossaryFileText() { return LoadText(Cache(2), "Statnotes.txt"); }
+constexpr const char *const kTextFiles[] = {"TcvTable.txt", "Help101kw.txt", "Statnotes.txt"};
+
+const QString &TcvTableText() { return LoadText(Cache(0), kTextFiles[0]); }
+const QString &HelpFileText() { return LoadText(Cache(1), kTextFiles[1]); }
+const QString &GlossaryFileText() { return LoadText(Cache(2), kTextFiles[2]); }
+
+QStringList ResourceTextFileNames()
+{
+    QStringList names;
+    for (const char *name : kTextFiles)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
 
 }  // namespace veltrona

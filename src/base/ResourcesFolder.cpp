@@ -33,7 +33,16 @@ QString ResourcesFolder()
     QDir dir = QFileInfo(exe).absoluteDir();
     if (!dir.cdUp())
         return {};
-    return dir.filePath(QStringLiteral("Resources"));
+    // Beside the executable's folder in the build tree and in a bundle; an
+    // installed program (PREFIX/bin) keeps its resources in
+    // PREFIX/share/veltrona/Resources instead.
+    const QString bundled = dir.filePath(QStringLiteral("Resources"));
+    if (!QFileInfo(bundled).isDir()) {
+        const QString installed = dir.filePath(QStringLiteral("share/veltrona/Resources"));
+        if (QFileInfo(installed).isDir())
+            return installed;
+    }
+    return bundled;
 }
 
 void SetResourcesFolderOverride(const QString &folder)

@@ -12,7 +12,8 @@ import os
 import re
 import sys
 
-ALLOWED = {("app/ProgramState.cpp", "g_installed")}
+# The installed state's pointer, and the one thing a signal handler may touch.
+ALLOWED = {("app/ProgramState.cpp", "g_installed"), ("app/Startup.cpp", "g_terminateSocket")}
 
 WORD_CONST = re.compile(r"\b(const|constexpr|constinit\s+const)\b")
 

@@ -1,0 +1,17 @@
+# `cpack -G DEB` in a build tree makes veltrona_<version>_<arch>.deb from the
+# install rules. The Qt libraries come in as dependencies found from the
+# binary; the platform plugins that show a window and the fixed-pitch font the
+# reports are set in are named here.
+set(CPACK_PACKAGE_NAME veltrona)
+set(CPACK_PACKAGE_VENDOR "Veltrona")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Statistics calculator for students, teachers and analysts")
+set(CPACK_PACKAGE_DESCRIPTION "Veltrona is a desktop statistics calculator: 21 procedures from\\n descriptive statistics to regression, four business decision tools, a\\n Data Manager, example data and help.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Veltrona developers <developers@veltrona.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+include(CPack)

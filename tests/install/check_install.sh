@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Usage: check_install.sh BUILD_DIR RESOURCES_DIR
+# Installs BUILD_DIR into a temporary prefix and checks what a desktop needs:
+# the program, every resource file as built, a valid desktop entry, icons and
+# AppStream metadata; then makes the .deb and starts the installed program
+# offscreen, which must come up and quit cleanly on SIGTERM with nothing on
+# standard error.
+set -euo pipefail
+build="$1"
+resources="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.veltrona.Veltrona
+
+[ -x "$prefix/bin/veltrona" ] || fail "no program at bin/veltrona"
+installed="$prefix/share/veltrona/Resources"
+count=0
+for f in "$resources"/*; do
+  name="$(basename "$f")"
+  cmp -s "$f" "$installed/$name" || fail "resource not installed as built: $name"
+  count=$((count + 1))
+done
+[ "$count" -gt 0 ] || fail "the build has no resources to compare with"
+
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop" >"$work/validate" || fail "desktop entry does not validate: $(cat "$work/validate")"
+grep -qx 'GenericName=Statistics Calculator' "$desktop" || fail "generic name"
+grep -qx 'Categories=Education;Science;Math;' "$desktop" || fail "categories"
+grep -qx "Icon=$id" "$desktop" || fail "icon name"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
+  || fail "metainfo does not validate"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 48 128 256; do
+  [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] || fail "no ${size}px icon"
+done
+
+# The package, from the same build.
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null) || fail "cpack -G DEB failed"
+deb="$(ls "$work"/package/veltrona_*.deb)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+contents="$(dpkg-deb -c "$deb")"
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt: $depends"
+grep -q './usr/bin/veltrona$' <<<"$contents" || fail "the package has no /usr/bin/veltrona"
+grep -q './usr/share/veltrona/Resources/TcvTable.txt$' <<<"$contents" || fail "the package has no resources"
+grep -q "./usr/share/applications/$id.desktop$" <<<"$contents" || fail "the package has no desktop entry"
+
+# The installed program, started as a user would but offscreen.
+runtime="$work/runtime"
+mkdir -m 700 "$runtime"
+env -u QT_LOGGING_RULES QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+  "$prefix/bin/veltrona" 2>"$work/stderr" &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself: $(cat "$work/stderr")"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program did not quit cleanly (status $status): $(cat "$work/stderr")"
+[ ! -s "$work/stderr" ] || fail "the program wrote on standard error: $(cat "$work/stderr")"
+
+# A broken installation says which file is missing.
+rm "$installed/TcvTable.txt"
+env -u QT_LOGGING_RULES QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+  "$prefix/bin/veltrona" 2>"$work/stderr" &
+pid=$!
+sleep 3
+kill -TERM "$pid"
+wait "$pid" || true
+grep -q "missing resource file $installed/TcvTable.txt" "$work/stderr" \
+  || fail "a missing resource is not named: $(cat "$work/stderr")"
+echo "installed program and package: all checks passed"
