@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(d->CancelButton()->text(), QString("Cancel"));
         QCOMPARE(d->FirstChoice()->text(), QString("All"));
         QCOMPARE(d->SecondChoice()->text(), QString("Selected Output"));
-        QCOMPARE(d->ThirdChoice()->text(), QString("Pellora Data File"));
+        QCOMPARE(d->ThirdChoice()->text(), QString("Veltrona Data File"));
         QCOMPARE(CheckedChoice(d), 1);
         QVERIFY(!d->ThirdChoice()->isHidden());
         QCOMPARE(d->ThirdChoice()->geometry(), QRect(18, 63, 135, 20));
