@@ -154,11 +154,11 @@ MainMenuBar::~MainMenuBar()
 
 void MainMenuBar::BuildFileMenu() { BuildMenu("FileMenu", "&File", 0); }
 void MainMenuBar::BuildEditMenu() { BuildMenu("EditMenu", "&Edit", 1); }
-void MainMenuBar::BuildViewMenu() { BuildMenu("ViewMenu", "View", 2); }
-void MainMenuBar::BuildDataMenu() { BuildMenu("DataMenu", "Data", 3); }
-void MainMenuBar::BuildCalculateMenu() { BuildMenu("RunMenu", "Calculate", 4); }
-void MainMenuBar::BuildDocumentationMenu() { BuildMenu("DocumentationMenu", "Documentation", 5); }
-void MainMenuBar::BuildHelpMenu() { BuildMenu("HelpMenu", "Help", 6); }
+void MainMenuBar::BuildViewMenu() { BuildMenu("ViewMenu", "&View", 2); }
+void MainMenuBar::BuildDataMenu() { BuildMenu("DataMenu", "&Data", 3); }
+void MainMenuBar::BuildCalculateMenu() { BuildMenu("RunMenu", "&Calculate", 4); }
+void MainMenuBar::BuildDocumentationMenu() { BuildMenu("DocumentationMenu", "D&ocumentation", 5); }
+void MainMenuBar::BuildHelpMenu() { BuildMenu("HelpMenu", "&Help", 6); }
 
 void MainMenuBar::BuildMenu(const char *menuName, const char *caption, int tableIndex)
 {

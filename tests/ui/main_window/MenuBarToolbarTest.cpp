@@ -36,7 +36,7 @@ void MenuBarToolbarTest::bar_has_seven_menus_in_order()
     const QList<QAction *> menus = bar->actions();
     const QStringList names = {"FileMenu", "EditMenu", "ViewMenu", "DataMenu",
                                "RunMenu", "DocumentationMenu", "HelpMenu"};
-    const QStringList captions = {"&File", "&Edit", "View", "Data", "Calculate", "Documentation", "Help"};
+    const QStringList captions = {"&File", "&Edit", "&View", "&Data", "&Calculate", "D&ocumentation", "&Help"};
     const QList<int> children = {16, 6, 3, 4, 1, 2, 10};
     QCOMPARE(menus.size(), 7);
     for (int i = 0; i < 7; ++i) {
