@@ -87,6 +87,11 @@ private slots:
         QVERIFY(!d->ThirdChoice()->isHidden());
         QCOMPARE(d->ThirdChoice()->geometry(), QRect(18, 63, 135, 20));
         QVERIFY(!d->isModal());
+        // A small fixed window: a title and its close button, nothing to
+        // minimise or maximise.
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(ChoiceDialogInstance(), d);
         Close();
     }

@@ -217,6 +217,9 @@ void StatGuideWindowTest::a_new_window_has_the_stored_layout()
     QCOMPARE(guide->objectName(), QStringLiteral("Window1"));
     QCOMPARE(guide->windowTitle(), QStringLiteral("Stat Guide"));
     QCOMPARE(guide->size(), QSize(686, 419));
+    // Close and minimise only.
+    QVERIFY(guide->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(guide->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     struct Control
     {
