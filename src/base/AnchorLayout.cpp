@@ -76,6 +76,20 @@ QRect AnchorLayout::Widened(const Entry &entry, const QRect &place) const
     return wide;
 }
 
+void AnchorLayout::SetAdjustment(QWidget *control, Adjustment adjust)
+{
+    const int i = IndexOf(control);
+    if (i < 0)
+        return;
+    entries_[i].adjust = std::move(adjust);
+    Apply();
+}
+
+QRect AnchorLayout::Adjusted(const Entry &entry, const QRect &locked) const
+{
+    return entry.adjust ? entry.adjust(locked, content_->size()) : locked;
+}
+
 void AnchorLayout::SetContentRect(QWidget *control, const QRect &rect)
 {
     const int i = IndexOf(control);
@@ -157,7 +171,8 @@ void AnchorLayout::Apply()
         // Layout parents come before their children in the list.
         for (Entry &entry : entries_) {
             entry.currentParent = ParentCurrent(entry);
-            entry.current = Widened(entry, Follow(entry.rect, entry.parentRect, entry.currentParent, entry.locks));
+            entry.current = Widened(entry, Adjusted(entry, Follow(entry.rect, entry.parentRect, entry.currentParent,
+                                                                  entry.locks)));
             Place(entry);
         }
     } while (again_ && ++passes < 4);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 class QWidget;
 
 namespace veltrona {
@@ -54,6 +56,12 @@ public:
     // area. 0 takes the minimum away.
     void SetMinimumWidth(QWidget *control, int width, int inset);
 
+    // A rule applied to the place the locks give a control, with the content
+    // area's current size, before its children are placed; for a share of
+    // the window's growth that no lock expresses. An empty rule removes it.
+    using Adjustment = std::function<QRect(const QRect &locked, QSize content)>;
+    void SetAdjustment(QWidget *control, Adjustment adjust);
+
     // Recomputes every control for the current size of the content area.
     void Apply();
 
@@ -74,6 +82,7 @@ private:
         bool placed = false;
         int minimumWidth = 0;    // SetMinimumWidth
         int inset = 0;
+        Adjustment adjust;       // SetAdjustment
     };
 
     int IndexOf(const QWidget *control) const;
@@ -81,6 +90,8 @@ private:
     static QRect Follow(const QRect &rect, const QRect &was, const QRect &now, int locks);
     // The place the locks give, widened to the entry's minimum width.
     QRect Widened(const Entry &entry, const QRect &place) const;
+    // The place the locks give, after the entry's adjustment.
+    QRect Adjusted(const Entry &entry, const QRect &locked) const;
     void Place(Entry &entry);
     void WatchAncestors(QWidget *control);
 

@@ -1,14 +1,15 @@
 #include "base/MakerWebPages.h"
 
+#include "base/Prompts.h"
 #include "base/ShellWindows.h"
 
 #include <QDesktopServices>
 
 namespace veltrona {
 
-void WebPageOpener::Open(const QUrl &address)
+bool WebPageOpener::Open(const QUrl &address)
 {
-    QDesktopServices::openUrl(address);
+    return QDesktopServices::openUrl(address);
 }
 
 WebPageOpener &WebPages()
@@ -34,7 +35,18 @@ QUrl MakerPageAddress(const QString &path)
 
 void OpenMakerPage(const QString &path)
 {
-    WebPages().Open(MakerPageAddress(path));
+    OpenWebAddress(MakerPageAddress(path));
+}
+
+void OpenWebAddress(const QUrl &address)
+{
+    if (WebPages().Open(address))
+        return;
+    const bool mail = address.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0;
+    const QString shown = mail ? address.path() : address.toString();
+    UserPrompts().Message((mail ? QStringLiteral("No mail program could be started for this address:")
+                                : QStringLiteral("No web browser could be started for this address:"))
+                          + QStringLiteral("\n\n") + shown);
 }
 
 }  // namespace veltrona

@@ -24,8 +24,9 @@ class WebPageOpener
 {
 public:
     virtual ~WebPageOpener() = default;
-    // Hands the address to the default browser; does not wait for it.
-    virtual void Open(const QUrl &address);
+    // Hands the address to the default browser (a "mailto:" address to the
+    // mail program); does not wait for it. False when no program took it.
+    virtual bool Open(const QUrl &address);
 };
 
 // The opener in use. Never null.
@@ -40,5 +41,9 @@ QString MakerSiteName();
 // The address of a path on the maker's site ("" is the home page).
 QUrl MakerPageAddress(const QString &path);
 void OpenMakerPage(const QString &path);
+
+// Opens an address through the opener in use; when no program takes it the
+// user is told, with the address written out to be copied by hand.
+void OpenWebAddress(const QUrl &address);
 
 }  // namespace veltrona

@@ -99,7 +99,7 @@ void ImportTextDataFile(const QString &kind)
 
 void OpenSystemDataFile()
 {
-    const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Pellora system data file"),
+    const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Veltrona system data file"),
                                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                     DialogFilter(SystemDataFileType()));
     if (!path.isEmpty())

@@ -88,7 +88,7 @@ ChoiceDialog::ChoiceDialog(QWidget *parent) : QDialog(parent)
     secondChoice_->setGeometry(18, 36, 143, 21);
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton_->setGeometry(162, 38, 100, 22);
-    thirdChoice_ = new QRadioButton(QStringLiteral("Pellora Data File"), this);
+    thirdChoice_ = new QRadioButton(QStringLiteral("Veltrona Data File"), this);
     thirdChoice_->setGeometry(18, 63, 135, 20);
     for (QPushButton *button : {continueButton_, cancelButton_}) {
         button->setAutoDefault(false);

@@ -25,10 +25,13 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QUrl>
+
+#include <memory>
 
 namespace veltrona {
 
@@ -339,7 +342,7 @@ bool OutputViewer::eventFilter(QObject *watched, QEvent *event)
 
 // ---- The saved log -------------------------------------------------------
 
-bool OutputViewer::ReadSavedLogFile(const QString &path, RowPicture picture)
+std::optional<QList<LogEntry>> OutputViewer::ReadSavedLogFile(const QString &path)
 {
     QFile file(path);
     QByteArray bytes;
@@ -351,11 +354,23 @@ bool OutputViewer::ReadSavedLogFile(const QString &path, RowPicture picture)
     if (!readable) {
         ShowFailure(QStringLiteral("Import Error"), QStringLiteral("There was an error when opening the file."),
                     DialogParent());
-        return false;
+        return std::nullopt;
     }
-    // The whole file is read before the log is touched.
-    ReplaceOutputLog(ReadSavedOutputLog(bytes), picture);
-    return true;
+    // The whole file is read and checked before the log is touched: a file
+    // of any other kind would leave an empty log where the reports were.
+    std::optional<QList<LogEntry>> entries = ReadCheckedSavedOutputLog(bytes);
+    if (!entries) {
+        ShowFailure(QStringLiteral("Import Error"),
+                    QStringLiteral("\"%1\" is not a saved output log.").arg(QFileInfo(path).fileName()),
+                    DialogParent());
+    }
+    return entries;
+}
+
+void OutputViewer::ShowReadLog(const QList<LogEntry> &entries, RowPicture picture)
+{
+    ReplaceOutputLog(entries, picture);
+    Shared().OutputChanged = false;
 }
 
 bool OutputViewer::SaveOutputLog(bool selectedOnly)
@@ -387,8 +402,26 @@ void OutputViewer::OpenOutputLog()
 {
     const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Veltrona output file"), QString(),
                                                     PlainTextFilter(), DialogParent());
-    if (!path.isEmpty() && ReadSavedLogFile(path, RowPicture::Report))
-        Shared().OutputChanged = false;
+    if (!path.isEmpty()) {
+        if (std::optional<QList<LogEntry>> entries = ReadSavedLogFile(path)) {
+            // The log may be replaced later, once the user has saved it; the
+            // toolbar is brought up to date then.
+            QPointer<OutputViewer> viewer(this);
+            auto later = std::make_shared<bool>(false);
+            auto replace = [viewer, later, read = std::move(*entries)] {
+                if (!viewer)
+                    return;
+                viewer->ShowReadLog(read, RowPicture::Report);
+                if (*later && viewer->hooks_.updateToolbarState)
+                    viewer->hooks_.updateToolbarState();
+            };
+            if (hooks_.beforeReplacingLog)
+                hooks_.beforeReplacingLog(std::move(replace));
+            else
+                replace();
+            *later = true;
+        }
+    }
     if (hooks_.updateToolbarState)
         hooks_.updateToolbarState();
 }
@@ -399,8 +432,10 @@ bool OutputViewer::DropOnOutput(const QMimeData *data)
         return false;
     SetDropDelay(true);
     const QString file = DraggedFile(data);
-    if (!file.isEmpty() && ReadSavedLogFile(file, RowPicture::None))
-        Shared().OutputChanged = false;
+    if (!file.isEmpty()) {
+        if (std::optional<QList<LogEntry>> entries = ReadSavedLogFile(file))
+            ShowReadLog(*entries, RowPicture::None);
+    }
     if (hooks_.updateToolbarState)
         hooks_.updateToolbarState();
     SetDropDelay(false);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMimeData;
 class QPlainTextEdit;
@@ -23,6 +24,10 @@ struct OutputViewerHooks
     std::function<int()> currentPage;                        // the TabView page shown
     std::function<void()> updateToolbarState;                // the toolbar state rule
     bool *dropDelay = nullptr;  // the window's DropDelay; the viewer keeps its own when null
+    // Before a saved log opened by command replaces the log: runs replace at
+    // once, after the user has saved the log, or not at all. When null the
+    // log is replaced at once.
+    std::function<void(std::function<void()> replace)> beforeReplacingLog;
 };
 
 // The Output Viewer: the text area Output, which shows one log entry and
@@ -88,9 +93,11 @@ private:
     void LogListHeaderPressed();
     void LogListTitleEdited(QTableWidgetItem *item);
 
-    // Reads a saved log into the log; false (after the message) when the file
-    // cannot be read, the log then unchanged.
-    bool ReadSavedLogFile(const QString &path, RowPicture picture);
+    // The entries of a saved log file; nothing (after the message) when the
+    // file cannot be read or is not a saved log.
+    std::optional<QList<LogEntry>> ReadSavedLogFile(const QString &path);
+    // Replaces the log by entries read from a file and shows the first.
+    void ShowReadLog(const QList<LogEntry> &entries, RowPicture picture);
     // The Output text that stands for the entry: the text the program set
     // while the user has not changed it, so that the text area's own line-end
     // handling never alters a stored report.

@@ -1,5 +1,7 @@
 #include "output/SavedOutputLog.h"
 
+#include <QStringDecoder>
+
 namespace veltrona {
 
 namespace {
@@ -32,9 +34,10 @@ QByteArray WriteSavedOutputLog(const QList<LogEntry> &entries)
     return (OutputLogBlocks(entries, QStringLiteral("\n")) + PlatformLineEnd()).toUtf8();
 }
 
-QList<LogEntry> ReadSavedOutputLog(const QByteArray &bytes)
+namespace {
+
+QList<LogEntry> EntriesOfText(const QString &all)
 {
-    const QString all = QString::fromUtf8(bytes);
     QStringList lines = all.split(QLatin1Char('\n'));
     // A final line feed ends the last line; it does not begin another.
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -61,6 +64,27 @@ QList<LogEntry> ReadSavedOutputLog(const QByteArray &bytes)
             pendingText += line + QLatin1Char('\n');
         }
     }
+    return entries;
+}
+
+}  // namespace
+
+QList<LogEntry> ReadSavedOutputLog(const QByteArray &bytes)
+{
+    return EntriesOfText(QString::fromUtf8(bytes));
+}
+
+std::optional<QList<LogEntry>> ReadCheckedSavedOutputLog(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    QList<LogEntry> entries = EntriesOfText(text);
+    if (entries.isEmpty())
+        return std::nullopt;
     return entries;
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The saved output log: a UTF-8 text file, one block per entry
 //
 //     "Output Log: " title LF
@@ -36,5 +38,11 @@ QByteArray WriteSavedOutputLog(const QList<LogEntry> &entries);
 // after each text are taken off again, and whatever follows the last page
 // break is not part of any entry.
 QList<LogEntry> ReadSavedOutputLog(const QByteArray &bytes);
+
+// The entries of bytes when they are a saved log: UTF-8 text without NUL
+// bytes that completes at least one entry. Anything else (a data file, a
+// picture, an empty file) gives nothing, so that opening it can leave the
+// log as it was.
+std::optional<QList<LogEntry>> ReadCheckedSavedOutputLog(const QByteArray &bytes);
 
 }  // namespace veltrona

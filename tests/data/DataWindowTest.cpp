@@ -319,7 +319,7 @@ void DataWindowTest::a_system_file_read_by_menu_or_drop()
     window->MenuItem(QStringLiteral("FileOpenSys"))->trigger();
     QVERIFY(!IsChoiceDialogOpen());
     QCOMPARE(user.calls.last(),
-             QStringLiteral("open dialog \"Select Pellora system data file\" in \"%1\" for \"%2\"")
+             QStringLiteral("open dialog \"Select Veltrona system data file\" in \"%1\" for \"%2\"")
                  .arg(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                       FileDialogFilter(*SystemDataFileType())));
     QCOMPARE(DataManager().store.Rows(), 2);

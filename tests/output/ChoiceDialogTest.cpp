@@ -82,11 +82,16 @@ private slots:
         QCOMPARE(d->CancelButton()->text(), QString("Cancel"));
         QCOMPARE(d->FirstChoice()->text(), QString("All"));
         QCOMPARE(d->SecondChoice()->text(), QString("Selected Output"));
-        QCOMPARE(d->ThirdChoice()->text(), QString("Pellora Data File"));
+        QCOMPARE(d->ThirdChoice()->text(), QString("Veltrona Data File"));
         QCOMPARE(CheckedChoice(d), 1);
         QVERIFY(!d->ThirdChoice()->isHidden());
         QCOMPARE(d->ThirdChoice()->geometry(), QRect(18, 63, 135, 20));
         QVERIFY(!d->isModal());
+        // A small fixed window: a title and its close button, nothing to
+        // minimise or maximise.
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(ChoiceDialogInstance(), d);
         Close();
     }

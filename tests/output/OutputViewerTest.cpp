@@ -342,16 +342,24 @@ private slots:
         QCOMPARE(w->toolbarUpdates, 2);
     }
 
-    void a_file_without_entries_leaves_the_viewer_showing_the_empty_log()
+    void a_file_that_is_not_a_saved_log_leaves_the_log_as_it_was()
     {
         AddThree();
         WriteBytes(Path("plain.txt"), "just some notes\nno page breaks\n");
+        const QString refusal = "Import Error" + PlatformLineEnd() + PlatformLineEnd()
+                                + "\"plain.txt\" is not a saved output log.";
+        // Opened, then dropped on the viewer.
         prompts.fileAnswers = {Path("plain.txt")};
         w->viewer->OpenOutputLog();
-        QCOMPARE(LogState().OutputLogCount, 0);
-        QCOMPARE(w->logList->rowCount(), 0);
-        QCOMPARE(w->output->toPlainText(), EmptyLogText);
-        QVERIFY(!Shared().OutputChanged);
+        DropFile(w->output, Path("plain.txt"));
+        QCOMPARE(prompts.messages, (QStringList{refusal, refusal}));
+        QCOMPARE(prompts.beeps, 2);
+        QCOMPARE(LogState().OutputLogCount, 3);
+        QCOMPARE(w->logList->rowCount(), 3);
+        QCOMPARE(w->output->toPlainText(), QString("text C\n"));
+        // Still unsaved, so closing would still ask.
+        QVERIFY(Shared().OutputChanged);
+        QVERIFY(!w->dropDelay);
     }
 
     void dropping_a_saved_log_on_Output_replaces_the_log()

@@ -110,3 +110,30 @@ TEST(SavedOutputLog, The_copy_uses_the_given_line_end_for_every_field)
 }
 
 }  // namespace
+
+TEST(SavedOutputLog, Only_UTF_8_text_that_completes_an_entry_is_taken_for_a_saved_log)
+{
+    const QByteArray log = WriteSavedOutputLog({{"Größe", "µ = 3"}});
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"a saved log", log, true},
+        {"the fixture", FixtureBytes("SavedLog.txt"), true},
+        {"a delimited data file", "x,y\n1,2\n", false},
+        {"an empty file", "", false},
+        {"one line end", "\n", false},
+        {"a title without its page break", "Output Log: A\ntext\n", false},
+        {"a NUL byte in a saved log", QByteArray("Output Log: A\n\0\n\n<Page Break>\n", 30), false},
+        {"Latin-1 text", "Output Log: Caf\xe9\ntext\n\n<Page Break>\n", false},
+        {"a cut UTF-8 sequence", log.left(log.indexOf("\xb5")) + "\n\n<Page Break>\n", false},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QList<LogEntry>> entries = ReadCheckedSavedOutputLog(c.bytes);
+        EXPECT_EQ(entries.has_value(), c.taken) << c.what;
+        if (entries)
+            EXPECT_EQ(*entries, ReadSavedOutputLog(c.bytes)) << c.what;
+    }
+}

@@ -378,7 +378,9 @@ void Sparkline(QPainter &p, QRectF r, QColor colour)
     p.drawPath(path);
 }
 
-QImage WindowBackdrop(QSize size, const QString &caption)
+// curve: where the decorative line goes, clear of every text and button the
+// window lays over the picture.
+QImage WindowBackdrop(QSize size, const QRectF &curve, const QString &caption)
 {
     QImage image = NewImage(size, Backdrop::White);
     QPainter p(&image);
@@ -387,8 +389,7 @@ QImage WindowBackdrop(QSize size, const QString &caption)
     fill.setColorAt(0, QColor(236, 243, 252));
     fill.setColorAt(1, QColor(205, 222, 244));
     p.fillRect(image.rect(), fill);
-    Sparkline(p, QRectF(size.width() * 0.05, size.height() * 0.45, size.width() * 0.35, size.height() * 0.45),
-              QColor(150, 180, 220));
+    Sparkline(p, curve, QColor(150, 180, 220));
     if (!caption.isEmpty()) {
         p.setPen(QColor(150, 170, 200));
         p.setFont(QFont(QStringLiteral("Sans Serif"), 9));
@@ -458,8 +459,10 @@ std::vector<Picture> AllPictures()
     menu("copy16.png", CopyArt);
     menu("paste16.png", PasteArt);
 
-    add("Veltrona About7.png", [] { return WindowBackdrop(QSize(355, 200), QString()); });
-    add("Updates13.png", [] { return WindowBackdrop(QSize(377, 178), QString()); });
+    // Left of the About box's texts, which start at x 109.
+    add("Veltrona About7.png", [] { return WindowBackdrop(QSize(355, 200), QRectF(12, 96, 88, 80), QString()); });
+    // Above the update window's buttons and right of its heading.
+    add("Updates13.png", [] { return WindowBackdrop(QSize(377, 178), QRectF(226, 14, 136, 52), QString()); });
     add("BinaryTutor22.png", Banner);
 
     add("BG4.png", [] { return Icon(16, Backdrop::Clear, MarkerArt); });

@@ -1,5 +1,6 @@
 #include "help/help_window/HelpLists.h"
 
+#include "base/ResourcePictures.h"
 #include "base/ResourceTexts.h"
 #include "help/help_window/HelpRecords.h"
 #include "help/help_window/HelpSearch.h"
@@ -53,6 +54,10 @@ void ShowHelpList(const HelpListKind &kind, bool selectFirstRow)
 {
     LoadHelpList(kind);
     HelpWindow *window = HelpWindowInstance();
+    // The list is whole again, whatever an earlier window was showing when
+    // it closed: the next Return searches, and the button offers a search.
+    HelpParts().SearchActive = false;
+    window->IconButton(HelpSearchIcon)->SetBackdrop(SearchPicture());
     window->ShowFirstRow(selectFirstRow);
     window->show();
     window->raise();

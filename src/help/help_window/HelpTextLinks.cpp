@@ -88,7 +88,7 @@ void HelpWindow::OpenLinkAt(int position)
         return;
     const QString address = LinkAddress(text.mid(stretch.start, stretch.length));
     if (IsOpenableLinkAddress(address))
-        WebPages().Open(QUrl(address, QUrl::TolerantMode));
+        OpenWebAddress(QUrl(address, QUrl::TolerantMode));
 }
 
 bool HelpWindow::SelectionHasLinkStyle() const

@@ -155,7 +155,7 @@ HelpWindow::~HelpWindow()
 
 void HelpWindow::Layout()
 {
-    setWindowTitle(QStringLiteral("Pellora Help"));
+    setWindowTitle(QStringLiteral("Veltrona Help"));
     // The user cannot resize the window.
     setFixedSize(DesignWidth, DesignHeight);
     setAutoFillBackground(true);

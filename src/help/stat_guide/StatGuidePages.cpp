@@ -64,6 +64,16 @@ std::optional<int> StatGuidePageOfPopupItem(int item)
     return FindPage([item](const StatGuidePage &page) { return page.popupItem == item; });
 }
 
+std::optional<int> StatGuidePopupItemOfPage(int page)
+{
+    if (page < 0 || page > StatGuideLastPage)
+        return std::nullopt;
+    // A continuation page follows the page it continues.
+    while (page > 0 && StatGuidePages[page].popupItem == NoStatGuideLink)
+        --page;
+    return StatGuidePages[page].popupItem;
+}
+
 std::optional<int> StatGuidePageOfLogTitle(const QString &title)
 {
     if (title.isEmpty())

@@ -69,6 +69,9 @@ QString StatGuidePictureFile(int page);  // empty outside 0 to 26
 int StatGuidePageOfProcedure(int procedure);
 int StatGuidePageOfTool(int tool);
 std::optional<int> StatGuidePageOfPopupItem(int item);
+// The popup item that names a page: its own, or for a continuation page the
+// item of the page it continues; none outside 0 to 26.
+std::optional<int> StatGuidePopupItemOfPage(int page);
 
 // The page of an output-log title: the whole title, compared in any letter
 // case with the 25 titles of the table. Anything else (an error entry's

@@ -203,6 +203,10 @@ void StatGuideWindow::Event_Open(const StatGuideOpening &opening)
     if (const std::optional<int> page = StatGuideOpeningPage(opening)) {
         SBIndex = *page;
         canvas_->SetBackdrop(SB(SBIndex));
+    } else {
+        // No page is shown, so the popup names none.
+        const QSignalBlocker quiet(popup_);
+        popup_->setCurrentIndex(-1);
     }
 }
 
@@ -211,6 +215,10 @@ const QPixmap *StatGuideWindow::SB(int index)
     const StatGuideButtons buttons = StatGuideButtonsFor(index);
     backButton_->setEnabled(buttons.back);
     forwardButton_->setEnabled(buttons.forward);
+    // The popup names the page shown, however it was reached; setting it is
+    // no pick of the user's.
+    const QSignalBlocker quiet(popup_);
+    popup_->setCurrentIndex(StatGuidePopupItemOfPage(index).value_or(-1));
     return StatGuidePicture(index);
 }
 

@@ -68,7 +68,7 @@ SiteLinkLabel::SiteLinkLabel(QWidget *parent)
 void SiteLinkLabel::mousePressEvent(QMouseEvent *event)
 {
     // Whatever the browser makes of it, the press is the label's.
-    WebPages().Open(QUrl(MakerSiteAddress));
+    OpenWebAddress(QUrl(MakerSiteAddress));
     event->accept();
 }
 

@@ -45,7 +45,7 @@ const ItemRow FileItems[] = {
     {"FileOpenOut", "Open Output File", Ord, nullptr, nullptr, false},
     {"FileSaveOut", "Save Output as", Ord, nullptr, nullptr, false},
     {"UntitledSeparator3", "-", Sep, nullptr, nullptr, true},
-    {"FileOpenSys", "Open Pellora Data File", Ord, nullptr, nullptr, true},
+    {"FileOpenSys", "Open Veltrona Data File", Ord, nullptr, nullptr, true},
     {"UntitledSeparator40", "-", Sep, nullptr, nullptr, true},
     {"FileImport1", "Import Tab Delimited Text File", Ord, nullptr, nullptr, true},
     {"FileImport2", "Import Comma Delimited Text File", Ord, nullptr, nullptr, true},
@@ -77,7 +77,7 @@ const ItemRow DataItems[] = {
     {"DataMgr", "Data Manager", Ord, nullptr, nullptr, true},
     {"UntitledItem01", "-", Sep, nullptr, nullptr, true},
     {"HelpExample", "Example Data", Ord, nullptr, nullptr, true},
-    {"DataWeb", "Pellora Data Files", Ord, nullptr, nullptr, true},
+    {"DataWeb", "Veltrona Data Files", Ord, nullptr, nullptr, true},
 };
 
 const ItemRow RunItems[] = {
@@ -154,11 +154,11 @@ MainMenuBar::~MainMenuBar()
 
 void MainMenuBar::BuildFileMenu() { BuildMenu("FileMenu", "&File", 0); }
 void MainMenuBar::BuildEditMenu() { BuildMenu("EditMenu", "&Edit", 1); }
-void MainMenuBar::BuildViewMenu() { BuildMenu("ViewMenu", "View", 2); }
-void MainMenuBar::BuildDataMenu() { BuildMenu("DataMenu", "Data", 3); }
-void MainMenuBar::BuildCalculateMenu() { BuildMenu("RunMenu", "Calculate", 4); }
-void MainMenuBar::BuildDocumentationMenu() { BuildMenu("DocumentationMenu", "Documentation", 5); }
-void MainMenuBar::BuildHelpMenu() { BuildMenu("HelpMenu", "Help", 6); }
+void MainMenuBar::BuildViewMenu() { BuildMenu("ViewMenu", "&View", 2); }
+void MainMenuBar::BuildDataMenu() { BuildMenu("DataMenu", "&Data", 3); }
+void MainMenuBar::BuildCalculateMenu() { BuildMenu("RunMenu", "&Calculate", 4); }
+void MainMenuBar::BuildDocumentationMenu() { BuildMenu("DocumentationMenu", "D&ocumentation", 5); }
+void MainMenuBar::BuildHelpMenu() { BuildMenu("HelpMenu", "&Help", 6); }
 
 void MainMenuBar::BuildMenu(const char *menuName, const char *caption, int tableIndex)
 {

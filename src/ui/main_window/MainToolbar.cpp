@@ -43,7 +43,7 @@ const ToolRow ToolItems[MainToolbar::ItemCount] = {
     {&MainToolbar::SeparatorBeforeExample, "ToolItem3", Separator, "Untitled", "", nullptr, true},
     {&MainToolbar::ExampleButton, "ExampleButton", Button, "Example Data", "", Logo232Picture, true},
     {&MainToolbar::SeparatorBeforeWeb, "ToolItem2", Separator, "Untitled", "", nullptr, true},
-    {&MainToolbar::WebButton, "WebButton", Button, "Pellora", "", GlobePicture, true},
+    {&MainToolbar::WebButton, "WebButton", Button, "Veltrona", "", GlobePicture, true},
     {&MainToolbar::SpaceBeforeCalculate, "ToolItem1", ToolKind::FlexibleSpace, "Untitled", "", nullptr, true},
     {&MainToolbar::RunButton, "RunButton", Button, "Calculate", "", Go32Picture, false},
 };

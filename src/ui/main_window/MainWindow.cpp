@@ -13,6 +13,8 @@
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
 #include "base/WindowRegistry.h"
+#include "grid/GridCells.h"
+#include "grid/GridState.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -48,6 +52,44 @@ constexpr int B = AnchorLayout::LockBottom;
 
 constexpr int DesignWidth = 700;
 constexpr int DesignHeight = 442;
+
+// The content height the program opens the window at. Above it, a quarter
+// of the extra height goes to the status strip, so that the output log
+// below the tab panel shows more entries too; below it the locks alone act.
+constexpr int OpenedContentHeight = 500;
+
+int StatusStripGrowth(QSize content)
+{
+    return std::max(0, content.height() - OpenedContentHeight) / 4;
+}
+
+// Width the window opens at: the grid's columns take any width beyond it.
+constexpr int OpenedContentWidth = 745;
+
+// A title banner: its picture at its natural size, and where the banner is
+// wider than the picture, the picture's right edge drawn on to the banner's
+// end, so the band spans any width of the window.
+class BannerCanvas : public Canvas
+{
+public:
+    using Canvas::Canvas;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Canvas::paintEvent(event);
+        const QPixmap *picture = Backdrop();
+        if (!picture || picture->isNull())
+            return;
+        const QSize size = picture->deviceIndependentSize().toSize();
+        if (width() <= size.width())
+            return;
+        QPainter painter(this);
+        const qreal ratio = picture->devicePixelRatio();
+        const QRectF edge((size.width() - 1) * ratio, 0, ratio, size.height() * ratio);
+        painter.drawPixmap(QRectF(size.width(), 0, width() - size.width(), size.height()), *picture, edge);
+    }
+};
 
 const char *const DecisionTools[] = {"Decision Table", "Queuing Analysis", "Constant Dollars",
                                      "Price Elasticity"};
@@ -164,6 +206,14 @@ void MainWindow::CreateControls()
 {
     CreateToolbarPagesAndViewer();
     CreateToolsAndDataEntry();
+    anchors_->SetAdjustment(tabView_, [](QRect locked, QSize content) {
+        locked.setBottom(locked.bottom() - StatusStripGrowth(content));
+        return locked;
+    });
+    anchors_->SetAdjustment(statusStrip_, [](QRect locked, QSize content) {
+        locked.setTop(locked.top() - StatusStripGrowth(content));
+        return locked;
+    });
     SetContentSize(DesignWidth, DesignHeight);
 }
 
@@ -327,7 +377,7 @@ void MainWindow::CreateToolbarPagesAndViewer()
     Place(sumStatList_, tabView_, 0, 66, 188, 286, L | T | B, true);
 
     // 25-27: the Decision Tools banner with the tool chooser and title.
-    decisionToolsBanner_ = new Canvas(Page(1));
+    decisionToolsBanner_ = new BannerCanvas(Page(1));
     decisionToolsBanner_->setObjectName(QStringLiteral("Canvas3"));
     decisionToolsBanner_->SetBackdrop(BinaryTutor22Picture());
     decisionToolsBanner_->setFocusPolicy(Qt::NoFocus);
@@ -362,7 +412,7 @@ void MainWindow::CreateToolsAndDataEntry()
     Place(decisionToolReport_, tabView_, 168, 174, 242, 100, L | T | R | B, false);
 
     // 29-31: the Statistical Tools banner.
-    statisticalToolsBanner_ = new Canvas(Page(0));
+    statisticalToolsBanner_ = new BannerCanvas(Page(0));
     statisticalToolsBanner_->setObjectName(QStringLiteral("Canvas2"));
     statisticalToolsBanner_->SetBackdrop(BinaryTutor22Picture());
     statisticalToolsBanner_->setFocusPolicy(Qt::NoFocus);
@@ -408,7 +458,9 @@ void MainWindow::CreateToolsAndDataEntry()
     statusLine_ = new QLabel(QStringLiteral("Untitled"), statusStrip_);
     statusLine_->setObjectName(QStringLiteral("Status1"));
     MultiLineLabel(statusLine_);
-    Place(statusLine_, statusStrip_, 209, 367, 387, 65, L | R | B, true);
+    // Locked to the strip's top as well, so that the text keeps its place
+    // under the separator when the strip grows.
+    Place(statusLine_, statusStrip_, 209, 367, 387, 65, L | T | R | B, true);
 
     statusSeparator_ = new QFrame(statusStrip_);
     statusSeparator_->setObjectName(QStringLiteral("Separator1"));
@@ -527,6 +579,26 @@ void MainWindow::FitResultBox()
     anchors_->SetMinimumWidth(resultBox_, needed, sumGrid_->frameWidth());
 }
 
+void MainWindow::StretchLastGridColumn()
+{
+    // The procedure layouts give their columns widths for the window's
+    // opening size; the width a larger window adds goes to the last column
+    // the layout gives a width, so that the grid's bands and rules reach its
+    // right edge. Columns after it keep the default width they had.
+    const QAbstractItemModel *model = sumGrid_->model();
+    if (!model || model->columnCount() == 0)
+        return;
+    const GridCells &cells = SumGridCells();
+    int stretched = model->columnCount() - 1;
+    while (stretched > 0 && cells.ColumnWidth(stretched) < 0)
+        --stretched;
+    const int designed = cells.ColumnWidth(stretched);
+    const int base = designed >= 0 ? designed : sumGrid_->horizontalHeader()->defaultSectionSize();
+    const int width = base + std::max(0, ContentSize().width() - OpenedContentWidth);
+    if (sumGrid_->columnWidth(stretched) != width)
+        sumGrid_->setColumnWidth(stretched, width);
+}
+
 void MainWindow::SetContentMinimumSize(int width, int height)
 {
     centralWidget()->setMinimumSize(width, height);
@@ -584,6 +656,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (watched == sumGrid_ && event->type() == QEvent::Resize)
+        StretchLastGridColumn();
     if (FilterDropEvent(watched, event))
         return true;
     if (event->type() == QEvent::KeyPress

@@ -202,8 +202,14 @@ private:
     Prompts::Answer AskToSaveOutput(std::function<void()> afterSave);
     // Empties the output log and shows viewerText in its place.
     void EmptyLogView(const QString &viewerText);
-    // New and Clear on the Output Viewer: a log holding unsaved output goes
-    // only on No to the save question or after the save it leads to.
+    // The grid's last column with a designed width, widened by what the
+    // window has grown beyond its opening width.
+    void StretchLastGridColumn();
+    // A command that replaces the whole output log: while it holds unsaved
+    // output, replace runs only on No to the save question or after the save
+    // it leads to; otherwise at once.
+    void ReplaceLogAfterAsking(std::function<void()> replace);
+    // New and Clear on the Output Viewer, through ReplaceLogAfterAsking.
     void EmptyLogAfterAsking(const QString &viewerText);
     void RunStatisticalProcedure();
     void RunDecisionToolFromPage();

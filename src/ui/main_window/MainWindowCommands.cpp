@@ -357,22 +357,31 @@ void MainWindow::EmptyLogView(const QString &viewerText)
     Shared().OutputChanged = false;
 }
 
-void MainWindow::EmptyLogAfterAsking(const QString &viewerText)
+void MainWindow::ReplaceLogAfterAsking(std::function<void()> replace)
 {
-    // Emptying a log of unsaved reports by one command would lose them: the
+    // Replacing a log of unsaved reports by one command would lose them: the
     // question of the close box comes first, with the same three answers.
     if (Shared().OutputChanged && LogState().OutputLogCount > 0) {
         QPointer<MainWindow> window(this);
-        const auto emptyAfterSave = [window, viewerText] {
-            if (!window)
-                return;
-            window->EmptyLogView(viewerText);
-            UpdateToolbarState();
+        const auto replaceAfterSave = [window, replace] {
+            if (window)
+                replace();
         };
-        if (AskToSaveOutput(emptyAfterSave) != Prompts::No)
+        if (AskToSaveOutput(replaceAfterSave) != Prompts::No)
             return;
     }
-    EmptyLogView(viewerText);
+    replace();
+}
+
+void MainWindow::EmptyLogAfterAsking(const QString &viewerText)
+{
+    QPointer<MainWindow> window(this);
+    ReplaceLogAfterAsking([window, viewerText] {
+        if (!window)
+            return;
+        window->EmptyLogView(viewerText);
+        UpdateToolbarState();
+    });
 }
 
 // --- File ---

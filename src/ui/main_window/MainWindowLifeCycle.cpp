@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
@@ -76,9 +77,12 @@ void MainWindow::AttachPieces()
     hooks.currentPage = [this] { return tabView_->currentIndex(); };
     hooks.updateToolbarState = [] { UpdateToolbarState(); };
     hooks.dropDelay = &DropDelay;
+    hooks.beforeReplacingLog = [this](std::function<void()> replace) { ReplaceLogAfterAsking(std::move(replace)); };
     viewer_ = new OutputViewer(output_, logList_, std::move(hooks), this);
 
     gridController_ = AttachSumGrid(sumGrid_, SumGridCells());
+    // After the grid's own handling, which sets the designed widths.
+    connect(sumGrid_->model(), &QAbstractItemModel::modelReset, this, &MainWindow::StretchLastGridColumn);
     listController_ = AttachProcedureList(sumStatList_);
     setupView_ = std::make_unique<MainWindowSetupView>(*this);
     SetProcedureSetupView(setupView_.get());
@@ -171,13 +175,19 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     if (!Shared().OutputChanged || SaveQuestionAnswered)
         return false;
-    switch (AskToSaveOutput(nullptr)) {
+    // Yes: the window stays while the user saves, and the close the user
+    // asked for goes on once the save has succeeded (it cleared
+    // OutputChanged, so it asks nothing more). A cancelled or failed save
+    // keeps the window, and the next close asks again: the output is never
+    // lost.
+    QPointer<MainWindow> window(this);
+    const auto closeAfterSave = [window] {
+        if (window)
+            window->close();
+    };
+    switch (AskToSaveOutput(closeAfterSave)) {
     case Prompts::Cancel:
-        return true;
     case Prompts::Yes:
-        // The window stays while the user saves. Until a save succeeds (which
-        // clears OutputChanged) the next close asks again, so a cancelled or
-        // failed save never loses the output.
         return true;
     case Prompts::No:
         break;

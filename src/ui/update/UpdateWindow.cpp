@@ -119,7 +119,8 @@ void UpdateWindow::PageTitle_Changed(const QString &title)
 
 void UpdateWindow::CheckUpdate_Action()
 {
-    // One check per window: a second needs the window opened anew.
+    // A check that reached the page is not repeated in this window; one that
+    // failed can be tried again.
     checkButton_->setEnabled(false);
     checking_ = true;
     const UpdateCheckOutcome outcome =
@@ -129,6 +130,7 @@ void UpdateWindow::CheckUpdate_Action()
     latestVersionLabel_->setText(QStringLiteral("Update Version ") + updateVer_);
     statusLabel_->setText(UpdateCheckStatus(outcome));
     downloadButton_->setEnabled(outcome == UpdateCheckOutcome::UpdateAvailable);
+    checkButton_->setEnabled(outcome == UpdateCheckOutcome::Failed);
 
     if (closeAfterCheck_)
         close();
@@ -155,6 +157,8 @@ void UpdateWindow::Download_Finished(bool saved)
 {
     statusLabel_->setText(saved ? QStringLiteral("Update file saved to Desktop") : QStringLiteral("Download Failed"));
     downloadWheel_->hide();
+    // A failed download can be tried again.
+    downloadButton_->setEnabled(!saved);
 }
 
 void UpdateWindow::CloseUpdate_Action()

@@ -74,11 +74,12 @@ class RecordingOpener : public WebPageOpener
 public:
     QStringList opened;
     std::function<void()> whileOpening;  // once: a press that arrives meanwhile
-    void Open(const QUrl &address) override
+    bool Open(const QUrl &address) override
     {
         opened << address.toString();
         if (const std::function<void()> press = std::exchange(whileOpening, nullptr))
             press();
+        return true;
     }
 };
 
@@ -170,6 +171,7 @@ private Q_SLOTS:
     void the_selected_row_is_gold_and_a_heading_click_changes_nothing();
     void a_click_or_key_release_shows_the_row();
     void return_and_keypad_enter_search_and_restore();
+    void the_first_return_searches_after_help_is_opened_again();
     void the_search_button_cycles_its_pictures();
     void a_search_with_no_rows_shows_nothing();
     void copy_puts_subject_and_body_on_the_clipboard();
@@ -452,6 +454,37 @@ void HelpWindowTest::return_and_keypad_enter_search_and_restore()
     QCOMPARE(field->text(), QString());
     QTest::keyClick(field, Qt::Key_X);
     QCOMPARE(field->text(), QStringLiteral("x"));
+}
+
+void HelpWindowTest::the_first_return_searches_after_help_is_opened_again()
+{
+    // Left showing results: closed, or still open, when Help comes again.
+    for (const bool closed : {true, false}) {
+        HelpWindow *window = OpenHelp();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->SearchField()->setFocus();
+        QTest::keyClicks(window->SearchField(), QStringLiteral("mean"));
+        QTest::keyClick(window->SearchField(), Qt::Key_Return);
+        QCOMPARE(Titles(window).first(), QStringLiteral("Mean"));
+        if (closed) {
+            QPointer<HelpWindow> gone(window);
+            window->close();
+            QTRY_VERIFY(!gone);
+        }
+
+        window = OpenHelp();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->IconButton(HelpSearchIcon)->Backdrop(), SearchPicture());
+        QLineEdit *field = window->SearchField();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("mean"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(HelpParts().SearchActive);
+        QCOMPARE(field->text(), QStringLiteral("mean"));
+        QCOMPARE(Titles(window), (QStringList{"Mean", "Getting Started", "Long Topic"}));
+        window->close();
+    }
 }
 
 void HelpWindowTest::the_search_button_cycles_its_pictures()

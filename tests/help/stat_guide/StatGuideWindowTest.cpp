@@ -217,6 +217,9 @@ void StatGuideWindowTest::a_new_window_has_the_stored_layout()
     QCOMPARE(guide->objectName(), QStringLiteral("Window1"));
     QCOMPARE(guide->windowTitle(), QStringLiteral("Stat Guide"));
     QCOMPARE(guide->size(), QSize(686, 419));
+    // Close and minimise only.
+    QVERIFY(guide->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(guide->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     struct Control
     {
@@ -290,25 +293,34 @@ void StatGuideWindowTest::stat_guide_opens_on_what_the_main_window_shows_data()
     QTest::addColumn<int>("page");    // -1: no page
     QTest::addColumn<bool>("back");
     QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("listed");  // the popup's item
 
     const QStringList noLog;
     const QStringList log = {"Descriptives - Error", "chi-square", "Chi-Square Distribution", "Price Elasticity",
                              "My own title"};
-    QTest::newRow("Frequencies") << 0 << int(ProcFrequencies) << noLog << QList<int>{} << 0 << false << true;
-    QTest::newRow("OLS") << 0 << int(ProcOlsRegression) << noLog << QList<int>{} << 15 << true << true;
-    QTest::newRow("Logistic") << 0 << int(ProcLogisticRegression) << noLog << QList<int>{} << 17 << true << true;
-    QTest::newRow("F distribution") << 0 << int(ProcFDistribution) << noLog << QList<int>{} << 21 << true << true;
-    QTest::newRow("Chi Square distribution")
-        << 0 << int(ProcChiSquareDistribution) << noLog << QList<int>{} << 22 << true << true;
-    QTest::newRow("Queuing") << 1 << int(ToolQueuing) << noLog << QList<int>{} << 24 << true << true;
-    QTest::newRow("Price Elasticity tool")
-        << 1 << int(ToolPriceElasticity) << noLog << QList<int>{} << 26 << true << false;
-    QTest::newRow("log chi-square") << 2 << 0 << log << QList<int>{1} << 8 << true << true;
-    QTest::newRow("log first of two selected") << 2 << 0 << log << QList<int>{3, 2} << 22 << true << true;
-    QTest::newRow("log Price Elasticity") << 2 << 0 << log << QList<int>{3} << 26 << true << false;
-    QTest::newRow("log error entry") << 2 << 0 << log << QList<int>{0} << -1 << true << true;
-    QTest::newRow("log own title") << 2 << 0 << log << QList<int>{4} << -1 << true << true;
-    QTest::newRow("log nothing selected") << 2 << 0 << log << QList<int>{} << -1 << true << true;
+    QTest::newRow("Frequencies") << 0 << int(ProcFrequencies) << noLog << QList<int>{} << 0 << false << true
+                                 << "Frequencies";
+    QTest::newRow("Two-Sample T-Test") << 0 << int(ProcTTest2) << noLog << QList<int>{} << 12 << true << true
+                                       << "t-test 2-Sample";
+    QTest::newRow("OLS") << 0 << int(ProcOlsRegression) << noLog << QList<int>{} << 15 << true << true << "OLS";
+    QTest::newRow("Logistic") << 0 << int(ProcLogisticRegression) << noLog << QList<int>{} << 17 << true << true
+                              << "Logistic";
+    QTest::newRow("F distribution") << 0 << int(ProcFDistribution) << noLog << QList<int>{} << 21 << true << true
+                                    << "F-Distribution";
+    QTest::newRow("Chi Square distribution") << 0 << int(ProcChiSquareDistribution) << noLog << QList<int>{} << 22
+                                             << true << true << "Chi-Square Distribution";
+    QTest::newRow("Queuing") << 1 << int(ToolQueuing) << noLog << QList<int>{} << 24 << true << true << "Queuing";
+    QTest::newRow("Price Elasticity tool") << 1 << int(ToolPriceElasticity) << noLog << QList<int>{} << 26 << true
+                                           << false << "Price Elasticity";
+    QTest::newRow("log chi-square") << 2 << 0 << log << QList<int>{1} << 8 << true << true << "Chi-Square";
+    QTest::newRow("log first of two selected") << 2 << 0 << log << QList<int>{3, 2} << 22 << true << true
+                                               << "Chi-Square Distribution";
+    QTest::newRow("log Price Elasticity") << 2 << 0 << log << QList<int>{3} << 26 << true << false
+                                          << "Price Elasticity";
+    // No page shown: the list names none.
+    QTest::newRow("log error entry") << 2 << 0 << log << QList<int>{0} << -1 << true << true << "";
+    QTest::newRow("log own title") << 2 << 0 << log << QList<int>{4} << -1 << true << true << "";
+    QTest::newRow("log nothing selected") << 2 << 0 << log << QList<int>{} << -1 << true << true << "";
 }
 
 void StatGuideWindowTest::stat_guide_opens_on_what_the_main_window_shows()
@@ -320,6 +332,7 @@ void StatGuideWindowTest::stat_guide_opens_on_what_the_main_window_shows()
     QFETCH(int, page);
     QFETCH(bool, back);
     QFETCH(bool, forward);
+    QFETCH(QString, listed);
 
     MainWindow *main = Main();
     if (tab == PageStatisticalTools) {
@@ -349,7 +362,7 @@ void StatGuideWindowTest::stat_guide_opens_on_what_the_main_window_shows()
     QCOMPARE(guide->ForwardButton()->isEnabled(), forward);
     QCOMPARE(guide->ScrollBar()->value(), 0);
     QCOMPARE(guide->YScroll, -4);
-    QCOMPARE(guide->PagePopup()->currentIndex(), 0);
+    QCOMPARE(guide->PagePopup()->currentText(), listed);
     if (page >= 0)
         QCOMPARE(MarkerRowShown(guide), MarkerRow - 4);
 
@@ -371,6 +384,8 @@ void StatGuideWindowTest::the_page_buttons_step_through_the_continuation_pages()
     QTest::mouseClick(guide->ForwardButton(), Qt::LeftButton);
     QCOMPARE(guide->SBIndex, 16);
     QCOMPARE(guide->PageCanvas()->Backdrop(), SB16Picture());
+    // A continuation page is listed under the page it continues.
+    QCOMPARE(guide->PagePopup()->currentText(), QStringLiteral("OLS"));
     QCOMPARE(guide->ScrollBar()->value(), 0);
     QCOMPARE(guide->YScroll, 0);
     QCOMPARE(MarkerRowShown(guide), MarkerRow);
@@ -385,8 +400,9 @@ void StatGuideWindowTest::the_page_buttons_step_through_the_continuation_pages()
     QCOMPARE(guide->SBIndex, 18);
     QCOMPARE(guide->PageCanvas()->Backdrop(), SB18Picture());
     QCOMPARE(PageShown(guide), 18);
-    // The page buttons leave the popup alone.
-    QCOMPARE(guide->PagePopup()->currentIndex(), 0);
+    QCOMPARE(guide->PagePopup()->currentText(), QStringLiteral("Logistic"));
+    QTest::mouseClick(guide->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(guide->PagePopup()->currentText(), QStringLiteral("z-Distribution"));
 }
 
 void StatGuideWindowTest::the_buttons_stop_at_the_first_and_last_page()
@@ -436,8 +452,9 @@ void StatGuideWindowTest::a_popup_pick_shows_its_page_at_the_top()
 
     // Picking the item already selected changes nothing.
     QTest::mouseClick(guide->BackButton(), Qt::LeftButton);
+    QCOMPARE(guide->PagePopup()->currentText(), QStringLiteral("Constant Dollars"));
     guide->ScrollBar()->setValue(3);
-    guide->PagePopup()->setCurrentIndex(24);
+    guide->PagePopup()->setCurrentIndex(23);
     QCOMPARE(guide->SBIndex, 25);
     QCOMPARE(guide->ScrollBar()->value(), 3);
 }

@@ -22,7 +22,11 @@ namespace {
 class RecordingOpener : public WebPageOpener
 {
 public:
-    void Open(const QUrl &address) override { addresses.append(address); }
+    bool Open(const QUrl &address) override
+    {
+        addresses.append(address);
+        return true;
+    }
     QList<QUrl> addresses;
 };
 

@@ -9,6 +9,7 @@
 #include "output/ChoiceDialog.h"
 #include "output/OutputState.h"
 #include "output/OutputLog.h"
+#include "output/SavedOutputLog.h"
 #include "base/SharedState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
@@ -25,6 +26,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -57,10 +61,11 @@ public:
     }
     void Message(const QString &text, QWidget *) override { calls_ << "message " + text; }
     void Beep() override {}
+    // The file chosen in the open dialog, or cancelled when none is queued.
     QString OpenFileName(const QString &, const QString &, const QString &, QWidget *) override
     {
         calls_ << QStringLiteral("OpenFileName");
-        return QString();
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     // The file chosen in the save dialog, or cancelled when none is queued.
     QString SaveFileName(const QString &, const QString &, const QString &, QWidget *) override
@@ -68,9 +73,15 @@ public:
         calls_ << QStringLiteral("SaveFileName");
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
-    void Open(const QUrl &address) override { calls_ << "Open " + address.toString().mid(MakerSiteAddress.size()); }
+    bool Open(const QUrl &address) override
+    {
+        calls_ << "Open " + address.toString().mid(MakerSiteAddress.size());
+        return browserOpens;
+    }
 
     QList<Answer> answers;
+    QStringList openAnswers;
+    bool browserOpens = true;  // false: no browser takes an address
     QStringList saveAnswers;
 
 private:
@@ -110,6 +121,13 @@ private Q_SLOTS:
     void closing_asks_to_save_only_unsaved_output();
     void a_calculation_makes_the_next_close_ask_again();
     void quit_closes_the_window_with_its_question();
+    void yes_to_the_quit_question_quits_once_saved_data();
+    void yes_to_the_quit_question_quits_once_saved();
+    void opening_an_output_file_replaces_the_log_only_by_a_saved_log_data();
+    void opening_an_output_file_replaces_the_log_only_by_a_saved_log();
+    void a_web_command_no_browser_opens_shows_the_address_data();
+    void a_web_command_no_browser_opens_shows_the_address();
+    void every_menu_opens_from_its_mnemonic();
     void new_on_each_page_starts_that_page_afresh();
     void toolbar_buttons_reach_their_commands_data();
     void toolbar_buttons_reach_their_commands();
@@ -143,6 +161,9 @@ void MainWindowCommandsTest::init()
     SetWebPageOpener(&user);
     SetAvailableScreenHeightReader({});
     user.answers.clear();
+    user.saveAnswers.clear();
+    user.openAnswers.clear();
+    user.browserOpens = true;
     calls.clear();
     QGuiApplication::clipboard()->clear();
     MainWindowHooks &h = WindowHooks();
@@ -340,6 +361,184 @@ void MainWindowCommandsTest::quit_closes_the_window_with_its_question()
     Shared().OutputChanged = false;
     Choose(QStringLiteral("FileQuit"));
     QVERIFY(!MainWindowIsOpen());
+}
+
+void MainWindowCommandsTest::yes_to_the_quit_question_quits_once_saved_data()
+{
+    QTest::addColumn<bool>("saveFile");  // a file is chosen in the save dialog
+    QTest::newRow("saved") << true;
+    QTest::newRow("save cancelled") << false;
+}
+
+void MainWindowCommandsTest::yes_to_the_quit_question_quits_once_saved()
+{
+    QFETCH(bool, saveFile);
+    QTemporaryDir dir;
+    const QString savedFile = dir.filePath(QStringLiteral("Out1.txt"));
+    TypeDescriptivesData({"2", "4"});
+    ClickCalculate();
+    user.answers = {Prompts::Yes};
+    user.saveAnswers = saveFile ? QStringList{savedFile} : QStringList{};
+
+    Choose(QStringLiteral("FileQuit"));
+    // The window waits for the save.
+    QVERIFY(MainWindowIsOpen());
+    QVERIFY(IsChoiceDialogOpen());
+    QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
+
+    QCOMPARE(QFile::exists(savedFile), saveFile);
+    QCOMPARE(MainWindowIsOpen(), !saveFile);
+    QCOMPARE(calls.count(QStringLiteral("ask Do you want to save the output? on page 2")), 1);
+    if (!saveFile) {
+        // Nothing saved: the next quit asks again.
+        calls.clear();
+        user.answers = {Prompts::Cancel};
+        Choose(QStringLiteral("FileQuit"));
+        QCOMPARE(calls, QStringList{QStringLiteral("ask Do you want to save the output? on page 2")});
+        QVERIFY(MainWindowIsOpen());
+    }
+}
+
+void MainWindowCommandsTest::opening_an_output_file_replaces_the_log_only_by_a_saved_log_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("unsaved");   // the log holds output not saved since
+    QTest::addColumn<int>("answer");     // to the save question
+    QTest::addColumn<bool>("saveFile");  // a file is chosen in the save dialog after Yes
+    QTest::addColumn<bool>("refused");   // "... is not a saved output log"
+    QTest::addColumn<bool>("replaced");
+    const QByteArray log = WriteSavedOutputLog({{QStringLiteral("Mean CI"), QStringLiteral("report A")},
+                                                {QStringLiteral("T-Test"), QStringLiteral("report B")}});
+    const QByteArray csv("x,y\n1,2\n3,4\n");
+    const char pictureStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    const QByteArray binary(pictureStart, sizeof pictureStart - 1);
+    const QByteArray latin1("Output Log: Caf\xe9\n\n\n<Page Break>\n");
+    const int yes = Prompts::Yes, no = Prompts::No, cancel = Prompts::Cancel;
+    const QString menu = QStringLiteral("File > Open Output File"), button = QStringLiteral("Open button");
+    QTest::newRow("a CSV file") << menu << csv << true << cancel << false << true << false;
+    QTest::newRow("binary bytes") << button << binary << true << cancel << false << true << false;
+    QTest::newRow("text that is not UTF-8") << menu << latin1 << true << cancel << false << true << false;
+    QTest::newRow("an empty file") << menu << QByteArray() << false << cancel << false << true << false;
+    QTest::newRow("a saved log, output saved") << menu << log << false << cancel << false << false << true;
+    QTest::newRow("a saved log, unsaved, Cancel") << menu << log << true << cancel << false << false << false;
+    QTest::newRow("a saved log, unsaved, No") << button << log << true << no << false << false << true;
+    QTest::newRow("a saved log, unsaved, Yes and saved") << menu << log << true << yes << true << false << true;
+    QTest::newRow("a saved log, unsaved, Yes and save cancelled")
+        << button << log << true << yes << false << false << false;
+}
+
+void MainWindowCommandsTest::opening_an_output_file_replaces_the_log_only_by_a_saved_log()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFile);
+    QFETCH(bool, refused);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString opened = dir.filePath(QStringLiteral("chosen.csv"));
+    {
+        QFile out(opened);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    const QString savedFile = dir.filePath(QStringLiteral("Out1.txt"));
+
+    TypeDescriptivesData({"2", "4", "9"});
+    ClickCalculate();
+    if (!unsaved)
+        Shared().OutputChanged = false;
+    const QString report = window->Output()->toPlainText();
+    if (command == QStringLiteral("Open button"))
+        Choose(QStringLiteral("ViewOutputViewer"));
+    user.answers = {Prompts::Answer(answer)};
+    user.openAnswers = {opened};
+    user.saveAnswers = saveFile ? QStringList{savedFile} : QStringList{};
+    calls.clear();
+
+    if (command == QStringLiteral("Open button"))
+        QTest::mouseClick(ButtonOf(window, window->Toolbar()->OpenButton), Qt::LeftButton);
+    else
+        Choose(QStringLiteral("FileOpenOut"));
+
+    const QString question = QStringLiteral("ask Do you want to save the output? on page 2");
+    const QString refusal = QStringLiteral("message Import Error") + PlatformLineEnd() + PlatformLineEnd()
+                            + QStringLiteral("\"chosen.csv\" is not a saved output log.");
+    QCOMPARE(calls.contains(refusal), refused);
+    // The file is checked before anything is asked.
+    QCOMPARE(calls.contains(question), !refused && unsaved);
+    if (answer == Prompts::Yes && !refused) {
+        QVERIFY(IsChoiceDialogOpen());
+        QCOMPARE(LogState().OutputLogCount, 1);
+        QTest::mouseClick(ChoiceDialogInstance()->ContinueButton(), Qt::LeftButton);
+        QCOMPARE(QFile::exists(savedFile), saveFile);
+    }
+
+    if (replaced) {
+        QCOMPARE(LogState().OutputLogCount, 2);
+        QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Mean CI"));
+        QCOMPARE(window->LogList()->item(1, 0)->text(), QStringLiteral("T-Test"));
+        QVERIFY(window->Output()->toPlainText().startsWith(QStringLiteral("report A")));
+        QVERIFY(!Shared().OutputChanged);
+    } else {
+        QCOMPARE(LogState().OutputLogCount, 1);
+        QCOMPARE(window->LogList()->rowCount(), 1);
+        QCOMPARE(window->LogList()->item(0, 0)->text(), QStringLiteral("Descriptives"));
+        QCOMPARE(window->Output()->toPlainText(), report);
+        // Still unsaved: quitting would ask.
+        QCOMPARE(Shared().OutputChanged, unsaved);
+    }
+}
+
+void MainWindowCommandsTest::a_web_command_no_browser_opens_shows_the_address_data()
+{
+    QTest::addColumn<QString>("command");  // a menu item, or the toolbar's web button
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Help > site") << "HelpPelloraWeb" << "";
+    QTest::newRow("Help > Support Webpage") << "HelpSupport" << "/support.htm";
+    QTest::newRow("Data > Veltrona Data Files") << "DataWeb" << "/data.htm";
+    QTest::newRow("Documentation > User Manual") << "DocumentationUserManual" << "/UserManualVeltrona.pdf";
+    QTest::newRow("toolbar web button") << "WebButton" << "";
+}
+
+void MainWindowCommandsTest::a_web_command_no_browser_opens_shows_the_address()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, path);
+    const QString message = QStringLiteral("message No web browser could be started for this address:\n\n")
+                            + MakerSiteAddress + path;
+    for (const bool opens : {true, false}) {
+        user.browserOpens = opens;
+        calls.clear();
+        if (command == QStringLiteral("WebButton"))
+            QTest::mouseClick(ButtonOf(window, window->Toolbar()->WebButton), Qt::LeftButton);
+        else
+            Choose(command);
+        QCOMPARE(calls.first(), QStringLiteral("Open ") + path);
+        QCOMPARE(calls.contains(message), !opens);
+    }
+}
+
+void MainWindowCommandsTest::every_menu_opens_from_its_mnemonic()
+{
+    QMenuBar *bar = window->menuBar();
+    QSet<QChar> letters;
+    for (QAction *menuItem : bar->actions()) {
+        const QString caption = menuItem->text();
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
+        const QChar letter = caption.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(caption));
+        letters.insert(letter);
+
+        // Alt and the letter, as the user presses them, open that menu.
+        QTest::keyClick(window, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')), Qt::AltModifier);
+        QTRY_VERIFY2(menuItem->menu()->isVisible(), qPrintable(caption));
+        menuItem->menu()->close();
+        QTRY_VERIFY(!menuItem->menu()->isVisible());
+    }
 }
 
 void MainWindowCommandsTest::new_on_each_page_starts_that_page_afresh()

@@ -57,9 +57,10 @@ class RecordingOpener : public WebPageOpener, public Prompts
 {
 public:
     explicit RecordingOpener(QStringList &calls) : calls_(calls) {}
-    void Open(const QUrl &address) override
+    bool Open(const QUrl &address) override
     {
         calls_ << "Open " + address.toString().mid(MakerSiteAddress.size());
+        return true;
     }
     QString OpenFileName(const QString &, const QString &, const QString &, QWidget *) override
     {
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void design_size_places_controls_as_drawn();
     void resizing_follows_the_edge_locks_data();
     void resizing_follows_the_edge_locks();
+    void a_larger_window_gives_its_space_to_the_data_the_reports_and_the_log_data();
+    void a_larger_window_gives_its_space_to_the_data_the_reports_and_the_log();
     void shown_window_puts_controls_where_the_layout_says();
     void a_control_moved_by_code_keeps_its_new_place();
     void page_change_shows_its_own_controls_data();
@@ -342,6 +345,44 @@ void MainWindowTest::resizing_follows_the_edge_locks()
     QWidget *w = ControlNamed(window, control);
     QVERIFY(w);
     QCOMPARE(window->Anchors()->ContentRect(w), expected);
+}
+
+void MainWindowTest::a_larger_window_gives_its_space_to_the_data_the_reports_and_the_log_data()
+{
+    // At 1270 x 900 the content is 400 higher than the window opens: the
+    // status strip takes a quarter of that, the tab panel the rest.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("TabView") << "TabView" << QRect(0, 0, 1270, 710);
+    QTest::newRow("SumGrid") << "SumGrid" << QRect(187, 66, 1083, 644);
+    QTest::newRow("SumOut2") << "SumOut2" << QRect(207, 154, 1041, 544);
+    QTest::newRow("SumStatList") << "SumStatList" << QRect(0, 66, 188, 644);
+    QTest::newRow("Rectangle1") << "Rectangle1" << QRect(0, 31, 1270, 676);
+    QTest::newRow("Output") << "Output" << QRect(14, 47, 1250, 659);
+    QTest::newRow("Canvas2") << "Canvas2" << QRect(0, 30, 1270, 34);
+    QTest::newRow("SumTitle") << "SumTitle" << QRect(11, 37, 1241, 22);
+    QTest::newRow("Canvas1") << "Canvas1" << QRect(0, 708, 1271, 192);
+    QTest::newRow("Separator1") << "Separator1" << QRect(1, 708, 1270, 2);
+    QTest::newRow("LogList") << "LogList" << QRect(0, 708, 188, 192);
+    QTest::newRow("Status1") << "Status1" << QRect(209, 725, 957, 165);
+    QTest::newRow("Canvas4") << "Canvas4" << QRect(1186, 825, 71, 68);
+    QTest::newRow("Canvas5") << "Canvas5" << QRect(528, 90, 192, 87);
+}
+
+void MainWindowTest::a_larger_window_gives_its_space_to_the_data_the_reports_and_the_log()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+    BuildWithoutOpening();
+    window->SetContentSize(1270, 900);
+    QCOMPARE(window->ContentSize(), QSize(1270, 900));
+    QWidget *w = ControlNamed(window, control);
+    QVERIFY(w);
+    QCOMPARE(window->Anchors()->ContentRect(w), expected);
+    // Back at the opening size, the strip is where it was.
+    window->SetContentSize(745, 500);
+    QCOMPARE(window->Anchors()->ContentRect(ControlNamed(window, QStringLiteral("Canvas1"))),
+             QRect(0, 408, 746, 92));
 }
 
 void MainWindowTest::shown_window_puts_controls_where_the_layout_says()

@@ -36,7 +36,7 @@ void MenuBarToolbarTest::bar_has_seven_menus_in_order()
     const QList<QAction *> menus = bar->actions();
     const QStringList names = {"FileMenu", "EditMenu", "ViewMenu", "DataMenu",
                                "RunMenu", "DocumentationMenu", "HelpMenu"};
-    const QStringList captions = {"&File", "&Edit", "View", "Data", "Calculate", "Documentation", "Help"};
+    const QStringList captions = {"&File", "&Edit", "&View", "&Data", "&Calculate", "D&ocumentation", "&Help"};
     const QList<int> children = {16, 6, 3, 4, 1, 2, 10};
     QCOMPARE(menus.size(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -71,7 +71,7 @@ void MenuBarToolbarTest::items_are_built_as_tabled_data()
         {"FileMenu", 3, "FileOpenOut", "Open Output File", "", false},
         {"FileMenu", 4, "FileSaveOut", "Save Output as", "", false},
         {"FileMenu", 5, "UntitledSeparator3", "-", "", true},
-        {"FileMenu", 6, "FileOpenSys", "Open Pellora Data File", "", true},
+        {"FileMenu", 6, "FileOpenSys", "Open Veltrona Data File", "", true},
         {"FileMenu", 7, "UntitledSeparator40", "-", "", true},
         {"FileMenu", 8, "FileImport1", "Import Tab Delimited Text File", "", true},
         {"FileMenu", 9, "FileImport2", "Import Comma Delimited Text File", "", true},
@@ -94,7 +94,7 @@ void MenuBarToolbarTest::items_are_built_as_tabled_data()
         {"DataMenu", 1, "DataMgr", "Data Manager", "", true},
         {"DataMenu", 2, "UntitledItem01", "-", "", true},
         {"DataMenu", 3, "HelpExample", "Example Data", "", true},
-        {"DataMenu", 4, "DataWeb", "Pellora Data Files", "", true},
+        {"DataMenu", 4, "DataWeb", "Veltrona Data Files", "", true},
         {"RunMenu", 1, "RunMenuProc", "Run Procedure", "", true},
         {"DocumentationMenu", 1, "DocumentationUserManual", "User Manual (pdf)", "", true},
         {"DocumentationMenu", 2, "DocumentationSt", "Student Workbook (pdf)", "", true},
@@ -247,7 +247,7 @@ void MenuBarToolbarTest::toolbar_items_stand_in_their_fixed_positions()
         {"ToolItem17", "Untitled", 's', true},    {"GlossaryButton", "Glossary", 'b', true},
         {"ToolItem4", "Stat Guide", 'b', true},   {"HelpButton", "Help", 'b', true},
         {"ToolItem3", "Untitled", 's', true},     {"ExampleButton", "Example Data", 'b', true},
-        {"ToolItem2", "Untitled", 's', true},     {"WebButton", "Pellora", 'b', true},
+        {"ToolItem2", "Untitled", 's', true},     {"WebButton", "Veltrona", 'b', true},
         {"ToolItem1", "Untitled", 'f', true},     {"RunButton", "Calculate", 'b', false},
     };
     MainToolbar toolbar;

@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/Veltrona.h"
 #include "base/Prompts.h"
+#include "base/ResourcePictures.h"
 #include "ui/main_window/MainMenuBar.h"
 #include "ui/update/UpdateCheck.h"
 #include "ui/update/UpdateState.h"
@@ -88,6 +89,8 @@ private slots:
     void a_check_shows_what_the_page_names();
     void a_check_made_while_the_opening_request_is_held_shows_no_update_version();
     void a_failed_check_after_an_update_was_found_fails_in_the_window();
+    void a_failed_check_or_download_can_be_tried_again();
+    void no_text_or_button_lies_over_the_artwork();
     void a_close_asked_for_during_the_check_waits_for_it();
     void the_download_saves_the_archive_on_the_desktop();
     void a_failed_download_leaves_no_file_data();
@@ -244,7 +247,8 @@ void UpdateWindowTest::a_check_shows_what_the_page_names()
 
     QCOMPARE(window->StatusLabel()->text(), shown);
     QCOMPARE(window->LatestVersionLabel()->text(), updateVersion);
-    QVERIFY(!window->CheckButton()->isEnabled());
+    // Only a failed check can be made again.
+    QCOMPARE(window->CheckButton()->isEnabled(), shown == QStringLiteral("Update Check Failed"));
     QCOMPARE(window->DownloadButton()->isEnabled(), downloadEnabled);
     QVERIFY(window->CloseButton()->isEnabled());
 }
@@ -283,6 +287,59 @@ void UpdateWindowTest::a_failed_check_after_an_update_was_found_fails_in_the_win
     // What the earlier check learned stays known.
     QVERIFY(Updates().UpdateAvailable);
     QCOMPARE(Updates().LatestVersionText, QStringLiteral("6.2"));
+}
+
+void UpdateWindowTest::a_failed_check_or_download_can_be_tried_again()
+{
+    // The page: its title at open, a failure at the first check, the page
+    // again at the second.
+    server_->Answer(PagePath, Page("6.2"));
+    server_->Answer(PagePath, Page("6.2", 503));
+    server_->Answer(PagePath, Page("6.2"));
+    server_->Answer(ArchivePath, {ServerAnswer::CutShort, 200, ArchiveBytes()});
+    server_->Answer(ArchivePath, {ServerAnswer::Whole, 200, ArchiveBytes()});
+    UpdateWindow *window = OpenWindow();
+    QVERIFY(window);
+    QTRY_COMPARE(window->UpdateVer(), QStringLiteral("6.2"));
+
+    window->CheckButton()->click();
+    QCOMPARE(window->StatusLabel()->text(), QStringLiteral("Update Check Failed"));
+    QVERIFY(window->CheckButton()->isEnabled());
+    QVERIFY(!window->DownloadButton()->isEnabled());
+    window->CheckButton()->click();
+    QCOMPARE(window->StatusLabel()->text(), QStringLiteral("Update Available"));
+    QVERIFY(!window->CheckButton()->isEnabled());
+    QVERIFY(window->DownloadButton()->isEnabled());
+
+    window->DownloadButton()->click();
+    QTRY_COMPARE(window->StatusLabel()->text(), QStringLiteral("Download Failed"));
+    QVERIFY(window->DownloadButton()->isEnabled());
+    window->DownloadButton()->click();
+    QTRY_COMPARE(window->StatusLabel()->text(), QStringLiteral("Update file saved to Desktop"));
+    QVERIFY(!window->DownloadButton()->isEnabled());
+    QCOMPARE(server_->Requests(ArchivePath), 2);
+    QCOMPARE(DesktopFiles(), QStringList{UpdateArchiveFileName});
+}
+
+void UpdateWindowTest::no_text_or_button_lies_over_the_artwork()
+{
+    server_->Answer(PagePath, Page("6.2"));
+    UpdateWindow *window = OpenWindow();
+    QVERIFY(window);
+    const QPixmap *backdrop = Updates13Picture();
+    QVERIFY(backdrop);
+    const QImage picture = backdrop->toImage();
+    // The backdrop's plain ground is a pale blue whose red part never falls
+    // below 200; the curve drawn on it is darker.
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLabel *>(control) && !qobject_cast<QPushButton *>(control))
+            continue;
+        const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()) & picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                QVERIFY2(picture.pixelColor(x, y).red() >= 200, qPrintable(control->objectName()));
+        }
+    }
 }
 
 void UpdateWindowTest::a_close_asked_for_during_the_check_waits_for_it()
@@ -356,7 +413,6 @@ void UpdateWindowTest::a_failed_download_leaves_no_file()
     window->DownloadButton()->click();
     QTRY_COMPARE(window->StatusLabel()->text(), QStringLiteral("Download Failed"));
     QVERIFY(!window->DownloadWheel()->isVisible());
-    QVERIFY(!window->DownloadButton()->isEnabled());
     if (earlierArchive) {
         QCOMPARE(DesktopFiles(), QStringList{UpdateArchiveFileName});
         QFile earlier(path);
