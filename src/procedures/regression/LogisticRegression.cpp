@@ -3,8 +3,8 @@
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/regression/ConjugateGradient.h"
-#include "procedures/regression/DesignProducts.h"
 #include "procedures/regression/JacobiInverse.h"
+#include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/ModelLines.h"
 #include "stats/Distributions.h"
 
@@ -22,8 +22,63 @@ constexpr double StartingCoefficient = 0.0001;
 // information sees: e^200 and (1 + e^200)^2 stay finite.
 constexpr double PredictorCap = 200;
 constexpr int FewestCases = 5;
+constexpr int MostCoefficients = MaxXColumns + 1;
+// A fitted probability within about 1e-13 of 0 or 1.
+constexpr double ExtremePredictor = 30;
 
 const QString LogTitle = QStringLiteral("Logistic");
+
+// The design row by row: case i's k values from rows[i k] on, the
+// constant's 1 first, so that a pass over the cases reads memory in order.
+std::vector<double> DesignRows(const RegressionDesign &design)
+{
+    const size_t n = size_t(design.n);
+    const size_t k = size_t(design.k);
+    std::vector<double> rows(n * k);
+    for (size_t i = 0; i < n; ++i)
+        rows[i * k] = 1.0;
+    for (size_t c = 2; c <= k; ++c) {
+        const double *column = design.x[c].data();
+        for (size_t i = 0; i < n; ++i)
+            rows[i * k + c - 1] = column[i];
+    }
+    return rows;
+}
+
+// One pass over the cases at the coefficients b(0 .. k - 1): each case's
+// linear predictor eta (its terms added in column order), and the sums over
+// the cases, in case order, of the score g(a) = x(a) (y - p) and of the
+// upper triangle of the information, h = (x(a) x(c)) p (1 - p) row by row,
+// with p = e / (1 + e) and e = exp(eta) for eta capped at 200.
+void ScoreAndInformation(const double *rows, const double *outcome, int n, int k, const double *b, double *predictor,
+                         double *g, double *h)
+{
+    const int pairs = k * (k + 1) / 2;
+    for (int a = 0; a < k; ++a)
+        g[a] = 0.0;
+    for (int at = 0; at < pairs; ++at)
+        h[at] = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double *x = rows + size_t(i) * size_t(k);
+        double eta = 0.0;
+        for (int a = 0; a < k; ++a)
+            eta += x[a] * b[a];
+        predictor[i] = eta;
+        const double e = std::exp(std::min(eta, PredictorCap));
+        const double q = 1 + e;
+        const double residual = outcome[i] - e / q;
+        const double weight = e / (q * q);
+        for (int a = 0; a < k; ++a)
+            g[a] += residual * x[a];
+        double *row = h;
+        for (int a = 0; a < k; ++a) {
+            const double xa = x[a];
+            for (int c = a; c < k; ++c)
+                row[c - a] += (xa * x[c]) * weight;
+            row += k - a;
+        }
+    }
+}
 
 RunResult Refused(const RunInput &input, const QString &message)
 {
@@ -87,6 +142,45 @@ QString OtherOutcomeMessage(const QString &yName, int n, const OutcomeCounts &co
            + CountLine(QStringLiteral("   Other: "), n - counts.count1 - counts.count0, obs) + u'\n';
 }
 
+// The refusals of a fit without estimates.
+QString NoEstimatesMessage(const QString &yName, FitFailure failure)
+{
+    QString text = QStringLiteral("   Logistic Regression Comparison for Y = ") + yName + QStringLiteral("\n\n");
+    const QString noEstimates = QStringLiteral("   The coefficients then grow without limit and\n"
+                                               "   have no estimates.  Leave out the X that\n"
+                                               "   separates the groups, or add cases where the\n"
+                                               "   groups overlap.");
+    switch (failure) {
+    case FitFailure::CompleteSeparation:
+        return text
+               + QStringLiteral("   Procedure Aborted - Complete separation.\n"
+                                "   A combination of the X variables is higher in\n"
+                                "   every case with Y = 1 than in any case with\n"
+                                "   Y = 0, so it predicts Y without error.\n")
+               + noEstimates;
+    case FitFailure::QuasiCompleteSeparation:
+        return text
+               + QStringLiteral("   Procedure Aborted - Quasi-complete separation.\n"
+                                "   A combination of the X variables is at least\n"
+                                "   as high in every case with Y = 1 as in any\n"
+                                "   case with Y = 0; the two groups meet only at\n"
+                                "   one boundary value of it.\n")
+               + noEstimates;
+    case FitFailure::IterationLimit:
+        return text
+               + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
+                                "   The coefficients were still changing after\n"
+                                "   200 iterations, so they have no estimates.");
+    case FitFailure::NotFinite:
+    case FitFailure::None:
+        break;
+    }
+    return text
+           + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
+                            "   The coefficients grew too large to compute,\n"
+                            "   so they have no estimates.");
+}
+
 // The counts and percentages of the table: a count as plain digits, a
 // percentage with two decimals, each right-aligned in 10 characters.
 QString CountCell(double count)
@@ -138,7 +232,7 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
 {
     const int n = design.n;
     const int k = design.k;
-    const DesignColumns x(design);
+    const std::vector<double> rows = DesignRows(design);
 
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
@@ -151,55 +245,114 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
     b = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         b[size_t(j)] = StartingCoefficient;
+    // Everything the passes write is made once, here.
     RegVector step = ZeroVector(k);
-    std::vector<double> predictor;
-    std::vector<double> residual(size_t(n), 0.0);
-    std::vector<double> weight(size_t(n), 0.0);
+    RegVector r = ZeroVector(k);
+    RegVector direction = ZeroVector(k);
+    fit.score = ZeroVector(k);
+    fit.information = RegMatrix(k, k);
+    std::vector<double> predictor(size_t(n), 0.0);
+    double g[MostCoefficients];
+    double h[MostCoefficients * (MostCoefficients + 1) / 2];
 
     int pass = 1;
     for (; pass <= MaxPasses; ++pass) {
         if (pass > 1) {
             double size = 0.0;
+            bool finite = true;
             for (int j = 1; j <= k; ++j) {
                 b[size_t(j)] += step[size_t(j)];
                 size += std::fabs(step[size_t(j)]);
+                finite = finite && std::isfinite(b[size_t(j)]);
+            }
+            if (!finite) {
+                fit.end = FitEnd::NotFinite;
+                break;
             }
             if (size < StepTolerance)
                 break;
         }
-        predictor = DesignTimes(x, b);
-        for (int i = 0; i < n; ++i) {
-            const double e = std::exp(std::min(predictor[size_t(i)], PredictorCap));
-            const double q = 1 + e;
-            residual[size_t(i)] = outcome[size_t(i)] - e / q;
-            weight[size_t(i)] = e / (q * q);
+        ScoreAndInformation(rows.data(), outcome.data(), n, k, b.data() + 1, predictor.data(), g, h);
+        for (int a = 1, at = 0; a <= k; ++a) {
+            fit.score[size_t(a)] = g[a - 1];
+            for (int c = a; c <= k; ++c, ++at) {
+                fit.information(a, c) = h[at];
+                fit.information(c, a) = h[at];
+            }
         }
-        fit.score = CrossProductsWith(x, residual);
-        fit.information = WeightedCrossProducts(x, weight);
 
-        RegVector r = fit.score;
-        RegVector direction = ZeroVector(k);
         double rr = 0.0;
         for (int j = 1; j <= k; ++j) {
+            r[size_t(j)] = fit.score[size_t(j)];
             rr += r[size_t(j)] * r[size_t(j)];
+            direction[size_t(j)] = 0;
             step[size_t(j)] = 0;
         }
         SolveConjugateGradient(fit.information, r, direction, step, rr, k);
     }
+    if (pass > MaxPasses)
+        fit.end = FitEnd::IterationLimit;
     fit.iterations = pass;
 
     // The likelihood of the last pass, from its linear predictors; only the
     // last one is reported, so it is summed once. Above the cap,
     // log(1 + e^eta) is eta to working precision.
     double logLikelihood = 0.0;
+    double largest = 0.0;
     for (int i = 0; i < n; ++i) {
         const double eta = predictor[size_t(i)];
         const double logOnePlusE = eta <= PredictorCap ? std::log(1 + std::exp(eta)) : eta;
         logLikelihood = logLikelihood + outcome[size_t(i)] * eta - logOnePlusE;
+        largest = std::max(largest, std::fabs(eta));
     }
+    fit.largestPredictor = largest;
     fit.model2LL = -2 * logLikelihood;
+    if (fit.end == FitEnd::NotFinite)
+        return fit;
     fit.inverse = InvertByJacobi(k, fit.information);
     return fit;
+}
+
+FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
+{
+    if (fit.end == FitEnd::SmallStep && !(fit.largestPredictor > ExtremePredictor))
+        return FitFailure::None;
+
+    const int n = design.n;
+    const int k = design.k;
+    const std::vector<double> rows = DesignRows(design);
+    std::vector<double> outcome(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
+
+    // Coefficients that put every case strictly on its own side are a proof
+    // of complete separation by themselves; a loop driven off to infinity by
+    // separated groups usually ends with such coefficients.
+    if (fit.end != FitEnd::NotFinite) {
+        bool separates = true;
+        for (int i = 0; i < n && separates; ++i) {
+            const double *x = rows.data() + size_t(i) * size_t(k);
+            double eta = 0.0;
+            for (int a = 0; a < k; ++a)
+                eta += x[a] * fit.coefficients[size_t(a) + 1];
+            separates = outcome[size_t(i)] == 1 ? eta > 0 : eta < 0;
+        }
+        if (separates)
+            return FitFailure::CompleteSeparation;
+    }
+
+    switch (FindSeparation(rows, outcome, n, k)) {
+    case Separation::Complete: return FitFailure::CompleteSeparation;
+    case Separation::QuasiComplete: return FitFailure::QuasiCompleteSeparation;
+    case Separation::None:
+    case Separation::Undetermined: break;
+    }
+    switch (fit.end) {
+    case FitEnd::SmallStep: return FitFailure::None;
+    case FitEnd::IterationLimit: return FitFailure::IterationLimit;
+    case FitEnd::NotFinite: return FitFailure::NotFinite;
+    }
+    return FitFailure::None;
 }
 
 Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
@@ -336,6 +489,9 @@ RunResult RunLogisticRegression(const RunInput &input)
     model.k = k;
     model.names = design.names;
     model.fit = FitLogistic(design, model.counts);
+    const FitFailure failure = DiagnoseFit(design, model.fit);
+    if (failure != FitFailure::None)
+        return Refused(input, NoEstimatesMessage(yName, failure));
     model.gridCoefficients = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         model.gridCoefficients[size_t(j)] = model.fit.coefficients[size_t(j)] / model.scale[size_t(j)];
