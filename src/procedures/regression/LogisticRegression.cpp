@@ -45,38 +45,102 @@ std::vector<double> DesignRows(const RegressionDesign &design)
     return rows;
 }
 
-// One pass over the cases at the coefficients b(0 .. k - 1): each case's
-// linear predictor eta (its terms added in column order), and the sums over
-// the cases, in case order, of the score g(a) = x(a) (y - p) and of the
-// upper triangle of the information, h = (x(a) x(c)) p (1 - p) row by row,
-// with p = e / (1 + e) and e = exp(eta) for eta capped at 200.
-void ScoreAndInformation(const double *rows, const double *outcome, int n, int k, const double *b, double *predictor,
-                         double *g, double *h)
+// The columns of a design, 0 .. k - 1: the constant's (nullptr: all 1),
+// then the X variables' blocks of n values.
+struct ColumnPointers
 {
-    const int pairs = k * (k + 1) / 2;
+    explicit ColumnPointers(const RegressionDesign &design)
+    {
+        for (int c = 2; c <= design.k; ++c)
+            at[c - 1] = design.x[size_t(c)].data();
+    }
+    const double *at[MostCoefficients] = {};
+};
+
+// Case i's row of the design, the constant's 1 first.
+inline void CaseRow(const ColumnPointers &columns, int k, int i, double *x)
+{
+    x[0] = 1.0;
+    for (int a = 1; a < k; ++a)
+        x[a] = columns.at[a][i];
+}
+
+// eta = x b, its terms added in column order.
+inline double LinearPredictor(const double *x, const double *b, int k)
+{
+    double eta = 0.0;
     for (int a = 0; a < k; ++a)
-        g[a] = 0.0;
-    for (int at = 0; at < pairs; ++at)
-        h[at] = 0.0;
+        eta += x[a] * b[a];
+    return eta;
+}
+
+// The sums of one pass over the cases: the score g(a) and the information
+// h(a, c) for c >= a. Rows are padded to whole groups of four lanes, so
+// that a row's sums from column a (rounded down to a group) on advance
+// together; the sums left of the diagonal and in the padding are formed
+// too and never read.
+constexpr int Lanes = 4;
+constexpr int PaddedColumns = (MostCoefficients + Lanes - 1) / Lanes * Lanes;
+
+#if defined(__GNUC__)
+// Four doubles as one value; each operation acts on every lane alone, so a
+// lane's sum is the same to the bit as a scalar sum of the same terms. It
+// is read and written over the arrays of doubles below.
+typedef double Quad __attribute__((vector_size(Lanes * sizeof(double)), __may_alias__));
+#endif
+
+struct PassSums
+{
+    alignas(32) double g[PaddedColumns];
+    alignas(32) double h[MostCoefficients][PaddedColumns];
+};
+
+// One pass over the cases at the coefficients b(0 .. k - 1): the sums over
+// the cases, in case order, of the score g(a) = (y - p) x(a) and of the
+// information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 + e) and
+// e = exp(eta) for eta capped at 200; only y = 1 counts as an outcome of 1.
+// Each column is read once, front to back.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, int k, const double *b,
+                         PassSums &sums)
+{
+    const int groups = (k + Lanes - 1) / Lanes;
+    for (int c = 0; c < PaddedColumns; ++c)
+        sums.g[c] = 0.0;
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < PaddedColumns; ++c)
+            sums.h[a][c] = 0.0;
+    }
+    alignas(32) double x[PaddedColumns] = {};
     for (int i = 0; i < n; ++i) {
-        const double *x = rows + size_t(i) * size_t(k);
-        double eta = 0.0;
-        for (int a = 0; a < k; ++a)
-            eta += x[a] * b[a];
-        predictor[i] = eta;
+        CaseRow(columns, k, i, x);
+        const double eta = LinearPredictor(x, b, k);
         const double e = std::exp(std::min(eta, PredictorCap));
         const double q = 1 + e;
-        const double residual = outcome[i] - e / q;
+        const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
         const double weight = e / (q * q);
-        for (int a = 0; a < k; ++a)
-            g[a] += residual * x[a];
-        double *row = h;
+#if defined(__GNUC__)
+        const Quad *xq = reinterpret_cast<const Quad *>(x);
+        Quad *gq = reinterpret_cast<Quad *>(sums.g);
+        for (int c = 0; c < groups; ++c)
+            gq[c] += residual * xq[c];
+        for (int a = 0; a < k; ++a) {
+            Quad *hq = reinterpret_cast<Quad *>(sums.h[a]);
+            const double xa = x[a];
+            for (int c = a / Lanes; c < groups; ++c)
+                hq[c] += (xa * xq[c]) * weight;
+        }
+#else
+        for (int c = 0; c < k; ++c)
+            sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
             const double xa = x[a];
             for (int c = a; c < k; ++c)
-                row[c - a] += (xa * x[c]) * weight;
-            row += k - a;
+                sums.h[a][c] += (xa * x[c]) * weight;
         }
+#endif
     }
 }
 
@@ -232,28 +296,25 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
 {
     const int n = design.n;
     const int k = design.k;
-    const std::vector<double> rows = DesignRows(design);
+    const ColumnPointers columns(design);
+    const double *y = design.y.data();
 
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
-
-    std::vector<double> outcome(size_t(n), 0.0);
-    for (int i = 0; i < n; ++i)
-        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
 
     RegVector &b = fit.coefficients;
     b = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         b[size_t(j)] = StartingCoefficient;
-    // Everything the passes write is made once, here.
+    // Everything the passes write is made once, here, and nothing of the
+    // size of the cases: the columns are read where they are.
     RegVector step = ZeroVector(k);
     RegVector r = ZeroVector(k);
     RegVector direction = ZeroVector(k);
+    RegVector passCoefficients = b;  // b as the last pass over the cases saw it
     fit.score = ZeroVector(k);
     fit.information = RegMatrix(k, k);
-    std::vector<double> predictor(size_t(n), 0.0);
-    double g[MostCoefficients];
-    double h[MostCoefficients * (MostCoefficients + 1) / 2];
+    PassSums sums;
 
     int pass = 1;
     for (; pass <= MaxPasses; ++pass) {
@@ -272,12 +333,13 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
             if (size < StepTolerance)
                 break;
         }
-        ScoreAndInformation(rows.data(), outcome.data(), n, k, b.data() + 1, predictor.data(), g, h);
-        for (int a = 1, at = 0; a <= k; ++a) {
-            fit.score[size_t(a)] = g[a - 1];
-            for (int c = a; c <= k; ++c, ++at) {
-                fit.information(a, c) = h[at];
-                fit.information(c, a) = h[at];
+        passCoefficients = b;
+        ScoreAndInformation(columns, y, n, k, b.data() + 1, sums);
+        for (int a = 1; a <= k; ++a) {
+            fit.score[size_t(a)] = sums.g[a - 1];
+            for (int c = a; c <= k; ++c) {
+                fit.information(a, c) = sums.h[a - 1][c - 1];
+                fit.information(c, a) = sums.h[a - 1][c - 1];
             }
         }
 
@@ -294,15 +356,17 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
         fit.end = FitEnd::IterationLimit;
     fit.iterations = pass;
 
-    // The likelihood of the last pass, from its linear predictors; only the
-    // last one is reported, so it is summed once. Above the cap,
+    // The likelihood at the coefficients of the last pass over the cases;
+    // only the last one is reported, so it is summed once. Above the cap,
     // log(1 + e^eta) is eta to working precision.
     double logLikelihood = 0.0;
     double largest = 0.0;
+    double x[MostCoefficients];
     for (int i = 0; i < n; ++i) {
-        const double eta = predictor[size_t(i)];
+        CaseRow(columns, k, i, x);
+        const double eta = LinearPredictor(x, passCoefficients.data() + 1, k);
         const double logOnePlusE = eta <= PredictorCap ? std::log(1 + std::exp(eta)) : eta;
-        logLikelihood = logLikelihood + outcome[size_t(i)] * eta - logOnePlusE;
+        logLikelihood = logLikelihood + (y[i] == 1 ? 1.0 : 0.0) * eta - logOnePlusE;
         largest = std::max(largest, std::fabs(eta));
     }
     fit.largestPredictor = largest;
