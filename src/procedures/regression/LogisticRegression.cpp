@@ -28,8 +28,8 @@ constexpr double ExtremePredictor = 30;
 
 const QString LogTitle = QStringLiteral("Logistic");
 
-// The design row by row: case i's k values from rows[i k] on, the
-// constant's 1 first, so that a pass over the cases reads memory in order.
+// The design row by row, as the separation search reads it: case i's k
+// values from rows[i k] on, the constant's 1 first.
 std::vector<double> DesignRows(const RegressionDesign &design)
 {
     const size_t n = size_t(design.n);

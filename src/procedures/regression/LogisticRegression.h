@@ -111,9 +111,10 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
 
 // The run. Refuses fewer than two complete cases, fewer than five, no more
 // cases than coefficients, an outcome group smaller than the number of
-// coefficients and a Y other than 0 or 1, with an error entry titled
-// "Logistic"; otherwise reports under "Logistic". It sets LogisticMode
-// either way.
+// coefficients, a Y other than 0 or 1, and a fit without estimates
+// (separated groups, or a loop that did not converge; see DiagnoseFit),
+// with an error entry titled "Logistic"; otherwise reports under
+// "Logistic". It sets LogisticMode either way.
 RunResult RunLogisticRegression(const RunInput &input);
 
 }  // namespace veltrona
