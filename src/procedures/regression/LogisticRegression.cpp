@@ -206,7 +206,41 @@ QString OtherOutcomeMessage(const QString &yName, int n, const OutcomeCounts &co
            + CountLine(QStringLiteral("   Other: "), n - counts.count1 - counts.count0, obs) + u'\n';
 }
 
-// The refusals of a fit without estimates.
+// The counts and percentages of the table: a count as plain digits, a
+// percentage with two decimals, each right-aligned in 10 characters.
+QString CountCell(double count)
+{
+    return ColumnRight(FormatGeneral(count), 10);
+}
+
+QString PercentCell(double part, double whole)
+{
+    return ColumnRight(FormatMask(part / whole * 100, QStringLiteral("0.00")), 10);
+}
+
+QString CoefficientRow(const LogisticModel &model, const RegVector &standardErrors, int j)
+{
+    const double scaled = model.fit.coefficients[size_t(j)];
+    const double standardError = standardErrors[size_t(j)];
+    const double scale = model.scale[size_t(j)];
+    const double b = model.gridCoefficients[size_t(j)];
+    QString row = ColumnLeft(model.names[j], 12) + FormatColumnBare(b, 15, 4)
+                  + FormatColumnBare(standardError / scale, 12, 4);
+    if (standardError > 0) {
+        // The ratio is the same on both scales.
+        const double wald = std::pow(scaled / standardError, 2);
+        row += FormatColumn(wald, 13, 4) + FormatColumn(ChiSquareUpperTailP(1, wald), 12, 4);
+    } else {
+        row += FormatColumn(0, 13, 4) + FormatColumn(1, 11, 4);
+    }
+    // The constant has no odds ratio.
+    if (j >= 2)
+        row += FormatColumnBare(std::exp(b), 11, 4);
+    return row + u'\n';
+}
+
+}  // namespace
+
 QString NoEstimatesMessage(const QString &yName, FitFailure failure)
 {
     QString text = QStringLiteral("   Logistic Regression Comparison for Y = ") + yName + QStringLiteral("\n\n");
@@ -244,41 +278,6 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
                             "   The coefficients grew too large to compute,\n"
                             "   so they have no estimates.");
 }
-
-// The counts and percentages of the table: a count as plain digits, a
-// percentage with two decimals, each right-aligned in 10 characters.
-QString CountCell(double count)
-{
-    return ColumnRight(FormatGeneral(count), 10);
-}
-
-QString PercentCell(double part, double whole)
-{
-    return ColumnRight(FormatMask(part / whole * 100, QStringLiteral("0.00")), 10);
-}
-
-QString CoefficientRow(const LogisticModel &model, const RegVector &standardErrors, int j)
-{
-    const double scaled = model.fit.coefficients[size_t(j)];
-    const double standardError = standardErrors[size_t(j)];
-    const double scale = model.scale[size_t(j)];
-    const double b = model.gridCoefficients[size_t(j)];
-    QString row = ColumnLeft(model.names[j], 12) + FormatColumnBare(b, 15, 4)
-                  + FormatColumnBare(standardError / scale, 12, 4);
-    if (standardError > 0) {
-        // The ratio is the same on both scales.
-        const double wald = std::pow(scaled / standardError, 2);
-        row += FormatColumn(wald, 13, 4) + FormatColumn(ChiSquareUpperTailP(1, wald), 12, 4);
-    } else {
-        row += FormatColumn(0, 13, 4) + FormatColumn(1, 11, 4);
-    }
-    // The constant has no odds ratio.
-    if (j >= 2)
-        row += FormatColumnBare(std::exp(b), 11, 4);
-    return row + u'\n';
-}
-
-}  // namespace
 
 OutcomeCounts CountOutcomes(const std::vector<double> &y)
 {

@@ -75,6 +75,9 @@ enum class FitFailure {
 // outlying X value far on its group's side).
 FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit);
 
+// The refusal text of a fit without estimates, naming the dependent variable.
+QString NoEstimatesMessage(const QString &yName, FitFailure failure);
+
 // The four counts of observed by predicted outcome, counts[observed][predicted].
 struct Classification
 {

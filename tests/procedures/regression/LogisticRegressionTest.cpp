@@ -438,6 +438,18 @@ TEST_F(LogisticRegressionTest, Nearly_separated_groups_that_overlap_are_fitted)
     }
 }
 
+TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
+{
+    const QString heading = QStringLiteral("   Logistic Regression Comparison for Y = Voted\n\n"
+                                           "   Procedure Aborted - The fit did not converge.\n");
+    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::IterationLimit),
+              heading + QStringLiteral("   The coefficients were still changing after\n"
+                                       "   200 iterations, so they have no estimates."));
+    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::NotFinite),
+              heading + QStringLiteral("   The coefficients grew too large to compute,\n"
+                                       "   so they have no estimates."));
+}
+
 // The loop's endings, on groups that overlap: only a converged fit stands.
 TEST(DiagnoseFitTest, A_fit_that_did_not_converge_has_no_estimates)
 {
