@@ -1,7 +1,7 @@
-// Logistic regression on 100,000 cases of ten independent variables, run
-// through the runner: from reading the grid's 1.1 million text cells to the
-// finished report with its classification table and the log entry.
-// Target: 150 ms.
+// Logistic regression on 10,000 and 100,000 cases of ten independent
+// variables, run through the runner: from reading the grid's text cells (1.1
+// million at 100,000 cases) to the finished report with its classification
+// table and the log entry. The time per case should not grow with the cases.
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
@@ -16,12 +16,11 @@ namespace {
 
 using namespace veltrona;
 
-constexpr int Cases = 100000;
 constexpr int XVariables = 10;
 
 // A 0/1 Y drawn from a logistic model of the ten X, every X a text with two
 // decimals; the fifth X is in the thousands, so that it is rescaled.
-void FillLogisticModel(testing::RunHarness &grid)
+void FillLogisticModel(testing::RunHarness &grid, int cases)
 {
     std::mt19937 generator(20240613);
     std::uniform_real_distribution<double> x(0.0, 10.0);
@@ -29,7 +28,7 @@ void FillLogisticModel(testing::RunHarness &grid)
     grid.SetGridCell(0, 1, QStringLiteral("Y"));
     for (int j = 1; j <= XVariables; ++j)
         grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
-    for (int row = 1; row <= Cases; ++row) {
+    for (int row = 1; row <= cases; ++row) {
         double eta = -1.0;
         for (int j = 1; j <= XVariables; ++j) {
             const double value = j == 5 ? 1000 + 100 * x(generator) : x(generator);
@@ -41,16 +40,17 @@ void FillLogisticModel(testing::RunHarness &grid)
     }
 }
 
-void BM_LogisticRegression100kBy10(benchmark::State &state)
+void BM_LogisticRegressionBy10(benchmark::State &state)
 {
+    const int cases = int(state.range(0));
     testing::ProgramStateFixture programState;
-    Shared().RowLimit = Cases + 2;
-    testing::RunHarness window(Cases + 2);
-    FillLogisticModel(window);
+    Shared().RowLimit = cases + 2;
+    testing::RunHarness window(cases + 2);
+    FillLogisticModel(window, cases);
     Shared().CurrentProcedure = ProcLogisticRegression;
-    bench::TimeRuns(state, window, Cases);
+    bench::TimeRuns(state, window, cases);
 }
-BENCHMARK(BM_LogisticRegression100kBy10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogisticRegressionBy10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/regression/ConjugateGradient.h"
-#include "procedures/regression/DesignProducts.h"
 #include "procedures/regression/JacobiInverse.h"
+#include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/ModelLines.h"
 #include "stats/Distributions.h"
 
@@ -22,8 +22,127 @@ constexpr double StartingCoefficient = 0.0001;
 // information sees: e^200 and (1 + e^200)^2 stay finite.
 constexpr double PredictorCap = 200;
 constexpr int FewestCases = 5;
+constexpr int MostCoefficients = MaxXColumns + 1;
+// A fitted probability within about 1e-13 of 0 or 1.
+constexpr double ExtremePredictor = 30;
 
 const QString LogTitle = QStringLiteral("Logistic");
+
+// The design row by row, as the separation search reads it: case i's k
+// values from rows[i k] on, the constant's 1 first.
+std::vector<double> DesignRows(const RegressionDesign &design)
+{
+    const size_t n = size_t(design.n);
+    const size_t k = size_t(design.k);
+    std::vector<double> rows(n * k);
+    for (size_t i = 0; i < n; ++i)
+        rows[i * k] = 1.0;
+    for (size_t c = 2; c <= k; ++c) {
+        const double *column = design.x[c].data();
+        for (size_t i = 0; i < n; ++i)
+            rows[i * k + c - 1] = column[i];
+    }
+    return rows;
+}
+
+// The columns of a design, 0 .. k - 1: the constant's (nullptr: all 1),
+// then the X variables' blocks of n values.
+struct ColumnPointers
+{
+    explicit ColumnPointers(const RegressionDesign &design)
+    {
+        for (int c = 2; c <= design.k; ++c)
+            at[c - 1] = design.x[size_t(c)].data();
+    }
+    const double *at[MostCoefficients] = {};
+};
+
+// Case i's row of the design, the constant's 1 first.
+inline void CaseRow(const ColumnPointers &columns, int k, int i, double *x)
+{
+    x[0] = 1.0;
+    for (int a = 1; a < k; ++a)
+        x[a] = columns.at[a][i];
+}
+
+// eta = x b, its terms added in column order.
+inline double LinearPredictor(const double *x, const double *b, int k)
+{
+    double eta = 0.0;
+    for (int a = 0; a < k; ++a)
+        eta += x[a] * b[a];
+    return eta;
+}
+
+// The sums of one pass over the cases: the score g(a) and the information
+// h(a, c) for c >= a. Rows are padded to whole groups of four lanes, so
+// that a row's sums from column a (rounded down to a group) on advance
+// together; the sums left of the diagonal and in the padding are formed
+// too and never read.
+constexpr int Lanes = 4;
+constexpr int PaddedColumns = (MostCoefficients + Lanes - 1) / Lanes * Lanes;
+
+#if defined(__GNUC__)
+// Four doubles as one value; each operation acts on every lane alone, so a
+// lane's sum is the same to the bit as a scalar sum of the same terms. It
+// is read and written over the arrays of doubles below.
+typedef double Quad __attribute__((vector_size(Lanes * sizeof(double)), __may_alias__));
+#endif
+
+struct PassSums
+{
+    alignas(32) double g[PaddedColumns];
+    alignas(32) double h[MostCoefficients][PaddedColumns];
+};
+
+// One pass over the cases at the coefficients b(0 .. k - 1): the sums over
+// the cases, in case order, of the score g(a) = (y - p) x(a) and of the
+// information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 + e) and
+// e = exp(eta) for eta capped at 200; only y = 1 counts as an outcome of 1.
+// Each column is read once, front to back.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, int k, const double *b,
+                         PassSums &sums)
+{
+    const int groups = (k + Lanes - 1) / Lanes;
+    for (int c = 0; c < PaddedColumns; ++c)
+        sums.g[c] = 0.0;
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < PaddedColumns; ++c)
+            sums.h[a][c] = 0.0;
+    }
+    alignas(32) double x[PaddedColumns] = {};
+    for (int i = 0; i < n; ++i) {
+        CaseRow(columns, k, i, x);
+        const double eta = LinearPredictor(x, b, k);
+        const double e = std::exp(std::min(eta, PredictorCap));
+        const double q = 1 + e;
+        const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
+        const double weight = e / (q * q);
+#if defined(__GNUC__)
+        const Quad *xq = reinterpret_cast<const Quad *>(x);
+        Quad *gq = reinterpret_cast<Quad *>(sums.g);
+        for (int c = 0; c < groups; ++c)
+            gq[c] += residual * xq[c];
+        for (int a = 0; a < k; ++a) {
+            Quad *hq = reinterpret_cast<Quad *>(sums.h[a]);
+            const double xa = x[a];
+            for (int c = a / Lanes; c < groups; ++c)
+                hq[c] += (xa * xq[c]) * weight;
+        }
+#else
+        for (int c = 0; c < k; ++c)
+            sums.g[c] += residual * x[c];
+        for (int a = 0; a < k; ++a) {
+            const double xa = x[a];
+            for (int c = a; c < k; ++c)
+                sums.h[a][c] += (xa * x[c]) * weight;
+        }
+#endif
+    }
+}
 
 RunResult Refused(const RunInput &input, const QString &message)
 {
@@ -122,6 +241,44 @@ QString CoefficientRow(const LogisticModel &model, const RegVector &standardErro
 
 }  // namespace
 
+QString NoEstimatesMessage(const QString &yName, FitFailure failure)
+{
+    QString text = QStringLiteral("   Logistic Regression Comparison for Y = ") + yName + QStringLiteral("\n\n");
+    const QString noEstimates = QStringLiteral("   The coefficients then grow without limit and\n"
+                                               "   have no estimates.  Leave out the X that\n"
+                                               "   separates the groups, or add cases where the\n"
+                                               "   groups overlap.");
+    switch (failure) {
+    case FitFailure::CompleteSeparation:
+        return text
+               + QStringLiteral("   Procedure Aborted - Complete separation.\n"
+                                "   A combination of the X variables is higher in\n"
+                                "   every case with Y = 1 than in any case with\n"
+                                "   Y = 0, so it predicts Y without error.\n")
+               + noEstimates;
+    case FitFailure::QuasiCompleteSeparation:
+        return text
+               + QStringLiteral("   Procedure Aborted - Quasi-complete separation.\n"
+                                "   A combination of the X variables is at least\n"
+                                "   as high in every case with Y = 1 as in any\n"
+                                "   case with Y = 0; the two groups meet only at\n"
+                                "   one boundary value of it.\n")
+               + noEstimates;
+    case FitFailure::IterationLimit:
+        return text
+               + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
+                                "   The coefficients were still changing after\n"
+                                "   200 iterations, so they have no estimates.");
+    case FitFailure::NotFinite:
+    case FitFailure::None:
+        break;
+    }
+    return text
+           + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
+                            "   The coefficients grew too large to compute,\n"
+                            "   so they have no estimates.");
+}
+
 OutcomeCounts CountOutcomes(const std::vector<double> &y)
 {
     OutcomeCounts counts;
@@ -138,68 +295,127 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
 {
     const int n = design.n;
     const int k = design.k;
-    const DesignColumns x(design);
+    const ColumnPointers columns(design);
+    const double *y = design.y.data();
 
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
-
-    std::vector<double> outcome(size_t(n), 0.0);
-    for (int i = 0; i < n; ++i)
-        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
 
     RegVector &b = fit.coefficients;
     b = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         b[size_t(j)] = StartingCoefficient;
+    // Everything the passes write is made once, here, and nothing of the
+    // size of the cases: the columns are read where they are.
     RegVector step = ZeroVector(k);
-    std::vector<double> predictor;
-    std::vector<double> residual(size_t(n), 0.0);
-    std::vector<double> weight(size_t(n), 0.0);
+    RegVector r = ZeroVector(k);
+    RegVector direction = ZeroVector(k);
+    RegVector passCoefficients = b;  // b as the last pass over the cases saw it
+    fit.score = ZeroVector(k);
+    fit.information = RegMatrix(k, k);
+    PassSums sums;
 
     int pass = 1;
     for (; pass <= MaxPasses; ++pass) {
         if (pass > 1) {
             double size = 0.0;
+            bool finite = true;
             for (int j = 1; j <= k; ++j) {
                 b[size_t(j)] += step[size_t(j)];
                 size += std::fabs(step[size_t(j)]);
+                finite = finite && std::isfinite(b[size_t(j)]);
+            }
+            if (!finite) {
+                fit.end = FitEnd::NotFinite;
+                break;
             }
             if (size < StepTolerance)
                 break;
         }
-        predictor = DesignTimes(x, b);
-        for (int i = 0; i < n; ++i) {
-            const double e = std::exp(std::min(predictor[size_t(i)], PredictorCap));
-            const double q = 1 + e;
-            residual[size_t(i)] = outcome[size_t(i)] - e / q;
-            weight[size_t(i)] = e / (q * q);
+        passCoefficients = b;
+        ScoreAndInformation(columns, y, n, k, b.data() + 1, sums);
+        for (int a = 1; a <= k; ++a) {
+            fit.score[size_t(a)] = sums.g[a - 1];
+            for (int c = a; c <= k; ++c) {
+                fit.information(a, c) = sums.h[a - 1][c - 1];
+                fit.information(c, a) = sums.h[a - 1][c - 1];
+            }
         }
-        fit.score = CrossProductsWith(x, residual);
-        fit.information = WeightedCrossProducts(x, weight);
 
-        RegVector r = fit.score;
-        RegVector direction = ZeroVector(k);
         double rr = 0.0;
         for (int j = 1; j <= k; ++j) {
+            r[size_t(j)] = fit.score[size_t(j)];
             rr += r[size_t(j)] * r[size_t(j)];
+            direction[size_t(j)] = 0;
             step[size_t(j)] = 0;
         }
         SolveConjugateGradient(fit.information, r, direction, step, rr, k);
     }
+    if (pass > MaxPasses)
+        fit.end = FitEnd::IterationLimit;
     fit.iterations = pass;
 
-    // The likelihood of the last pass, from its linear predictors; only the
-    // last one is reported, so it is summed once. Above the cap,
+    // The likelihood at the coefficients of the last pass over the cases;
+    // only the last one is reported, so it is summed once. Above the cap,
     // log(1 + e^eta) is eta to working precision.
     double logLikelihood = 0.0;
+    double largest = 0.0;
+    double x[MostCoefficients];
     for (int i = 0; i < n; ++i) {
-        const double eta = predictor[size_t(i)];
+        CaseRow(columns, k, i, x);
+        const double eta = LinearPredictor(x, passCoefficients.data() + 1, k);
         const double logOnePlusE = eta <= PredictorCap ? std::log(1 + std::exp(eta)) : eta;
-        logLikelihood = logLikelihood + outcome[size_t(i)] * eta - logOnePlusE;
+        logLikelihood = logLikelihood + (y[i] == 1 ? 1.0 : 0.0) * eta - logOnePlusE;
+        largest = std::max(largest, std::fabs(eta));
     }
+    fit.largestPredictor = largest;
     fit.model2LL = -2 * logLikelihood;
+    if (fit.end == FitEnd::NotFinite)
+        return fit;
     fit.inverse = InvertByJacobi(k, fit.information);
     return fit;
+}
+
+FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
+{
+    if (fit.end == FitEnd::SmallStep && !(fit.largestPredictor > ExtremePredictor))
+        return FitFailure::None;
+
+    const int n = design.n;
+    const int k = design.k;
+    const std::vector<double> rows = DesignRows(design);
+    std::vector<double> outcome(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
+
+    // Coefficients that put every case strictly on its own side are a proof
+    // of complete separation by themselves; a loop driven off to infinity by
+    // separated groups usually ends with such coefficients.
+    if (fit.end != FitEnd::NotFinite) {
+        bool separates = true;
+        for (int i = 0; i < n && separates; ++i) {
+            const double *x = rows.data() + size_t(i) * size_t(k);
+            double eta = 0.0;
+            for (int a = 0; a < k; ++a)
+                eta += x[a] * fit.coefficients[size_t(a) + 1];
+            separates = outcome[size_t(i)] == 1 ? eta > 0 : eta < 0;
+        }
+        if (separates)
+            return FitFailure::CompleteSeparation;
+    }
+
+    switch (FindSeparation(rows, outcome, n, k)) {
+    case Separation::Complete: return FitFailure::CompleteSeparation;
+    case Separation::QuasiComplete: return FitFailure::QuasiCompleteSeparation;
+    case Separation::None:
+    case Separation::Undetermined: break;
+    }
+    switch (fit.end) {
+    case FitEnd::SmallStep: return FitFailure::None;
+    case FitEnd::IterationLimit: return FitFailure::IterationLimit;
+    case FitEnd::NotFinite: return FitFailure::NotFinite;
+    }
+    return FitFailure::None;
 }
 
 Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
@@ -336,6 +552,9 @@ RunResult RunLogisticRegression(const RunInput &input)
     model.k = k;
     model.names = design.names;
     model.fit = FitLogistic(design, model.counts);
+    const FitFailure failure = DiagnoseFit(design, model.fit);
+    if (failure != FitFailure::None)
+        return Refused(input, NoEstimatesMessage(yName, failure));
     model.gridCoefficients = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         model.gridCoefficients[size_t(j)] = model.fit.coefficients[size_t(j)] / model.scale[size_t(j)];

@@ -26,9 +26,20 @@ struct OutcomeCounts
 
 OutcomeCounts CountOutcomes(const std::vector<double> &y);
 
+// How the Newton-Raphson loop ended.
+enum class FitEnd {
+    SmallStep,       // converged: the step's components summed below the tolerance
+    IterationLimit,  // still moving after the last pass
+    NotFinite,       // a coefficient overflowed or became not-a-number
+};
+
 // A finished Newton-Raphson fit, on the scale of the (rescaled) design.
 struct LogisticFit
 {
+    FitEnd end = FitEnd::SmallStep;
+    // The largest |eta| of the last pass: beyond about 30 a fitted
+    // probability is 0 or 1 to working precision.
+    double largestPredictor = 0.0;
     RegVector coefficients;   // 1 .. k: the constant, then one per X variable
     RegVector score;          // g of the last pass over the cases
     RegMatrix information;    // H = X'WX of the last pass
@@ -42,11 +53,30 @@ struct LogisticFit
 // score g and the information H at b and solves H d = g; the next pass adds
 // d to b, and the loop ends when the components of d sum below 0.00001 in
 // absolute value (g, H and the likelihood then belong to b before that last
-// step) or after 200 passes. The linear predictor is capped at 200 inside the
-// exponential of g and H; the likelihood takes log(1 + e^eta) in full, as eta
-// itself above 200. Only Y = 1 counts as an outcome of 1. Needs both counts
-// above 0.
+// step) or after 200 passes, or as soon as a coefficient is not finite. The
+// linear predictor is capped at 200 inside the exponential of g and H; the
+// likelihood takes log(1 + e^eta) in full, as eta itself above 200. Only
+// Y = 1 counts as an outcome of 1. Needs both counts above 0.
 LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts);
+
+// Why a fit has no estimates to report, if it has none.
+enum class FitFailure {
+    None,
+    CompleteSeparation,
+    QuasiCompleteSeparation,
+    IterationLimit,
+    NotFinite,
+};
+
+// A fit that did not converge, or that left a fitted probability at 0 or
+// 1, is examined: separated outcome groups (see FindSeparation) have no
+// estimates, and neither has a loop that did not converge. A converged fit
+// whose groups overlap stands, also with a case fitted at 0 or 1 (an
+// outlying X value far on its group's side).
+FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit);
+
+// The refusal text of a fit without estimates, naming the dependent variable.
+QString NoEstimatesMessage(const QString &yName, FitFailure failure);
 
 // The four counts of observed by predicted outcome, counts[observed][predicted].
 struct Classification
@@ -84,9 +114,10 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
 
 // The run. Refuses fewer than two complete cases, fewer than five, no more
 // cases than coefficients, an outcome group smaller than the number of
-// coefficients and a Y other than 0 or 1, with an error entry titled
-// "Logistic"; otherwise reports under "Logistic". It sets LogisticMode
-// either way.
+// coefficients, a Y other than 0 or 1, and a fit without estimates
+// (separated groups, or a loop that did not converge; see DiagnoseFit),
+// with an error entry titled "Logistic"; otherwise reports under
+// "Logistic". It sets LogisticMode either way.
 RunResult RunLogisticRegression(const RunInput &input);
 
 }  // namespace veltrona

@@ -7,6 +7,7 @@
 #include "examples/ExampleDataSets.h"
 #include "grid/GridState.h"
 #include "procedures/regression/LogisticRegression.h"
+#include "procedures/regression/LogisticSeparation.h"
 
 #include <gtest/gtest.h>
 
@@ -333,22 +334,195 @@ TEST_F(LogisticRegressionTest, Without_an_X_the_model_chi_square_has_no_degrees_
     EXPECT_TRUE(Shared().OutputText.endsWith(QStringLiteral("Notes\n______________________________\n\n")));
 }
 
-TEST_F(LogisticRegressionTest, Separated_groups_end_without_error_and_a_likelihood_in_range)
+// Separated outcome groups have no maximum-likelihood estimates: the run
+// refuses them and says which kind of separation it found.
+TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_separation)
 {
-    SetNames({"Y", "X"});
-    SetCases(Repeated(5, "0") + Repeated(6, "1"), {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500})});
+    const QString heading = QStringLiteral("   Logistic Regression Comparison for Y = Y\n\n");
+    const QString noEstimates = QStringLiteral(
+        "   The coefficients then grow without limit and\n"
+        "   have no estimates.  Leave out the X that\n"
+        "   separates the groups, or add cases where the\n"
+        "   groups overlap.");
+    const QString complete = heading + QStringLiteral(
+        "   Procedure Aborted - Complete separation.\n"
+        "   A combination of the X variables is higher in\n"
+        "   every case with Y = 1 than in any case with\n"
+        "   Y = 0, so it predicts Y without error.\n") + noEstimates;
+    const QString quasi = heading + QStringLiteral(
+        "   Procedure Aborted - Quasi-complete separation.\n"
+        "   A combination of the X variables is at least\n"
+        "   as high in every case with Y = 1 as in any\n"
+        "   case with Y = 0; the two groups meet only at\n"
+        "   one boundary value of it.\n") + noEstimates;
 
-    host.Run(ProcLogisticRegression);
+    // Y = 1 exactly where X1 + X2 > 10.5, though neither X alone separates.
+    const QStringList x1 = Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const QStringList x2 = Texts({9, 2, 8, 1, 9, 3, 6, 2, 7, 1, 5, 3});
+    const QStringList bySum{"0", "0", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"};
 
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, QStringLiteral("Logistic"));
-    bool ok = false;
-    const double model2LL = Statistic("Model -2 Log Likelihood").toDouble(&ok);
-    ASSERT_TRUE(ok);
-    EXPECT_GE(model2LL, 0.0);
-    const double mcFadden = Statistic("McFadden Rsq").toDouble(&ok);
-    ASSERT_TRUE(ok);
-    EXPECT_LE(mcFadden, 1.0);
+    struct Case {
+        const char *label;
+        QStringList y;
+        std::vector<QStringList> xs;
+        QString message;
+    };
+    const Case cases[] = {
+        {"Y = 1 above X = 10", Repeated(10, "0") + Repeated(10, "1"),
+         {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})}, complete},
+        {"an outlying X on the side of its group", Repeated(5, "0") + Repeated(6, "1"),
+         {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 500})}, complete},
+        {"Y falls as X rises", Repeated(6, "1") + Repeated(6, "0"), {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+         complete},
+        {"both groups at X = 10", Repeated(10, "0") + Repeated(11, "1"),
+         {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})}, quasi},
+        {"separated by the sum of two X", bySum, {x1, x2}, complete},
+        {"the sum of two X, both groups at its boundary", bySum + QStringList{"0"},
+         {x1 + QStringList{"6"}, x2 + QStringList{"5"}}, quasi},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y", "X1", "X2"});
+        SetCases(c.y, c.xs);
+        Shared().OutputText = QStringLiteral("the last report");
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
+        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), c.message));
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
+        EXPECT_TRUE(Shared().LogisticMode);
+        EXPECT_FALSE(Shared().ProcError);
+    }
+}
+
+// Fits close to separation that still converge, against R 4.2.2:
+// glm(y ~ x, family = binomial) with epsilon 1e-14, and its summary (Wald
+// chi-square = z value squared).
+TEST_F(LogisticRegressionTest, Nearly_separated_groups_that_overlap_are_fitted)
+{
+    // Y = 1 above X = 10, but the cases at 10 and 11 are swapped.
+    const QStringList y = Repeated(9, "0") + QStringList{"1", "0"} + Repeated(9, "1");
+    const QStringList x = Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    const QStringList coefficients{
+        "Constant           -13.7561      8.7568       2.4678      0.1162",
+        "X                    1.3101       .8268       2.5107      0.1131     3.7066"};
+    struct Case {
+        const char *label;
+        QStringList y;
+        QStringList x;
+        const char *initial2LL;
+    };
+    const Case cases[] = {
+        // R: deviances 27.72589 and 5.02218.
+        {"one pair swapped", y, x, "27.726"},
+        // The same fit with a case at X = 60, whose fitted probability is 1
+        // to working precision (eta 64.85); R: deviances 29.06454, 5.02218.
+        {"and an outlying case fitted at 1", y + QStringList{"1"}, x + QStringList{"60"}, "29.065"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y", "X"});
+        SetCases(c.y, {c.x});
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic"));
+        EXPECT_EQ(Statistic("Initial -2 Log Likelihood"), QString::fromLatin1(c.initial2LL));
+        EXPECT_EQ(Statistic("Model -2 Log Likelihood"), QStringLiteral("5.022"));
+        EXPECT_EQ(CoefficientRows(), coefficients);
+    }
+}
+
+TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
+{
+    const QString heading = QStringLiteral("   Logistic Regression Comparison for Y = Voted\n\n"
+                                           "   Procedure Aborted - The fit did not converge.\n");
+    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::IterationLimit),
+              heading + QStringLiteral("   The coefficients were still changing after\n"
+                                       "   200 iterations, so they have no estimates."));
+    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::NotFinite),
+              heading + QStringLiteral("   The coefficients grew too large to compute,\n"
+                                       "   so they have no estimates."));
+}
+
+// The loop's endings, on groups that overlap: only a converged fit stands.
+TEST(DiagnoseFitTest, A_fit_that_did_not_converge_has_no_estimates)
+{
+    RegressionDesign design;
+    design.n = 6;
+    design.k = 2;
+    design.y = {0, 1, 0, 1, 0, 1};
+    design.x = {{}, {}, {1, 2, 3, 4, 5, 6}};
+    struct Case {
+        const char *label;
+        FitEnd end;
+        double largestPredictor;
+        FitFailure failure;
+    };
+    const Case cases[] = {
+        {"converged", FitEnd::SmallStep, 2, FitFailure::None},
+        {"converged with a case fitted at 0 or 1", FitEnd::SmallStep, 40, FitFailure::None},
+        {"out of iterations", FitEnd::IterationLimit, 2, FitFailure::IterationLimit},
+        {"overflowed", FitEnd::NotFinite, 2, FitFailure::NotFinite},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        LogisticFit fit;
+        fit.coefficients = {0, 0.1, 0.1};
+        fit.end = c.end;
+        fit.largestPredictor = c.largestPredictor;
+        EXPECT_EQ(DiagnoseFit(design, fit), c.failure);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Separation
+
+TEST(FindSeparationTest, Tells_overlap_from_complete_and_quasi_complete_separation)
+{
+    struct Case {
+        const char *label;
+        std::vector<double> y;
+        std::vector<std::vector<double>> xs;  // one list per X
+        Separation expected;
+    };
+    const std::vector<double> x12{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const Case cases[] = {
+        {"overlap", {0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1}, {x12}, Separation::None},
+        {"complete", {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {x12}, Separation::Complete},
+        {"complete, falling", {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {x12}, Separation::Complete},
+        {"quasi-complete: both groups at one value", {0, 0, 0, 0, 1, 1, 1, 1}, {{1, 2, 3, 4, 4, 5, 6, 7}},
+         Separation::QuasiComplete},
+        // Y = 1 where x1 + x2 > 10.5; x1 and x2 each overlap.
+        {"complete by a combination", {0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1},
+         {x12, {9, 2, 8, 1, 9, 3, 6, 2, 7, 1, 5, 3}}, Separation::Complete},
+        {"the same groups beside an X of zeros", {0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1},
+         {std::vector<double>(12, 0.0), x12, {9, 2, 8, 1, 9, 3, 6, 2, 7, 1, 5, 3}}, Separation::Complete},
+        // A case with Y = 0 added on the boundary x1 + x2 = 11.
+        {"quasi-complete by a combination", {0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0},
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 6}, {9, 2, 8, 1, 9, 3, 6, 2, 7, 1, 5, 3, 5}},
+         Separation::QuasiComplete},
+        {"overlap with a duplicated X", {0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1}, {x12, x12}, Separation::None},
+        {"overlap on values in the millions", {0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1},
+         {{1e6, 2e6, 3e6, 4e6, 5e6, 6e6, 7e6, 8e6, 9e6, 10e6, 11e6, 12e6}}, Separation::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const int n = int(c.y.size());
+        const int k = int(c.xs.size()) + 1;
+        std::vector<double> rows;
+        for (int i = 0; i < n; ++i) {
+            rows.push_back(1.0);
+            for (const std::vector<double> &x : c.xs)
+                rows.push_back(x[size_t(i)]);
+        }
+        EXPECT_EQ(FindSeparation(rows, c.y, n, k), c.expected);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -397,7 +571,7 @@ TEST_F(LogisticRegressionTest, Names_shape_the_model_lines)
     // breaks after the term that passes 65 characters, the next line
     // indented by 12 blanks.
     SetNames({"V", "FirstLongVariableName", "SecondLongVariableName", "ThirdLongVariableName"});
-    SetCases({"1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "0", "1"},
+    SetCases({"0", "1", "1", "0", "1", "0", "1", "0", "1", "0", "0", "1"},
              {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), Texts({3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}),
               Texts({2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5})});
     host.Run(ProcLogisticRegression);

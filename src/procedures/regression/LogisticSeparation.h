@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+// Whether a 0/1 outcome is separated by the columns of a design, the
+// condition under which the logistic maximum-likelihood estimates do not
+// exist (Albert and Anderson, "On the existence of maximum likelihood
+// estimates in logistic regression models", Biometrika 71, 1984).
+//
+// With s(i) = +1 for a case with y = 1 and -1 for y = 0, and x(i) the case's
+// row of the design (the constant's 1 first), the outcome is
+// - completely separated when some d gives s(i) x(i)·d > 0 for every case;
+// - quasi-completely separated when it is not, but some d gives
+//   s(i) x(i)·d >= 0 for every case and > 0 for at least one;
+// - overlapping otherwise: the estimates then exist (for a design of full
+//   column rank).
+//
+// Both conditions are decided as linear programs (after Konis, "Linear
+// programming algorithms for detecting separated data in binary logistic
+// regression models", 2007), through the theorems of the alternative:
+// there is no d of the quasi-complete kind exactly when some weights
+// w(i) > 0 give the sum of w(i) s(i) x(i) = 0 (Stiemke), and no d of the
+// complete kind exactly when some weights w(i) >= 0, not all 0, do (Gordan).
+// Each search for weights is the first phase of the simplex method.
+
+namespace veltrona {
+
+enum class Separation {
+    None,           // the outcome groups overlap
+    Complete,
+    QuasiComplete,
+    Undetermined,   // the simplex method reached its step limit
+};
+
+// rows holds the n cases one after another, k values each (the constant's
+// 1 first); y holds the n outcomes, each 0 or 1. The columns are scaled to
+// a largest magnitude of 1 first, which changes no sign of x(i)·d.
+Separation FindSeparation(const std::vector<double> &rows, const std::vector<double> &y, int n, int k);
+
+}  // namespace veltrona
