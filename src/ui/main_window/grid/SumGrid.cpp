@@ -3,6 +3,7 @@
 #include "base/SharedState.h"
 #include "ui/main_window/grid/SumGridDelegate.h"
 #include "ui/main_window/grid/SumGridModel.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -51,6 +52,12 @@ void SumGridController::StartEditing(int row, int column)
     view_->setCurrentIndex(index);
     view_->scrollTo(index);
     view_->edit(index);
+}
+
+void SumGridController::PasteIntoGrid()
+{
+    if (WindowHooks().PasteGridData)
+        WindowHooks().PasteGridData();
 }
 
 void SumGridController::CellClicked(const QModelIndex &index)
