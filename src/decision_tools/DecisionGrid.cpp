@@ -1,6 +1,7 @@
 #include "decision_tools/DecisionGrid.h"
 
 #include "decision_tools/DecisionTableGrid.h"
+#include "grid/GridAccessibility.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -116,6 +117,7 @@ void AttachDecisionGrid(QTableWidget *grid)
     if (!grid || dynamic_cast<DecisionGridDelegate *>(grid->itemDelegate()))
         return;
     grid->setItemDelegate(new DecisionGridDelegate(grid));
+    MakeGridAccessible(grid);
     // Cells open for editing by a click or an arrow key only.
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QObject::connect(grid, &QTableWidget::cellClicked, grid,

@@ -13,6 +13,7 @@
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
 #include "base/WindowRegistry.h"
+#include "grid/GridAccessibility.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -200,6 +201,7 @@ void MainWindow::CreateToolbarPagesAndViewer()
         tabView_->addTab(page, QString::fromLatin1(caption));
     }
     tabView_->setCurrentIndex(0);
+    MakePageTabsAccessible(tabView_->tabBar());
     Place(tabView_, nullptr, 0, 0, 700, 352, L | T | R | B, true);
 
     auto makeField = [this](int index) {

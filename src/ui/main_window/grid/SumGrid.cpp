@@ -1,6 +1,7 @@
 #include "ui/main_window/grid/SumGrid.h"
 
 #include "base/SharedState.h"
+#include "grid/GridAccessibility.h"
 #include "ui/main_window/grid/SumGridDelegate.h"
 #include "ui/main_window/grid/SumGridModel.h"
 #include "ui/main_window/MainWindowHooks.h"
@@ -37,6 +38,7 @@ SumGridController::SumGridController(QTableView *view, GridCells &cells)
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(Shared().GridRowHeight > 0 ? Shared().GridRowHeight : DefaultRowHeight);
     view_->horizontalHeader()->setDefaultSectionSize(60);
+    MakeGridAccessible(view_);
     connect(view_, &QAbstractItemView::clicked, this, &SumGridController::CellClicked);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ApplyColumnWidths);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ShowFromFirstColumn);
