@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace veltrona {
 namespace {
 
@@ -98,12 +100,15 @@ TEST_F(ProcedureRunnerTest, A_refused_frequencies_run_keeps_the_last_report_unti
 TEST_F(ProcedureRunnerTest, The_after_run_state_follows_the_kind_of_procedure)
 {
     // Every procedure on its example: the form procedures show their key
-    // figures in the result box; the others hide it (their figures stand in
-    // the grid, or only in the report) and offer Save and Copy.
+    // figures in the result box; the procedures that read a column layout
+    // hide it (their figures stand in the grid, or only in the report) and
+    // offer Save and Copy.
+    const std::set<int> columnLayouts = {ProcDescriptives,   ProcWeightedMean,       ProcGoodnessOfFit,
+                                         ProcCorrelation,    ProcOlsRegression,      ProcLogisticRegression,
+                                         ProcFrequencies};
     for (int procedure = 0; procedure < ProcedureCount; ++procedure) {
         SCOPED_TRACE(procedure);
-        const bool resultBox = (procedure >= ProcZScore && procedure <= ProcAnova)
-                               || (procedure >= ProcZDistribution && procedure <= ProcChiSquareDistribution);
+        const bool resultBox = !columnLayouts.count(procedure);
         RunHarness fresh;
         fresh.resultBoxVisible = !resultBox;
         for (const ExampleWrite &write : ExampleDataSet(procedure))

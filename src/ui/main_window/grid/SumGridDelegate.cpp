@@ -72,10 +72,14 @@ bool HoldsLineBreakOrTab(const QString &text)
     return std::any_of(text.begin(), text.end(), IsLineBreakOrTab);
 }
 
-// The room for a cell's text: the cell less a margin of 2 pixels each side.
-QRect TextRect(const QRect &cell)
+// The room for a cell's text: the part of the cell the grid shows (a column
+// may run past the grid's right edge), less a margin of 2 pixels each side.
+QRect TextRect(const QStyleOptionViewItem &option)
 {
-    return cell.adjusted(2, 0, -2, 0);
+    QRect shown = option.rect;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+        shown = shown.intersected(view->viewport()->rect());
+    return shown.adjusted(2, 0, -2, 0);
 }
 
 }  // namespace
@@ -123,7 +127,7 @@ void SumGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         const Qt::Alignment horizontal =
             cells_.Alignment(column) == ColumnAlignment::Left ? Qt::AlignLeft : Qt::AlignRight;
         painter->setClipRect(rect);
-        painter->drawText(TextRect(rect), static_cast<int>(horizontal | Qt::AlignVCenter), text);
+        painter->drawText(TextRect(option), static_cast<int>(horizontal | Qt::AlignVCenter), text);
         painter->setClipping(false);
     }
 
@@ -156,7 +160,7 @@ QString SumGridDelegate::ShownText(const QStyleOptionViewItem &option, const QMo
     if (text.isEmpty())
         return text;
     const QFontMetrics metrics(option.font);
-    const int room = TextRect(option.rect).width();
+    const int room = TextRect(option).width();
     const auto fits = [&metrics, room](const QString &candidate) { return metrics.horizontalAdvance(candidate) <= room; };
     if (const std::optional<QString> fitted = FitCellText(text, fits))
         return *fitted;

@@ -113,16 +113,17 @@ private slots:
         QStyleOptionViewItem option;
         option.rect = CellRect(row, column);
         option.font = view->font();
+        option.widget = view.get();
         return static_cast<SumGridDelegate *>(view->itemDelegate())->ShownText(option, index);
     }
 
     QString ToolTipAt(int row, int column)
     {
-        QToolTip::hideText();
         const QPoint at = CellRect(row, column).center();
         QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        // A cell with nothing to add leaves the event to others.
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
     void cleanup()
@@ -418,6 +419,17 @@ private slots:
             QVERIFY(std::fabs(value / whole.toDouble() - 1) < 1e-3);
             QCOMPARE(ToolTipAt(row, 4), whole);
         }
+        // A column that runs past the grid's right edge fits the part shown.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setColumnWidth(4, 300);
+        view->resize(view->viewport()->mapTo(view.get(), CellRect(10, 4).topLeft()).x() + 104, view->height());
+        QApplication::processEvents();
+        const QString cut = Shown(10, 4);
+        QVERIFY2(metrics.horizontalAdvance(cut) <= view->viewport()->width() - CellRect(10, 4).left() - 4, qPrintable(cut));
+        QVERIFY2(cut.contains(QStringLiteral("e+14")), qPrintable(cut));
+        view->resize(900, 500);
+        view->setColumnWidth(4, 100);
+
         // A value that fits shows as it is and has no tooltip to add.
         QCOMPARE(Shown(12, 4), QStringLiteral("       12.5000").right(Shown(12, 4).size()));
         QVERIFY(ToolTipAt(12, 4).isEmpty());
