@@ -1,8 +1,13 @@
 #include "decision_tools/DecisionGrid.h"
 
 #include "decision_tools/DecisionTableGrid.h"
+#include "grid/CellTextFit.h"
+#include "grid/GridAccessibility.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
@@ -59,6 +64,7 @@ public:
         cell.palette.setColor(QPalette::HighlightedText, ink);
         const QWidget *view = cell.widget;
         QStyle *style = view ? view->style() : QApplication::style();
+        cell.text = ShownText(cell);
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
 
         const int sides = index.data(DecisionBorderRole).toInt();
@@ -78,6 +84,24 @@ public:
         painter->restore();
     }
 
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (!event || !view || event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        // The whole value, where the cell shows less of it.
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QString whole = cell.text;
+        if (whole.isEmpty() || ShownText(cell) == whole) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), whole.trimmed(), view, view->visualRect(index));
+        return true;
+    }
+
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
@@ -90,6 +114,19 @@ protected:
     }
 
 private:
+    // A number too wide for its cell rounded to fit (see FitCellText); other
+    // texts are left to the style, which elides them on the right.
+    static QString ShownText(const QStyleOptionViewItem &cell)
+    {
+        const QWidget *view = cell.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+        const QFontMetrics metrics(cell.font);
+        const auto fits = [&metrics, room](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
+        return FitCellText(cell.text, fits).value_or(cell.text);
+    }
+
     bool MoveEditor(QWidget *editor, GridArrow arrow)
     {
         const GridCellPosition from{grid_->currentRow(), grid_->currentColumn()};
@@ -116,6 +153,7 @@ void AttachDecisionGrid(QTableWidget *grid)
     if (!grid || dynamic_cast<DecisionGridDelegate *>(grid->itemDelegate()))
         return;
     grid->setItemDelegate(new DecisionGridDelegate(grid));
+    MakeGridAccessible(grid);
     // Cells open for editing by a click or an arrow key only.
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QObject::connect(grid, &QTableWidget::cellClicked, grid,

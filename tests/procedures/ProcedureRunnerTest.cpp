@@ -1,6 +1,7 @@
 #include "RunHarness.h"
 
 #include "base/SharedState.h"
+#include "examples/ExampleDataSets.h"
 #include "output/ReportFormat.h"
 #include "procedures/ProcedureRunner.h"
 #include "procedures/descriptive/Correlation.h"
@@ -8,6 +9,8 @@
 #include "procedures/descriptive/Frequencies.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace veltrona {
 namespace {
@@ -96,29 +99,28 @@ TEST_F(ProcedureRunnerTest, A_refused_frequencies_run_keeps_the_last_report_unti
 
 TEST_F(ProcedureRunnerTest, The_after_run_state_follows_the_kind_of_procedure)
 {
-    // Procedures whose runs add no entry here leave "Ready" on the status
-    // line: nothing new stands in the Output Viewer.
-    struct Case {
-        int procedure;
-        bool resultBox;
-    };
-    const Case cases[] = {
-        {ProcWeightedMean, false}, {ProcGoodnessOfFit, false}, {ProcFrequencies, false},
-        {ProcLogisticRegression, false}, {ProcDiagnosticAccuracy, true}, {ProcZScore, true},
-        {ProcChiSquareIndependence, true}, {ProcAnova, true}, {ProcChiSquareDistribution, true},
-        {ProcedureCount, false}, {-1, false},
-    };
-    for (const Case &c : cases) {
-        if (RunFunctionFor(c.procedure) != nullptr)
-            continue;  // a procedure with a run of its own is tested with it
+    // Every procedure on its example: the form procedures show their key
+    // figures in the result box; the procedures that read a column layout
+    // hide it (their figures stand in the grid, or only in the report) and
+    // offer Save and Copy.
+    const std::set<int> columnLayouts = {ProcDescriptives,   ProcWeightedMean,       ProcGoodnessOfFit,
+                                         ProcCorrelation,    ProcOlsRegression,      ProcLogisticRegression,
+                                         ProcFrequencies};
+    for (int procedure = 0; procedure < ProcedureCount; ++procedure) {
+        SCOPED_TRACE(procedure);
+        const bool resultBox = !columnLayouts.count(procedure);
         RunHarness fresh;
-        fresh.resultBoxVisible = !c.resultBox;
-        Shared().CurrentProcedure = c.procedure;
-        fresh.Run();
-        EXPECT_EQ(fresh.resultBoxVisible, c.resultBox) << c.procedure;
-        EXPECT_EQ(fresh.toolbar.count(2) == 1 && fresh.toolbar[2], !c.resultBox) << c.procedure;
-        EXPECT_EQ(fresh.toolbar.count(4) == 1 && fresh.toolbar[4], !c.resultBox) << c.procedure;
-        EXPECT_EQ(fresh.status, QStringLiteral("Ready")) << c.procedure;
+        fresh.resultBoxVisible = !resultBox;
+        for (const ExampleWrite &write : ExampleDataSet(procedure))
+            fresh.SetGridCell(write.row, write.column, write.text);
+        fresh.Run(procedure);
+        ASSERT_EQ(fresh.log.size(), 1u);
+        EXPECT_FALSE(fresh.log[0].error) << fresh.log[0].title.toStdString();
+        EXPECT_TRUE(fresh.messages.isEmpty());
+        EXPECT_EQ(fresh.resultBoxVisible, resultBox);
+        EXPECT_EQ(fresh.toolbar.count(2) == 1 && fresh.toolbar[2], !resultBox);
+        EXPECT_EQ(fresh.toolbar.count(4) == 1 && fresh.toolbar[4], !resultBox);
+        EXPECT_EQ(fresh.status, ResultsReady);
         EXPECT_FALSE(fresh.cancelYes);
         EXPECT_FALSE(Shared().CalculationBusy);
         EXPECT_FALSE(Shared().DispatchRun);

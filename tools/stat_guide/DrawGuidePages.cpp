@@ -154,20 +154,28 @@ QImage DrawPage(const GuidePageSource &source, const QString &report, QStringLis
     return image;
 }
 
-bool WriteReports(const QString &textsFolder, const QDir &folder)
-{
-    for (int page = 0; page < StatGuidePageCount; ++page) {
-        QFile file(folder.filePath(QStringLiteral("%1.txt").arg(page, 2, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            return false;
-        QTextStream(&file) << ExampleReportOfPage(page, textsFolder);
-    }
-    return true;
-}
-
 void Fail(const QString &what)
 {
     std::fprintf(stderr, "%s\n", qPrintable(what));
+}
+
+// Writes the reports into `folder`, made first when it does not exist; says
+// what it could not do.
+bool WriteReports(const QString &textsFolder, const QDir &folder)
+{
+    if (!folder.mkpath(QStringLiteral("."))) {
+        Fail(QStringLiteral("%1: the folder cannot be made").arg(folder.path()));
+        return false;
+    }
+    for (int page = 0; page < StatGuidePageCount; ++page) {
+        QFile file(folder.filePath(QStringLiteral("%1.txt").arg(page, 2, 10, QLatin1Char('0'))));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            Fail(QStringLiteral("%1: cannot be written").arg(file.fileName()));
+            return false;
+        }
+        QTextStream(&file) << ExampleReportOfPage(page, textsFolder);
+    }
+    return true;
 }
 
 }  // namespace

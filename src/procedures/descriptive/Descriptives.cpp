@@ -16,8 +16,6 @@ namespace veltrona {
 
 namespace {
 
-const QString MedianOfOneText = QStringLiteral("NaN.0000");
-
 QString Label(const char *text, int width)
 {
     return QString::fromLatin1(text).leftJustified(width, u' ');
@@ -79,7 +77,7 @@ RunResult RunDescriptives(const RunInput &input)
     // The median needs only the middle of the order, not the whole order:
     // the middle value (or the upper of the two) in place, and the largest of
     // the values before it for the lower.
-    double median = 0.0;
+    double median = values.front();
     if (n >= 2) {
         const auto middle = values.begin() + n / 2;
         std::nth_element(values.begin(), middle, values.end());
@@ -122,7 +120,7 @@ RunResult RunDescriptives(const RunInput &input)
 
     const QString sumText = FormatColumnBare(sum, 16, 4);
     const QString meanText = FormatColumnBare(mean, 16, 4);
-    const QString medianText = n == 1 ? MedianOfOneText : FormatColumnBare(median, 16, 4);
+    const QString medianText = FormatColumnBare(median, 16, 4);
     const QString minText = FormatColumnBare(min, 16, 4);
     const QString maxText = FormatColumnBare(max, 16, 4);
     const QString rangeText = FormatColumnBare(range, 16, 4);
@@ -140,9 +138,7 @@ RunResult RunDescriptives(const RunInput &input)
               + Label("Sam Var", 18) + FormatColumn(samVar, 19, 4) + u'\n';
     report += Label("Mean", 21) + meanText + gap
               + Label("Pop Std", 18) + FormatColumn(popStd, 19, 4) + u'\n';
-    const QString medianPart = n == 1 ? Label("Median", 29) + MedianOfOneText
-                                      : Label("Median", 21) + medianText;
-    report += medianPart + gap
+    report += Label("Median", 21) + medianText + gap
               + Label("Sam Std", 18) + FormatColumn(samStd, 19, 4) + u'\n';
     report += Label("Min", 21) + minText + gap
               + Label("Std Error", 18) + FormatColumn(stdError, 19, 4) + u'\n';

@@ -13,6 +13,7 @@
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
 #include "base/WindowRegistry.h"
+#include "grid/GridAccessibility.h"
 #include "grid/GridCells.h"
 #include "grid/GridState.h"
 
@@ -250,6 +251,7 @@ void MainWindow::CreateToolbarPagesAndViewer()
         tabView_->addTab(page, QString::fromLatin1(caption));
     }
     tabView_->setCurrentIndex(0);
+    MakePageTabsAccessible(tabView_->tabBar());
     Place(tabView_, nullptr, 0, 0, 700, 352, L | T | R | B, true);
 
     auto makeField = [this](int index) {
@@ -472,6 +474,7 @@ void MainWindow::CreateToolsAndDataEntry()
     logList_->setObjectName(QStringLiteral("LogList"));
     ListHeading(logList_, QStringLiteral("Output Log"));
     logList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MakeGridAccessible(logList_);
     // Copying is the Edit menu's Copy; the lists' own copy of the current
     // cell would replace the clipboard when that command is not available.
     sumStatList_->installEventFilter(this);

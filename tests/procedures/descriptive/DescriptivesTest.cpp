@@ -246,14 +246,14 @@ TEST_F(DescriptivesTest, A_number_in_the_last_grid_row_counts)
     EXPECT_EQ(Cell(7, 4).trimmed(), QStringLiteral("6.0000"));
 }
 
-TEST_F(DescriptivesTest, One_observation_prints_the_fixed_median_text)
+TEST_F(DescriptivesTest, The_median_of_one_observation_is_that_observation)
 {
-    host.SetColumn(1, {QStringLiteral("5")});
+    host.SetColumn(1, {QStringLiteral("x"), QStringLiteral("5")});
     host.Run(ProcDescriptives);
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_TRUE(ReportLine(QStringLiteral("Median")).startsWith(
-        QStringLiteral("Median                       NaN.0000     Sam Std           ")));
-    EXPECT_EQ(Cell(7, 4), QStringLiteral("NaN.0000"));
+        QStringLiteral("Median                         5.0000     Sam Std           ")));
+    EXPECT_EQ(Cell(7, 4).trimmed(), QStringLiteral("5.0000"));
     EXPECT_EQ(Cell(11, 4).trimmed(), QStringLiteral("0.0000"));  // Pop Var
     EXPECT_EQ(Cell(13, 4).trimmed(), QStringLiteral("0.0000"));  // Pop Std
     EXPECT_EQ(Cell(10, 4).trimmed(), QStringLiteral(".0000"));   // Range

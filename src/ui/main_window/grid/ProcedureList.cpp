@@ -1,6 +1,7 @@
 #include "ui/main_window/grid/ProcedureList.h"
 
 #include "base/SharedState.h"
+#include "grid/GridAccessibility.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 
@@ -37,6 +38,7 @@ ProcedureListController::ProcedureListController(QTableWidget *list)
     , list_(list)
 {
     list_->setItemDelegate(new ProcedureListDelegate(list_));
+    MakeGridAccessible(list_);
     // One procedure at a time, chosen by whole rows (selectRow works only so).
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);

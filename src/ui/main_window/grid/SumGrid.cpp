@@ -1,8 +1,10 @@
 #include "ui/main_window/grid/SumGrid.h"
 
 #include "base/SharedState.h"
+#include "grid/GridAccessibility.h"
 #include "ui/main_window/grid/SumGridDelegate.h"
 #include "ui/main_window/grid/SumGridModel.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -36,6 +38,7 @@ SumGridController::SumGridController(QTableView *view, GridCells &cells)
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(Shared().GridRowHeight > 0 ? Shared().GridRowHeight : DefaultRowHeight);
     view_->horizontalHeader()->setDefaultSectionSize(60);
+    MakeGridAccessible(view_);
     connect(view_, &QAbstractItemView::clicked, this, &SumGridController::CellClicked);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ApplyColumnWidths);
     connect(model_, &QAbstractItemModel::modelReset, this, &SumGridController::ShowFromFirstColumn);
@@ -51,6 +54,12 @@ void SumGridController::StartEditing(int row, int column)
     view_->setCurrentIndex(index);
     view_->scrollTo(index);
     view_->edit(index);
+}
+
+void SumGridController::PasteIntoGrid()
+{
+    if (WindowHooks().PasteGridData)
+        WindowHooks().PasteGridData();
 }
 
 void SumGridController::CellClicked(const QModelIndex &index)

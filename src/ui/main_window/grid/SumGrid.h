@@ -28,6 +28,8 @@ public:
 
     // Starts the editor of (row, column), which must already be editable.
     void StartEditing(int row, int column);
+    // Pastes the clipboard into the grid as the toolbar's Paste does.
+    void PasteIntoGrid();
 
 private:
     void CellClicked(const QModelIndex &index);

@@ -1,11 +1,21 @@
 #include "ui/main_window/grid/SumGridDelegate.h"
 
+#include "base/SharedState.h"
+#include "grid/CellTextFit.h"
 #include "ui/main_window/grid/SumGrid.h"
 #include "ui/main_window/grid/SumGridModel.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace veltrona {
 
@@ -42,7 +52,46 @@ std::optional<GridKey> NavigationKey(int key)
     }
 }
 
+bool IsLineBreakOrTab(QChar c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A clipboard text as one cell's value: without the line end that a copied
+// single cell carries. Still holding a tab or line break, it is a block of
+// cells.
+QString OneCellText(QString text)
+{
+    while (!text.isEmpty() && (text.back() == u'\n' || text.back() == u'\r'))
+        text.chop(1);
+    return text;
+}
+
+bool HoldsLineBreakOrTab(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), IsLineBreakOrTab);
+}
+
+// The room for a cell's text: the part of the cell the grid shows (a column
+// may run past the grid's right edge), less a margin of 2 pixels each side.
+QRect TextRect(const QStyleOptionViewItem &option)
+{
+    QRect shown = option.rect;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+        shown = shown.intersected(view->viewport()->rect());
+    return shown.adjusted(2, 0, -2, 0);
+}
+
 }  // namespace
+
+QString CellTextWithoutBreaks(QString text)
+{
+    for (QChar &c : text) {
+        if (IsLineBreakOrTab(c))
+            c = u' ';
+    }
+    return text;
+}
 
 SumGridDelegate::SumGridDelegate(GridCells &cells, SumGridController &controller, QObject *parent)
     : QStyledItemDelegate(parent)
@@ -71,14 +120,14 @@ void SumGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->save();
     painter->fillRect(rect, fill);
 
-    const QString &text = cells_.Text(row, column);
+    const QString text = ShownText(option, index);
     if (!text.isEmpty()) {
         painter->setPen(CellTextIsWhite(row) ? QColor(255, 255, 255) : QColor(0, 0, 0));
         painter->setFont(option.font);
         const Qt::Alignment horizontal =
             cells_.Alignment(column) == ColumnAlignment::Left ? Qt::AlignLeft : Qt::AlignRight;
         painter->setClipRect(rect);
-        painter->drawText(rect.adjusted(2, 0, -2, 0), static_cast<int>(horizontal | Qt::AlignVCenter), text);
+        painter->drawText(TextRect(option), static_cast<int>(horizontal | Qt::AlignVCenter), text);
         painter->setClipping(false);
     }
 
@@ -105,6 +154,35 @@ void SumGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->restore();
 }
 
+QString SumGridDelegate::ShownText(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString text = cells_.Text(index.row(), index.column());
+    if (text.isEmpty())
+        return text;
+    const QFontMetrics metrics(option.font);
+    const int room = TextRect(option).width();
+    const auto fits = [&metrics, room](const QString &candidate) { return metrics.horizontalAdvance(candidate) <= room; };
+    if (const std::optional<QString> fitted = FitCellText(text, fits))
+        return *fitted;
+    return metrics.elidedText(text.trimmed(), Qt::ElideRight, room);
+}
+
+bool SumGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                const QModelIndex &index)
+{
+    if (!event || !view || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The whole value, where the cell shows less of it.
+    const QString text = cells_.Text(index.row(), index.column());
+    if (!index.isValid() || text.isEmpty() || ShownText(option, index) == text) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), text.trimmed(), view, view->visualRect(index));
+    return true;
+}
+
 QWidget *SumGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *editor = new QLineEdit(parent);
@@ -118,8 +196,17 @@ QWidget *SumGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     SumGridModel *model = controller_.Model();
     const int row = index.row();
     const int column = index.column();
-    connect(editor, &QLineEdit::textEdited, model,
-            [model, row, column](const QString &text) { model->ApplyTyping(row, column, text); });
+    connect(editor, &QLineEdit::textEdited, model, [editor, model, row, column](const QString &text) {
+        // A cell holds one line: a tab or line break that reaches the editor
+        // (a drop, the selection paste) becomes a blank.
+        const QString clean = CellTextWithoutBreaks(text);
+        if (clean != text) {
+            const int cursor = editor->cursorPosition();
+            editor->setText(clean);
+            editor->setCursorPosition(cursor);
+        }
+        model->ApplyTyping(row, column, clean);
+    });
     return editor;
 }
 
@@ -147,6 +234,22 @@ void SumGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, line->text(), Qt::EditRole);
 }
 
+std::optional<CellMove> SumGridDelegate::TabMove(int row, int column, bool forward) const
+{
+    if (forward) {
+        if (const auto move = MoveEditingByKey(cells_, row, column, GridKey::Right))
+            return move;
+        // From the row's last entry cell to the first of the next row.
+        return MoveEditingByKey(cells_, row, 1, GridKey::Down);
+    }
+    if (const auto move = MoveEditingByKey(cells_, row, column, GridKey::Left))
+        return move;
+    int last = 1;
+    while (!IsLockedCell(cells_, Shared().CurrentProcedure, last + 1, row))
+        ++last;
+    return MoveEditingByKey(cells_, row, last, GridKey::Up);
+}
+
 bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QLineEdit *>(object);
@@ -154,6 +257,30 @@ bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         const int row = editor->property(RowProperty).toInt();
         const int column = editor->property(ColumnProperty).toInt();
+        if (keyEvent->matches(QKeySequence::Paste)) {
+            const QString clipboard = OneCellText(QGuiApplication::clipboard()->text());
+            if (HoldsLineBreakOrTab(clipboard)) {
+                // A block of cells goes in as the toolbar's Paste puts it.
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                controller_.PasteIntoGrid();
+                return true;
+            }
+            editor->insert(clipboard);
+            return true;
+        }
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+            // Tab and Shift+Tab walk the entry cells row by row and stay in
+            // the grid at either end.
+            if (keyEvent->modifiers() & Qt::ControlModifier)
+                return QStyledItemDelegate::eventFilter(object, event);
+            const bool forward = keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
+            if (const auto move = TabMove(row, column, forward)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                controller_.StartEditing(move->row, move->column);
+            }
+            return true;
+        }
         if (const auto key = NavigationKey(keyEvent->key())) {
             if (const auto move = MoveEditingByKey(cells_, row, column, *key)) {
                 emit commitData(editor);

@@ -9,10 +9,15 @@ namespace veltrona {
 
 class SumGridController;
 
+// A typed text as a cell keeps it: each tab and line break a blank.
+QString CellTextWithoutBreaks(QString text);
+
 // Paints the data-entry grid's cells (fill, text colour, dotted and solid
 // borders) and runs its cell editors: every keystroke is written through to
-// the cell as the user's typing, and the arrow keys, Return and Enter move
-// the editing between the entry cells.
+// the cell as the user's typing; the arrow keys, Return and Enter, Tab and
+// Shift+Tab move the editing between the entry cells; a paste of a block of
+// cells goes to the grid's paste. A text wider than its cell is shown
+// shortened (see FitCellText) with the whole of it as the cell's tooltip.
 class SumGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -23,11 +28,20 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // What the cell shows of its text in the room it has: the text, a
+    // shorter form of its number, or the text elided on the right.
+    QString ShownText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Where Tab (forward) or Shift+Tab moves the editing of (row, column).
+    std::optional<CellMove> TabMove(int row, int column, bool forward) const;
+
     GridCells &cells_;
     SumGridController &controller_;
 };

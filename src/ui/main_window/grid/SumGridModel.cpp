@@ -2,6 +2,7 @@
 
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/EntryRules.h"
+#include "ui/main_window/grid/SumGridDelegate.h"
 
 namespace veltrona {
 
@@ -36,6 +37,9 @@ QVariant SumGridModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return cells_.Text(index.row(), index.column());
+    case Qt::ToolTipRole:
+        // The whole value; the grid shows it where the cell is too narrow.
+        return cells_.Text(index.row(), index.column()).trimmed();
     case Qt::TextAlignmentRole: {
         const Qt::Alignment horizontal =
             cells_.Alignment(index.column()) == ColumnAlignment::Left ? Qt::AlignLeft : Qt::AlignRight;
@@ -64,8 +68,9 @@ bool SumGridModel::setData(const QModelIndex &index, const QVariant &value, int 
     return true;
 }
 
-void SumGridModel::ApplyTyping(int row, int column, const QString &text)
+void SumGridModel::ApplyTyping(int row, int column, const QString &typed)
 {
+    const QString text = CellTextWithoutBreaks(typed);
     if (!cells_.Contains(row, column) || cells_.Text(row, column) == text)
         return;
     cells_.SetText(row, column, text);

@@ -2,14 +2,20 @@
 #include "GuiTestMain.h"
 
 #include "app/ProgramState.h"
+#include "data/GridTransfers.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 #include "ui/main_window/grid/ProcedureList.h"
 #include "ui/main_window/grid/SumGrid.h"
+#include "ui/main_window/grid/SumGridDelegate.h"
 #include "ui/main_window/grid/SumGridModel.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -92,8 +98,38 @@ private slots:
         Shared().DataEntered = false;
     }
 
+    // Column 1 of rows 0 to `rows` - 1.
+    QStringList Column1(int rows)
+    {
+        QStringList texts;
+        for (int row = 0; row < rows; ++row)
+            texts << Cells().Text(row, 1);
+        return texts;
+    }
+
+    QString Shown(int row, int column)
+    {
+        const QModelIndex index = controller->Model()->index(row, column);
+        QStyleOptionViewItem option;
+        option.rect = CellRect(row, column);
+        option.font = view->font();
+        option.widget = view.get();
+        return static_cast<SumGridDelegate *>(view->itemDelegate())->ShownText(option, index);
+    }
+
+    QString ToolTipAt(int row, int column)
+    {
+        const QPoint at = CellRect(row, column).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        // A cell with nothing to add leaves the event to others.
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
     void cleanup()
     {
+        QToolTip::hideText();
+        ResetWindowHooks();
         view.reset();
         SetProcedureSetupView(nullptr);
         Program().Reset();
@@ -280,6 +316,129 @@ private slots:
         QCOMPARE(view->horizontalScrollBar()->value(), 0);
         Click(1, 1);
         QCOMPARE(Editing(), qMakePair(1, 1));
+    }
+
+    void ctrl_v_of_a_block_of_cells_in_an_open_cell_pastes_as_the_toolbar_does()
+    {
+        WindowHooks().PasteGridData = PasteGridData;
+        const QString block = QStringLiteral("Height\n1.5\t9\n2\r\n\n3\n");
+        QGuiApplication::clipboard()->setText(block);
+        PasteGridData();  // the toolbar's Paste
+        const QStringList byToolbar = Column1(6);
+        const QString toolbarStatus = setupView.status;
+
+        Choose(ProcTTest1);
+        Choose(ProcDescriptives);
+        Cells().SetText(7, 1, QStringLiteral("99"));
+        Click(3, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("4"));
+        QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Column1(6), byToolbar);
+        QCOMPARE(byToolbar, (QStringList{"Height", "1.5", "2", "3", "", ""}));
+        QVERIFY(Cells().Text(7, 1).isEmpty());
+        QCOMPARE(setupView.status, toolbarStatus);
+        QCOMPARE(Editing(), qMakePair(-1, -1));
+    }
+
+    void a_cell_takes_one_value_from_the_clipboard_and_never_a_tab_or_line_break()
+    {
+        Cells().SetText(7, 1, QStringLiteral("99"));
+        Click(3, 1);
+        // A single copied cell comes with a line end: it is one value.
+        QGuiApplication::clipboard()->setText(QStringLiteral("12\r\n"));
+        QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cells().Text(3, 1), QStringLiteral("12"));
+        QCOMPARE(Cells().Text(7, 1), QStringLiteral("99"));
+        QVERIFY(Shared().DataEntered);
+        // Text that reaches the editor by other roads keeps to one line.
+        Editor()->selectAll();
+        Editor()->insert(QStringLiteral("1\t2\n3"));
+        QCOMPARE(Cells().Text(3, 1), QStringLiteral("1 2 3"));
+        QCOMPARE(Editor()->text(), QStringLiteral("1 2 3"));
+    }
+
+    void tab_and_shift_tab_walk_the_entry_cells_and_stay_in_the_grid()
+    {
+        struct Step {
+            int key;
+            QPair<int, int> to;
+        };
+        struct Case {
+            int procedure;
+            QPair<int, int> from;
+            QList<Step> steps;
+        };
+        const QList<Case> cases = {
+            {ProcDescriptives, {1, 1}, {{Qt::Key_Tab, {2, 1}}, {Qt::Key_Backtab, {1, 1}},
+                                        {Qt::Key_Backtab, {0, 1}}, {Qt::Key_Backtab, {0, 1}}}},
+            {ProcTTest2, {2, 1}, {{Qt::Key_Tab, {2, 2}}, {Qt::Key_Tab, {3, 1}}, {Qt::Key_Backtab, {2, 2}},
+                                  {Qt::Key_Backtab, {2, 1}}, {Qt::Key_Backtab, {2, 1}}}},
+            {ProcTTest2, {5, 1}, {{Qt::Key_Tab, {5, 2}}, {Qt::Key_Tab, {5, 2}}}},
+            {ProcZDistribution, {2, 1}, {{Qt::Key_Tab, {2, 1}}, {Qt::Key_Backtab, {2, 1}}}},
+        };
+        for (const Case &c : cases) {
+            Choose(c.procedure);
+            Click(c.from.first, c.from.second);
+            QCOMPARE(Editing(), c.from);
+            for (const Step &step : c.steps) {
+                QLineEdit *editor = Editor();
+                QVERIFY(editor);
+                const Qt::KeyboardModifiers shift = step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+                QTest::keyClick(editor, static_cast<Qt::Key>(step.key), shift);
+                QCOMPARE(Editing(), step.to);
+                QVERIFY(view->hasFocus() || view->isAncestorOf(QApplication::focusWidget()));
+            }
+        }
+        // Typing still goes where Tab led.
+        Choose(ProcTTest2);
+        Click(2, 1);
+        QTest::keyClicks(Editor(), QStringLiteral("10"));
+        QTest::keyClick(Editor(), Qt::Key_Tab);
+        QTest::keyClicks(Editor(), QStringLiteral("20"));
+        QCOMPARE(Cells().Text(2, 1), QStringLiteral("10"));
+        QCOMPARE(Cells().Text(2, 2), QStringLiteral("20"));
+    }
+
+    void a_cell_too_narrow_shows_its_number_rounded_and_the_whole_value_as_tooltip()
+    {
+        Choose(ProcDescriptives);
+        const QString range = QStringLiteral("543209876654320.2000");
+        const QString variance = QStringLiteral("5.0554602962439005e+29");
+        Cells().SetText(10, 4, range);
+        Cells().SetText(11, 4, variance);
+        Cells().SetText(12, 4, QStringLiteral("       12.5000"));
+        view->setColumnWidth(4, 100);
+        const QFontMetrics metrics(view->font());
+        for (const auto &[row, whole] : {std::pair{10, range}, std::pair{11, variance}}) {
+            const QString shown = Shown(row, 4);
+            QVERIFY2(shown.contains(QStringLiteral("e+")), qPrintable(shown));
+            QVERIFY(metrics.horizontalAdvance(shown) <= CellRect(row, 4).width() - 4);
+            bool ok = false;
+            const double value = shown.toDouble(&ok);
+            QVERIFY(ok);
+            QVERIFY(std::fabs(value / whole.toDouble() - 1) < 1e-3);
+            QCOMPARE(ToolTipAt(row, 4), whole);
+        }
+        // A column that runs past the grid's right edge fits the part shown.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setColumnWidth(4, 300);
+        view->resize(view->viewport()->mapTo(view.get(), CellRect(10, 4).topLeft()).x() + 104, view->height());
+        QApplication::processEvents();
+        const QString cut = Shown(10, 4);
+        QVERIFY2(metrics.horizontalAdvance(cut) <= view->viewport()->width() - CellRect(10, 4).left() - 4, qPrintable(cut));
+        QVERIFY2(cut.contains(QStringLiteral("e+14")), qPrintable(cut));
+        view->resize(900, 500);
+        view->setColumnWidth(4, 100);
+
+        // A value that fits shows as it is and has no tooltip to add.
+        QCOMPARE(Shown(12, 4), QStringLiteral("       12.5000").right(Shown(12, 4).size()));
+        QVERIFY(ToolTipAt(12, 4).isEmpty());
+        // A text is elided on the right, its start kept.
+        view->setColumnWidth(3, 60);
+        const QString label = Shown(11, 3);
+        QVERIFY2(label.endsWith(QChar(0x2026)), qPrintable(label));
+        QVERIFY(Cells().Text(11, 3).startsWith(label.chopped(1)));
+        QCOMPARE(ToolTipAt(11, 3), Cells().Text(11, 3).trimmed());
     }
 
     void the_procedure_list_selects_procedures_by_row()
