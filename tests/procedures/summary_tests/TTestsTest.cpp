@@ -273,25 +273,35 @@ TEST(TwoSampleTTest, Every_pair_of_samples_gives_a_report)
 
 TEST(TwoSampleTTest, Huge_sizes_keep_t_and_the_degrees_of_freedom)
 {
-    // Sizes of 1e200 each, SDs 1 and 2, means 1 and 0: t = 1 / sqrt(2.5 x
-    // 2e-200) = sqrt(2e199), t' = 1 / sqrt(5e-200) = sqrt(2e199) and df' =
-    // 25 / 17 (1e200 + 1) - 2 (exact arithmetic); df = 2e200 - 2. Each
-    // figure outgrows its column and prints in 15 significant digits.
-    RunHarness host;
-    TypeDown(host, 1, {"Group 1", "1", "1", "1e200"});
-    TypeDown(host, 2, {"Group 2", "0", "2", "1e200"});
-    host.Run(ProcTTest2);
-    QString equal;
-    QString unequal;
-    for (const QString &line : Shared().OutputText.split(u'\n')) {
-        if (line.startsWith(L("Equal   ")))
-            equal = line;
-        if (line.startsWith(L("Unequal ")))
-            unequal = line;
+    // Means 1 and 0, equal sizes n (exact arithmetic): with SDs 1 and 1, t =
+    // t' = sqrt(n / 2) and df' = 2 (n + 1) - 2; with SDs 1 and 2, t = t' =
+    // sqrt(n / 5) and df' = 25 / 17 (n + 1) - 2. df = 2n - 2. A figure that
+    // outgrows its column prints in at most 15 significant digits.
+    const struct {
+        const char *label;
+        const char *s2, *n;
+        const char *t, *df, *dfUnequal;
+    } cases[] = {
+        {"n 1e12, sds 1 and 1", "1", "1e12", "707106.7812", "1999999999998", "2000000000000"},
+        {"n 1e200, sds 1 and 2", "2", "1e200", "4.47213595499958e+99", "2e+200", "1.47058823529412e+200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness host;
+        TypeDown(host, 1, {"Group 1", "1", "1", c.n});
+        TypeDown(host, 2, {"Group 2", "0", c.s2, c.n});
+        host.Run(ProcTTest2);
+        QStringList equal;
+        QStringList unequal;
+        for (const QString &line : Shared().OutputText.split(u'\n')) {
+            if (line.startsWith(L("Equal   ")))
+                equal = line.split(u' ', Qt::SkipEmptyParts);
+            if (line.startsWith(L("Unequal ")))
+                unequal = line.split(u' ', Qt::SkipEmptyParts);
+        }
+        EXPECT_EQ(equal.mid(1, 2), (QStringList{L(c.t), L(c.df)}));
+        EXPECT_EQ(unequal.mid(1, 2), (QStringList{L(c.t), L(c.dfUnequal)}));
     }
-    EXPECT_EQ(equal.split(u' ', Qt::SkipEmptyParts).mid(1, 2), (QStringList{L("4.47213595499958e+99"), L("2e+200")}));
-    EXPECT_EQ(unequal.split(u' ', Qt::SkipEmptyParts).mid(1, 2),
-              (QStringList{L("4.47213595499958e+99"), L("1.47058823529412e+200")}));
 }
 
 TEST(TwoSampleTTest, A_size_of_0_ends_the_run_with_nothing_added)
