@@ -1,6 +1,6 @@
 // The longest decision-tool runs, from field texts to report: a price
 // elasticity whose breakeven search runs all 10,000,000 steps without an
-// equilibrium, and queues at the largest number of servers, one whose
+// equilibrium (and that search alone, also on a subnormal demand), and queues at the largest number of servers, one whose
 // textbook sums stay finite and one that needs the scaled sums.
 
 #include "ProgramStateFixture.h"
@@ -34,6 +34,18 @@ void PriceElasticityWithoutEquilibrium(benchmark::State &state)
     }
 }
 BENCHMARK(PriceElasticityWithoutEquilibrium)->Unit(benchmark::kMillisecond);
+
+// The search alone over all its steps, with an ordinary demand (0) and with
+// one below the normal range of Doubles (1).
+void BreakevenSearchWithoutEquilibrium(benchmark::State &state)
+{
+    const double demand = state.range(0) == 0 ? 100.0 : 1e-310;
+    for (auto _ : state) {
+        const BreakevenSearch search = SearchBreakeven(5, demand, -0.5, 1e15, 0, 0.01);
+        benchmark::DoNotOptimize(search.price);
+    }
+}
+BENCHMARK(BreakevenSearchWithoutEquilibrium)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void QueuingAt100000Servers(benchmark::State &state)
 {

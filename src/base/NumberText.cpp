@@ -547,6 +547,12 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
 
 void AppendGeneral(NumberTextBuffer &out, double value)
 {
+    AppendGeneral(out, value, 17);
+}
+
+void AppendGeneral(NumberTextBuffer &out, double value, int maxDigits)
+{
+    maxDigits = std::clamp(maxDigits, 1, 17);
     if (!std::isfinite(value)) {
         AppendSpecial(out, value, true);
         return;
@@ -558,7 +564,7 @@ void AppendGeneral(NumberTextBuffer &out, double value)
     // A whole number below 10^15 is its digits: the shortest form of a whole
     // number below 2^53 holds them all, and plain notation puts them back.
     const double magnitude = std::fabs(value);
-    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+    if (magnitude < 1e15 && std::trunc(magnitude) == magnitude && maxDigits >= 15) {
         if (value < 0)
             out.Append(u'-');
         char digits[20];
@@ -570,9 +576,26 @@ void AppendGeneral(NumberTextBuffer &out, double value)
 
     // The shortest digits that read back as the same Double, as d.ddde+XX.
     char sci[40];
-    const auto r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-    const char *end = r.ptr;
-    const char *e = static_cast<const char *>(std::memchr(sci, 'e', size_t(end - sci)));
+    auto r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    char *end = r.ptr;
+    char *e = static_cast<char *>(std::memchr(sci, 'e', size_t(end - sci)));
+    // More digits than asked for: the value rounded to maxDigits significant
+    // digits (which may carry into the exponent), without trailing zeros.
+    const int shortestDigits = int(std::count_if(sci, e, [](char c) { return c >= '0' && c <= '9'; }));
+    if (shortestDigits > maxDigits) {
+        r = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, maxDigits - 1);
+        end = r.ptr;
+        e = static_cast<char *>(std::memchr(sci, 'e', size_t(end - sci)));
+        char *mantissaEnd = e;
+        while (mantissaEnd[-1] == '0')
+            --mantissaEnd;
+        if (mantissaEnd[-1] == '.')
+            --mantissaEnd;
+        const qsizetype exponentLength = end - e;
+        std::memmove(mantissaEnd, e, size_t(exponentLength));
+        e = mantissaEnd;
+        end = mantissaEnd + exponentLength;
+    }
     int exponent = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
     if (exponent < -5 || exponent >= 15) {
@@ -625,6 +648,13 @@ QString FormatGeneral(double value)
 {
     NumberTextBuffer out;
     AppendGeneral(out, value);
+    return out.View().toString();
+}
+
+QString FormatGeneral(double value, int maxDigits)
+{
+    NumberTextBuffer out;
+    AppendGeneral(out, value, maxDigits);
     return out.View().toString();
 }
 

@@ -73,11 +73,20 @@ QString FormatMask(double value, const NumberMask &mask);
 // and as d.ddde+XX (at least two exponent digits) outside that range.
 QString FormatGeneral(double value);
 
+// The general number format with at most maxDigits significant digits (1 to
+// 17): the shortest form when it has no more, otherwise the value rounded to
+// maxDigits digits with trailing zeros dropped. 15 digits are the most that
+// every Double holds faithfully; a 16th or 17th digit of a computed result
+// is rounding noise (2000000000000.0002 for a result of 2e12).
+QString FormatGeneral(double value, int maxDigits);
+inline constexpr int FaithfulDigits = 15;
+
 // The same formatters writing into a caller's buffer, for callers that pad or
 // measure the text before making a QString of it (report columns format many
 // thousands of values).
 using NumberTextBuffer = TextBuffer;
 void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask);
 void AppendGeneral(NumberTextBuffer &out, double value);
+void AppendGeneral(NumberTextBuffer &out, double value, int maxDigits);
 
 }  // namespace veltrona

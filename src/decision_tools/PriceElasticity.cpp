@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace veltrona {
 
@@ -55,6 +56,62 @@ std::array<double, 4> Across(const std::array<Condition, 4> &conditions, Value v
     return values;
 }
 
+// The search on demands, costs and revenues held in Real; the prices and
+// their ratios are Doubles, carried from step to step exactly as written.
+template <typename Real>
+BreakevenSearch ScanPrices(double currentPrice, double currentDemand, double demandFactor, double fixedCost,
+                           double unitCost, double step)
+{
+    const double P1 = currentPrice;
+    const Real Q1 = currentDemand;
+    const Real Q1k = Q1 * Real(demandFactor);
+    const Real F = fixedCost;
+    const Real V = unitCost;
+    double p = P1;
+    Real q = Q1;
+    int n = 0;
+    while (n < MaxBreakevenSteps) {
+        ++n;
+        p = p + step;
+        const double r = std::fabs((p - P1) / ((p + P1) / 2));
+        q = Q1 + Q1k * Real(r);
+        const Real c = F + V * q;
+        const Real R = q * Real(p);
+        const Real net = R - c;
+        // One test in the loop: a finite net revenue below 0 goes on.
+        if (!(net < Real(0) && net > -std::numeric_limits<Real>::infinity()))
+            return {p, double(q), n, std::isfinite(net)};
+    }
+    return {p, double(q), n, false};
+}
+
+// Arithmetic on numbers below the normal range of Doubles (subnormal
+// demands, costs or elasticities, and products that fall there) runs up to a
+// hundred times slower on common processors, and the search takes ten million
+// steps. Demands and costs whose magnitudes are 0 or at least 2^-400 keep
+// every product and difference of the search in the normal range: the price
+// ratio of a step is 0 or within 2^-55 to 2^55, and each price 0 or above
+// 2^-66, so no term comes within 2^-1000 of the bottom.
+constexpr double SmallestOrdinary = 0x1p-400;
+
+bool Ordinary(double value)
+{
+    return value == 0 || !(std::fabs(value) < SmallestOrdinary);
+}
+
+bool StaysNormal(double demand, double demandSlope, double fixedCost, double unitCost)
+{
+    return Ordinary(demand) && Ordinary(demandSlope) && Ordinary(fixedCost) && Ordinary(unitCost);
+}
+
+// Outside that range the search holds demands, costs and revenues in the
+// processor's extended format, whose wider exponent keeps products of a few
+// Doubles in its normal range; where the platform has no such format in
+// hardware, in Doubles as before.
+constexpr bool HasExtendedFormat =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::min_exponent < -16000;
+using WideReal = std::conditional_t<HasExtendedFormat, long double, double>;
+
 }  // namespace
 
 double PriceStep(double currentPrice)
@@ -69,25 +126,9 @@ double PriceStep(double currentPrice)
 BreakevenSearch SearchBreakeven(double currentPrice, double currentDemand, double demandFactor, double fixedCost,
                                 double unitCost, double step)
 {
-    const double P1 = currentPrice;
-    const double Q1 = currentDemand;
-    const double Q1k = Q1 * demandFactor;
-    double p = P1;
-    double q = Q1;
-    int n = 0;
-    while (n < MaxBreakevenSteps) {
-        ++n;
-        p = p + step;
-        const double r = std::fabs((p - P1) / ((p + P1) / 2));
-        q = Q1 + Q1k * r;
-        const double c = fixedCost + unitCost * q;
-        const double R = q * p;
-        const double net = R - c;
-        // One test in the loop: a finite net revenue below 0 goes on.
-        if (!(net < 0.0 && net > -std::numeric_limits<double>::infinity()))
-            return {p, q, n, std::isfinite(net)};
-    }
-    return {p, q, n, false};
+    if (StaysNormal(currentDemand, currentDemand * demandFactor, fixedCost, unitCost))
+        return ScanPrices<double>(currentPrice, currentDemand, demandFactor, fixedCost, unitCost, step);
+    return ScanPrices<WideReal>(currentPrice, currentDemand, demandFactor, fixedCost, unitCost, step);
 }
 
 DecisionToolRun PriceElasticityRun(const DecisionFieldTexts &fields, const QString &problemText)

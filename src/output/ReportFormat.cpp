@@ -82,10 +82,10 @@ void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d
         AppendMasked(text, value, masks[size_t(d)]);
         if (text.Size() > limit) {
             text.Clear();
-            AppendGeneral(text, value);
+            AppendGeneral(text, value, FaithfulDigits);
         }
     } else {
-        AppendGeneral(text, value);
+        AppendGeneral(text, value, FaithfulDigits);
     }
     line.AppendRepeated(u' ', text.Size() > width ? 2 : width - text.Size());
     line.Append(text.View());
@@ -214,6 +214,18 @@ QString ColumnRight(const QString &text, int width)
     result.append(QString(width - text.size(), u' '));
     result.append(text);
     return result;
+}
+
+QString SetOff(const QString &field)
+{
+    return !field.isEmpty() && field.front() != u' ' ? u' ' + field : field;
+}
+
+QString JoinColumn(const QString &line, const QString &field)
+{
+    const bool touching = !line.isEmpty() && line.back().isLetterOrNumber() && !field.isEmpty()
+                          && field.front() != u' ';
+    return touching ? line + u' ' + field : line + field;
 }
 
 QString Spaces(int count)

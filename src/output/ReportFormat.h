@@ -29,7 +29,8 @@ using ReportLineBuffer = TextBuffer;
 // value with a fixed number of decimals (and a zero before the point),
 // right-aligned in width; a text longer than width is set off by two blanks
 // instead of being cut. Fixed forms longer than 15 characters, and decimals
-// outside 0 to 9 (after the SmallValues increase), use the general format.
+// outside 0 to 9 (after the SmallValues increase), use the general format
+// with at most 15 significant digits.
 QString FormatColumn(double value, int width, int decimals);
 
 // As FormatColumn without a zero before the point (.500), for decimals 0 to
@@ -47,6 +48,16 @@ QString ColumnLeft(const QString &text, int width);
 
 // Blanks up to width followed by text; a longer text is cut as by ColumnLeft.
 QString ColumnRight(const QString &text, int width);
+
+// A text that fills its column exactly starts with no blank: put after a
+// name or another column it would run into it ("X11700000001.000"). Tables
+// put their columns together with these:
+// line followed by field, with one blank between when field begins with a
+// non-blank right after a letter or digit;
+QString JoinColumn(const QString &line, const QString &field);
+// field with one blank before it when it begins with a non-blank (the first
+// column of a line that is put after a name).
+QString SetOff(const QString &field);
 
 // count blanks; empty for a count below 1.
 QString Spaces(int count);

@@ -304,6 +304,35 @@ TEST(FormatGeneral, ShortestDigitsPlainInTheMiddleRangeExponentOutside)
     }
 }
 
+TEST(FormatGeneral, AtMostTheDigitsAsked)
+{
+    const struct {
+        double value;
+        int maxDigits;
+        const char *expected;
+    } cases[] = {
+        // Shortest forms of 15 digits or fewer are kept.
+        {123456.789, 15, "123456.789"},
+        {123456789012345.0, 15, "123456789012345"},
+        {-1.5e300, 15, "-1.5e+300"},
+        {0.1, 15, "0.1"},
+        // Longer ones are rounded, trailing zeros dropped.
+        {0.1 + 0.2, 15, "0.3"},
+        {1.0 / 3.0, 15, "0.333333333333333"},
+        {2e12 + 0x1p-12, 15, "2000000000000"},
+        {-2.0 / 3.0 * 1e-7, 15, "-6.66666666666667e-08"},
+        // A carry into the next power of ten.
+        {999999999999999.9, 15, "1e+15"},
+        {0.99999999999999989, 15, "1"},
+        {1.0 / 3.0, 3, "0.333"},
+        {1.0 / 3.0, 17, "0.3333333333333333"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatGeneral(c.value, c.maxDigits), QString::fromLatin1(c.expected));
+    }
+}
+
 TEST(FormatGeneral, ReadsBackAsTheSameNumber)
 {
     const double values[] = {0.1, -2.5, 1.0 / 3.0, 6.02214076e23, -1.602176634e-19, 1e-300,

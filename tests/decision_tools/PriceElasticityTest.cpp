@@ -6,6 +6,8 @@
 #include "decision_tools/QueuingAnalysis.h"
 #include "output/OutputState.h"
 
+#include <cmath>
+
 using namespace veltrona;
 using veltrona::testing::DecisionFixture;
 using veltrona::testing::DecisionRunTest;
@@ -58,6 +60,33 @@ TEST(SearchBreakeven, starts_one_step_above_a_price_that_already_covers_the_cost
     EXPECT_TRUE(search.found);
     EXPECT_EQ(search.steps, 1);
     EXPECT_EQ(search.price, 5.01);
+}
+
+TEST(SearchBreakeven, demands_and_costs_below_the_normal_range_find_what_their_scaled_copies_find)
+{
+    // Demand and fixed cost scaled by a power of two down to the subnormal
+    // range: net revenue scales with them, so the same prices are tried and
+    // the same one is found, with its demand scaled alike.
+    const struct {
+        const char *label;
+        double price, demand, factor, fixedCost, unitCost, step;
+        int scale;
+    } cases[] = {
+        {"subnormal demand, breakeven at the unit cost", 1, 1, -0.5, 0, 2, 0.01, -1040},
+        {"subnormal demand slope and fixed cost", 5, 1, 1e-20, 10, 1, 0.01, -1030},
+        {"elastic demand", 50, 3, 1.5, 100, 10, 1, -1060},
+        {"no equilibrium", 5, 1, -0.5, 1e6, 0, 0.01, -1040},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const BreakevenSearch plain = SearchBreakeven(c.price, c.demand, c.factor, c.fixedCost, c.unitCost, c.step);
+        const BreakevenSearch tiny = SearchBreakeven(c.price, std::ldexp(c.demand, c.scale), c.factor,
+                                                     std::ldexp(c.fixedCost, c.scale), c.unitCost, c.step);
+        EXPECT_EQ(tiny.found, plain.found);
+        EXPECT_EQ(tiny.steps, plain.steps);
+        EXPECT_EQ(tiny.price, plain.price);
+        EXPECT_NEAR(std::ldexp(tiny.demand, -c.scale), plain.demand, 1e-5 * std::fabs(plain.demand));
+    }
 }
 
 using PriceElasticityRunTest = DecisionRunTest;

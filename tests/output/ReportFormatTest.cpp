@@ -52,6 +52,10 @@ TEST_F(ReportFormat, FormatColumnAlignsFixedDecimals)
         {0, false, 12345.6789, 16, 9, "12345.678900000", 1},  // 15 characters: still fixed
         {0, false, 123456.789, 12, 9, "123456.789", 2},  // 16 would be too many: general
         {0, false, 1e16, 20, 0, "1e+16", 15},
+        // The general format shows at most 15 significant digits: the 17th of
+        // 2e12 + 2^-12 is rounding noise.
+        {0, false, 2e12 + 0x1p-12, 11, 2, "2000000000000", 2},
+        {0, false, 1.0 / 3.0 * 1e15, 20, 2, "333333333333333", 5},
         {1, true, 0.5, 12, 7, "0.500000000", 1},  // 9 decimals, the last of the table
         {1, false, 0.5, 12, 7, "0.5", 9},  // 10 decimals: beyond the table, general format
         {0, false, 0.5, 6, -1, "0.5", 3},
@@ -83,6 +87,7 @@ TEST_F(ReportFormat, FormatColumnBarePrintsNoZeroBeforeThePoint)
         {1, true, 0.25, 8, 1, ".250", 4},
         {0, false, 1234567890.5, 20, 8, "1234567890.50000000", 1},  // 19 characters: still fixed
         {0, false, 12345678901.5, 20, 8, "12345678901.5", 7},  // 20 would be too many: general
+        {0, false, 123456789010.0 / 7.0, 20, 8, "17636684144.2857", 4},
         {0, false, 0.125, 8, 9, "0.125", 3},  // the table stops at 8 decimals
         {1, false, 0.125, 8, 6, "0.125", 3},
         {0, false, 123.0, 2, 1, "123.0", 2},
@@ -96,6 +101,34 @@ TEST_F(ReportFormat, FormatColumnBarePrintsNoZeroBeforeThePoint)
         EXPECT_EQ(FormatColumnBare(c.value, c.width, c.decimals),
                   Blanks(c.blanks) + QString::fromLatin1(c.expected));
     }
+}
+
+TEST_F(ReportFormat, JoinedColumnsNeverRunTogether)
+{
+    // Figures that fill their columns exactly, after a right-aligned name.
+    const QString name = ColumnRight(QStringLiteral("X1"), 10);
+    EXPECT_EQ(JoinColumn(JoinColumn(name, FormatColumn(1700000001, 14, 3)), FormatColumn(1700000100, 14, 3)),
+              QStringLiteral("        X1 1700000001.000 1700000100.000"));
+    EXPECT_EQ(name + SetOff(FormatColumn(1700000001, 14, 3)), QStringLiteral("        X1 1700000001.000"));
+    // Columns with room to spare, or after a blank or a rule, stay as they are.
+    const struct {
+        const char *line;
+        const char *field;
+        const char *joined;
+    } cases[] = {
+        {"        X1", "  170000001.000", "        X1  170000001.000"},
+        {"Income = ", "-45348.115", "Income = -45348.115"},
+        {"  |", "0.0001", "  |0.0001"},
+        {"", "0.0001", "0.0001"},
+        {"t 12.5", "", "t 12.5"},
+        {"   4.000", "NaN", "   4.000 NaN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(JoinColumn(QString::fromLatin1(c.line), QString::fromLatin1(c.field)), QString::fromLatin1(c.joined));
+    }
+    EXPECT_EQ(SetOff(QStringLiteral("  1.5")), QStringLiteral("  1.5"));
+    EXPECT_EQ(SetOff(QString()), QString());
 }
 
 TEST_F(ReportFormat, FormatTrimmedShowsOnlyTheDecimalsItNeeds)

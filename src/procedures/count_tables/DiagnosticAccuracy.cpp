@@ -66,16 +66,22 @@ RunResult RunDiagnosticAccuracy(const RunInput &input)
     const double npv = tn / (tn + fn);
     const double ppv = tp / (fp + tp);
 
+    // The complements of sensitivity and specificity from the counts: 1 -
+    // specificity by subtraction keeps only the digits that specificity
+    // does not share with 1 (none at all for TN 1e12 and FP 1).
+    const double falsePositiveRate = fp / (tn + fp);
+    const double falseNegativeRate = fn / (fn + tp);
+
     QString positiveRatio = Unknown;
-    if (specificity == 1 || sensitivity == 0)
+    if (falsePositiveRate == 0 || sensitivity == 0)
         run.Warn(PositiveRatioMessage);
     else
-        positiveRatio = Measure(sensitivity / (1 - specificity));
+        positiveRatio = Measure(sensitivity / falsePositiveRate);
     QString negativeRatio = Unknown;
-    if (sensitivity == 1 || specificity == 0)
+    if (falseNegativeRate == 0 || specificity == 0)
         run.Warn(NegativeRatioMessage);
     else
-        negativeRatio = Measure((1 - sensitivity) / specificity);
+        negativeRatio = Measure(falseNegativeRate / specificity);
 
     // The label of the positive ratio is two characters shorter than the
     // others; the padding ends its usual values in the others' column.

@@ -26,9 +26,12 @@ QString SummaryHeadingBlock(int lastHeadingWidth)
 
 QString SummaryLine(const ColumnSummary &summary)
 {
-    return FormatColumn(summary.minimum, 14, 3) + FormatColumn(summary.maximum, 14, 3)
-           + FormatColumn(summary.median, 14, 3) + FormatColumn(summary.mean, 14, 3)
-           + FormatColumn(summary.standardDeviation, 14, 3);
+    // The line is put after the variable's name: a first figure that fills
+    // its column is set off from it, and each next one from the one before.
+    QString line = SetOff(FormatColumn(summary.minimum, 14, 3));
+    for (double value : {summary.maximum, summary.median, summary.mean, summary.standardDeviation})
+        line = JoinColumn(line, FormatColumn(value, 14, 3));
+    return line;
 }
 
 // The median by selection over a copy of all values.

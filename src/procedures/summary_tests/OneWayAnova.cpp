@@ -6,7 +6,6 @@
 #include "procedures/summary_tests/TestReports.h"
 #include "stats/Distributions.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -56,27 +55,32 @@ int LeadingGroups(const std::array<Group, MaxGroups> &groups)
     return k;
 }
 
-// The sums of squares from the group totals T = m n: SSB = sum T^2 / n -
-// G^2 / N, SSW = sum s^2 (n - 1).
+// The sums of squares about the grand mean: SSB = sum n (m - M)^2 with M the
+// grand mean, SSW = sum s^2 (n - 1). The deviations are taken from the first
+// group's mean and the grand mean is found as a shift from it, so that means
+// sharing a large offset (a year, a weight in grams, a time stamp) keep their
+// digits: the textbook form sum T^2 / n - G^2 / N subtracts two nearly equal
+// large numbers and loses them all.
 Anova SumsOfSquares(const std::array<Group, MaxGroups> &groups, int k)
 {
-    double grandTotal = 0;
+    const double reference = groups[0].mean;
     double cases = 0;
-    double between = 0;
+    double shiftTotal = 0;
     double within = 0;
     for (int g = 0; g < k; ++g) {
         const Group &group = groups[size_t(g)];
-        const double total = group.mean * group.n;
-        grandTotal += total;
         cases += group.n;
-        between += std::pow(total, 2) / group.n;
+        shiftTotal += group.n * (group.mean - reference);
         within += std::pow(group.sd, 2) * (group.n - 1);
     }
+    const double grandShift = shiftTotal / cases;
+    double between = 0;
+    for (int g = 0; g < k; ++g) {
+        const Group &group = groups[size_t(g)];
+        between += group.n * std::pow((group.mean - reference) - grandShift, 2);
+    }
     Anova anova{};
-    // A sum of squares is never negative; groups of equal means can leave a
-    // cancellation error of either sign, and a negative one would make F,
-    // p and eta undefined instead of 0, 1 and 0.
-    anova.ssb = std::max(between - std::pow(grandTotal, 2) / cases, 0.0);
+    anova.ssb = between;
     anova.ssw = within;
     anova.dfb = k - 1;
     anova.dfw = cases - k;
@@ -144,9 +148,10 @@ RunResult RunOneWayAnova(const RunInput &input)
         {},
         QStringLiteral("                     Sum of Squares      df       Mean Squares         F       p<"),
         RepeatText(81, QStringLiteral("-")),
-        QStringLiteral("Between Groups ") + FormatColumnBare(anova.ssb, 20, 3) + Spaces(2) + FormatColumn(anova.dfb, 6, 0)
-            + u' ' + FormatColumnBare(anova.msb, 18, 3) + FormatColumn(anova.f, 10, 3)
-            + PColumn(anova.p, 9, QStringLiteral("   0.0001")),
+        JoinColumn(JoinColumn(QStringLiteral("Between Groups ") + FormatColumnBare(anova.ssb, 20, 3) + Spaces(2)
+                                  + FormatColumn(anova.dfb, 6, 0) + u' ' + FormatColumnBare(anova.msb, 18, 3),
+                              FormatColumn(anova.f, 10, 3)),
+                   PColumn(anova.p, 9, QStringLiteral("   0.0001"))),
         QStringLiteral(" Within Groups ") + FormatColumnBare(anova.ssw, 20, 3) + Spaces(2) + FormatColumn(anova.dfw, 6, 0)
             + u' ' + FormatColumnBare(anova.msw, 18, 3),
         QStringLiteral("         Total ") + FormatColumnBare(anova.sst, 20, 3) + Spaces(2) + FormatColumn(anova.dft, 6, 0),
@@ -162,9 +167,10 @@ RunResult RunOneWayAnova(const RunInput &input)
         {},
         QStringLiteral("             Sum Of Sqrs   df        Mean Sqr       F       p<"),
         RepeatText(62, QStringLiteral("-")),
-        QStringLiteral("Between ") + FormatColumnBare(anova.ssb, 16, 0) + u' ' + FormatColumn(anova.dfb, 4, 0) + u' '
-            + FormatColumnBare(anova.msb, 16, 2) + FormatColumn(anova.f, 8, 3)
-            + PColumn(anova.p, 8, QStringLiteral("  0.0001")),
+        JoinColumn(JoinColumn(QStringLiteral("Between ") + FormatColumnBare(anova.ssb, 16, 0) + u' '
+                                  + FormatColumn(anova.dfb, 4, 0) + u' ' + FormatColumnBare(anova.msb, 16, 2),
+                              FormatColumn(anova.f, 8, 3)),
+                   PColumn(anova.p, 8, QStringLiteral("  0.0001"))),
         QStringLiteral(" Within ") + FormatColumnBare(anova.ssw, 16, 0) + u' ' + FormatColumn(anova.dfw, 4, 0) + u' '
             + FormatColumnBare(anova.msw, 16, 2),
         QStringLiteral("  Total ") + FormatColumnBare(anova.sst, 16, 0) + u' ' + FormatColumn(anova.dft, 4, 0) + u' ',

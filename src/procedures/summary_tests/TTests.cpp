@@ -4,9 +4,11 @@
 #include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/summary_tests/FormFrame.h"
+#include "procedures/summary_tests/ScaledArithmetic.h"
 #include "procedures/summary_tests/TestReports.h"
 #include "stats/Distributions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veltrona {
@@ -18,6 +20,12 @@ const QString TooFewObservations = QStringLiteral("You need more than one observ
 // Welch's approximate degrees of freedom are too rough below this to give a
 // probability.
 constexpr double FewestUnequalDf = 5;
+
+// Standard deviations from 2^-120 to 2^120, and Welch's variance terms from
+// 2^-240 to 2^240, square and divide within the Double range whatever the
+// counts: they are used as they are.
+constexpr int SdScaleBand = 120;
+constexpr int TermScaleBand = 240;
 
 // The variance-ratio test: the larger variance over the smaller one (the
 // second sample's over the first's when they are equal), with the degrees of
@@ -84,20 +92,41 @@ RunResult RunTwoSampleTTest(const RunInput &input)
     if (n1 == 0 || n2 == 0)
         return run.Stop();
 
-    const double var1 = std::pow(s1, 2);
-    const double var2 = std::pow(s2, 2);
+    // Standard deviations beyond about 1e154 have squares beyond the Double
+    // range, and tiny ones squares below it: both are divided by a power of
+    // two first (exactly), so that the variances, and every ratio of them,
+    // keep their digits. Within the band the plain road is taken.
+    const int sdScale = ScaleExponent(std::max(std::fabs(s1), std::fabs(s2)), SdScaleBand);
+    const double var1 = std::pow(std::ldexp(s1, -sdScale), 2);
+    const double var2 = std::pow(std::ldexp(s2, -sdScale), 2);
+    // The difference of the means, halved when it overflows.
+    double difference = m1 - m2;
+    int differenceScale = 0;
+    if (std::isinf(difference) && std::isfinite(m1) && std::isfinite(m2)) {
+        difference = m1 / 2 - m2 / 2;
+        differenceScale = 1;
+    }
 
-    // Equal variances: the pooled standard error.
-    const double se = std::sqrt(((n1 - 1) * var1 + (n2 - 1) * var2) / (n1 + n2 - 2)) * std::sqrt((n1 + n2) / (n1 * n2));
-    const double t = (m1 - m2) / se;
+    // Equal variances: the pooled standard error (divided by 2^sdScale).
+    const double countProduct = n1 * n2;
+    const double countFactor = std::isnormal(countProduct) ? std::sqrt((n1 + n2) / countProduct)
+                                                           : std::sqrt(1 / n1 + 1 / n2);
+    const double se = std::sqrt(((n1 - 1) * var1 + (n2 - 1) * var2) / (n1 + n2 - 2)) * countFactor;
+    const double t = ScaledQuotient(difference, se, sdScale - differenceScale);
     const double df = n1 + n2 - 2;
     const double p = TTwoTailedP(df, t);
 
     // Unequal variances: Welch's test, with his approximate degrees of
-    // freedom in the form with n + 1 in the denominators, less 2.
-    const double q1 = var1 / n1;
-    const double q2 = var2 / n2;
-    const double tUnequal = (m1 - m2) / std::sqrt(q1 + q2);
+    // freedom in the form with n + 1 in the denominators, less 2. The
+    // squared variance terms of extreme counts are scaled once more, by an
+    // even power of two so that the square root of the scale is whole.
+    double q1 = var1 / n1;
+    double q2 = var2 / n2;
+    const int termScale = 2 * (ScaleExponent(std::max(std::fabs(q1), std::fabs(q2)), TermScaleBand) / 2);
+    q1 = std::ldexp(q1, -termScale);
+    q2 = std::ldexp(q2, -termScale);
+    const double tUnequal =
+        ScaledQuotient(difference, std::sqrt(q1 + q2), sdScale + termScale / 2 - differenceScale);
     const double dfUnequal =
         std::pow(q1 + q2, 2) / (std::pow(q1, 2) * (1 / (n1 + 1)) + std::pow(q2, 2) * (1 / (n2 + 1))) - 2;
     // Two standard deviations of 0 leave the degrees of freedom undefined:
@@ -116,8 +145,8 @@ RunResult RunTwoSampleTTest(const RunInput &input)
 
     const QString body = QStringList{
         Spaces(22) + GroupLabel(run.Text(1, 1), 9) + Spaces(6) + GroupLabel(run.Text(1, 2), 9),
-        QStringLiteral("Sample Mean     ") + FormatColumn(m1, 15, 4) + FormatColumn(m2, 15, 4),
-        QStringLiteral("Std Deviation   ") + FormatColumn(s1, 15, 4) + FormatColumn(s2, 15, 4),
+        JoinColumn(QStringLiteral("Sample Mean     ") + FormatColumn(m1, 15, 4), FormatColumn(m2, 15, 4)),
+        JoinColumn(QStringLiteral("Std Deviation   ") + FormatColumn(s1, 15, 4), FormatColumn(s2, 15, 4)),
         QStringLiteral("Sample Size (n) ") + FormatColumn(n1, 10, 0) + Spaces(5) + FormatColumn(n2, 10, 0),
         {},
         {},
@@ -129,9 +158,9 @@ RunResult RunTwoSampleTTest(const RunInput &input)
         {},
         QStringLiteral("             T-statistic      DF          p < "),
         RepeatText(53, QStringLiteral("-")),
-        QStringLiteral("Equal   ") + FormatColumn(t, 15, 4) + u' ' + FormatColumn(df, 8, 0) + PColumn(p, 16),
-        QStringLiteral("Unequal ") + FormatColumn(tUnequal, 15, 4) + u' ' + FormatColumn(dfUnequal, 11, 2)
-            + pUnequalColumn(13),
+        JoinColumn(QStringLiteral("Equal   ") + FormatColumn(t, 15, 4) + u' ' + FormatColumn(df, 8, 0), PColumn(p, 16)),
+        JoinColumn(QStringLiteral("Unequal ") + FormatColumn(tUnequal, 15, 4) + u' ' + FormatColumn(dfUnequal, 11, 2),
+                   pUnequalColumn(13)),
         {},
         {},
         {},
@@ -142,9 +171,11 @@ RunResult RunTwoSampleTTest(const RunInput &input)
         {},
         QStringLiteral("       T-statistic       DF        p <"),
         RepeatText(38, QStringLiteral("-")) + QStringLiteral("  |  Equal Variance"),
-        QStringLiteral("Equal   ") + FormatColumn(t, 10, 4) + FormatColumn(df, 9, 0) + PColumn(p, 11)
+        JoinColumn(JoinColumn(QStringLiteral("Equal   ") + FormatColumn(t, 10, 4), FormatColumn(df, 9, 0)),
+                   PColumn(p, 11))
             + QStringLiteral("  |  F = ") + fText + QStringLiteral(" (") + df1 + u',' + df2 + u')',
-        QStringLiteral("Unequal ") + FormatColumn(tUnequal, 10, 4) + FormatColumn(dfUnequal, 9, 2) + pUnequalColumn(11)
+        JoinColumn(JoinColumn(QStringLiteral("Unequal ") + FormatColumn(tUnequal, 10, 4), FormatColumn(dfUnequal, 9, 2)),
+                   pUnequalColumn(11))
             + QStringLiteral("  |  p < ") + pFText,
     }.join(u'\n');
     return run.Finish(run.Report(body), summary);

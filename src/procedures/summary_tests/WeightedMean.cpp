@@ -4,7 +4,9 @@
 #include "base/SharedState.h"
 #include "output/ReportFormat.h"
 #include "procedures/summary_tests/FormFrame.h"
+#include "procedures/summary_tests/ScaledArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +24,8 @@ RunResult RunWeightedMean(const RunInput &input)
     double sumX = 0.0;
     double sumW = 0.0;
     double sumXW = 0.0;
+    double largestX = 0.0;
+    double largestW = 0.0;
     for (size_t i = 0; i < means.size(); ++i) {
         const double x = means[i];
         if (std::isnan(x))
@@ -31,11 +35,39 @@ RunResult RunWeightedMean(const RunInput &input)
         sumXW += x * w;
         sumW += w;
         sumX += x;
+        largestX = std::max(largestX, std::fabs(x));
+        largestW = std::max(largestW, std::fabs(w));
     }
     // Neither division is guarded: no group, or counts adding up to 0, show
     // as "NaN" or "Inf" in the cells and the report.
-    const double grandMean = sumXW / sumW;
-    const double unweightedMean = sumX / k;
+    double grandMean = sumXW / sumW;
+    double unweightedMean = sumX / k;
+    // Means and counts near the top of the Double range overflow the sums
+    // (two counts of 1e308) although the means are ordinary numbers: the
+    // sums are then taken again with every mean and every count divided by
+    // a power of two that brings the largest near 1. The quotients need no
+    // scale for the counts, and the scale of the means is put back at the
+    // end, both exactly.
+    if (!std::isfinite(grandMean) || !std::isfinite(unweightedMean)) {
+        const int xScale = BinaryExponent(largestX);
+        const int wScale = BinaryExponent(largestW);
+        double scaledX = 0.0;
+        double scaledW = 0.0;
+        double scaledXW = 0.0;
+        for (size_t i = 0; i < means.size(); ++i) {
+            if (std::isnan(means[i]))
+                continue;
+            const double x = std::ldexp(means[i], -xScale);
+            const double w = std::isnan(counts[i]) ? 0.0 : std::ldexp(counts[i], -wScale);
+            scaledXW += x * w;
+            scaledW += w;
+            scaledX += x;
+        }
+        if (!std::isfinite(grandMean))
+            grandMean = std::ldexp(scaledXW / scaledW, xScale);
+        if (!std::isfinite(unweightedMean))
+            unweightedMean = std::ldexp(scaledX / k, xScale);
+    }
 
     // The cells keep four decimals whatever the report switches say. The
     // count shows its sign: counts are used as typed, negative ones included.

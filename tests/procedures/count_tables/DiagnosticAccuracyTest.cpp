@@ -134,6 +134,34 @@ TEST(DiagnosticAccuracy, Tables_give_totals_report_result_box_and_messages)
     }
 }
 
+TEST(DiagnosticAccuracy, Likelihood_ratios_keep_their_digits_when_a_rate_is_near_1)
+{
+    // Exact values by rational arithmetic: LR+ = TP (TN + FP) / (FP (FN + TP)),
+    // LR- = FN (TN + FP) / (TN (FN + TP)).
+    const struct {
+        const char *label;
+        const char *counts[4];  // TN, FN, FP, TP
+        const char *lrPlus;     // as printed after its label, padding included
+        const char *lrMinus;
+    } cases[] = {
+        // Specificity 1 - 1e-12: LR+ = 1000000000001 / 2.
+        {"specificity near 1", {"1000000000000", "1", "1", "1"}, "500000000000.500", "0.500"},
+        // Sensitivity 1 - 1e-14: LR- = 1.
+        {"sensitivity near 1", {"1", "1", "100000000000000", "100000000000000"}, "  1.000", "1.000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness host;
+        TypeTable(host, c.counts[0], c.counts[1], c.counts[2], c.counts[3]);
+        host.Run(ProcDiagnosticAccuracy);
+        const QStringList lines = Shared().OutputText.split(u'\n');
+        ASSERT_GT(lines.size(), 20);
+        EXPECT_EQ(lines[18], QStringLiteral("Positive Likelihood Ratio   ") + Text(c.lrPlus));
+        EXPECT_EQ(lines[19], QStringLiteral("Negative Likelihood Ratio     ") + Text(c.lrMinus));
+        EXPECT_TRUE(host.messages.isEmpty());
+    }
+}
+
 TEST(DiagnosticAccuracy, Table_lines_put_their_bars_in_columns_13_28_and_43)
 {
     RunHarness host;

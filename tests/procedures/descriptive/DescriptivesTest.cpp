@@ -353,8 +353,8 @@ TEST_F(DescriptivesTest, Samples_near_the_top_of_the_double_range_give_every_fig
 {
     // Exact figures from mpmath at 40 digits. Values of this size print in the
     // general format, as any value of their size does, so the printed texts
-    // are read back and compared to 15 digits; a sum beyond the largest double
-    // is the one figure that stays infinite.
+    // are read back and compared to 15 digits (half a unit in the 15th); a
+    // sum beyond the largest double is the one figure that stays infinite.
     constexpr double Inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char *label;
@@ -382,7 +382,7 @@ TEST_F(DescriptivesTest, Samples_near_the_top_of_the_double_range_give_every_fig
         if (std::isinf(expected))
             EXPECT_EQ(text.trimmed(), FormatColumnBare(expected, 16, 4).trimmed()) << figure;
         else
-            EXPECT_NEAR(text.trimmed().toDouble(), expected, 1e-15 * std::fabs(expected))
+            EXPECT_NEAR(text.trimmed().toDouble(), expected, 5e-15 * std::fabs(expected))
                 << figure << ": " << text.toStdString();
     };
     for (const Case &c : cases) {

@@ -93,7 +93,7 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
         // for ten and get the general number format, set off by two blanks.
         // (The reference agrees to 1e-11; the last digits are the library's.)
         {"z small values", Z, {"1.96"}, 1,
-         {"Z Test Statistic      1.9600000", "P (2-tailed)           0.04999579029835061", "Area Beyond (1-tail)   0.024997895149175307"}},
+         {"Z Test Statistic      1.9600000", "P (2-tailed)           0.0499957902983506", "Area Beyond (1-tail)   0.0249978951491753"}},
 
         {"t 2.228, df 10", T, {"2.228", "10"}, 0,
          {"t Test Statistic            2.2280", "Degrees of Freedom         10", "P (2-tailed)                0.0500118",
@@ -127,8 +127,8 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
          {"t Test Statistic            0.0000", "Degrees of Freedom          0", "P (2-tailed)                1.0000000",
           "Area Beyond (1-tail)        0.5000000"}},
         {"t small values", T, {"2.228", "10"}, 1,
-         {"t Test Statistic         2.2280000", "Degrees of Freedom         10", "P (2-tailed)             0.05001177181711136",
-          "Area Beyond (1-tail)     0.02500588590855568"}},
+         {"t Test Statistic         2.2280000", "Degrees of Freedom         10", "P (2-tailed)             0.0500117718171114",
+          "Area Beyond (1-tail)     0.0250058859085557"}},
 
         {"F 3.5, 2 and 20", F, {"3.5", "2", "20"}, 0,
          {"F Test Statistic       3.5000", "Numerator DF           2", "Denominator DF        20",

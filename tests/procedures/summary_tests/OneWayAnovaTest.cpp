@@ -61,6 +61,13 @@ struct AnovaTexts : BoxTexts
     const char *eta, *eta2;
 };
 
+// A field after the figure before it: one blank between them when the field
+// fills its width.
+QString After(const QString &line, const QString &field)
+{
+    return field.startsWith(u' ') ? line + field : line + u' ' + field;
+}
+
 QString AnovaReport(const QStringList &table, const AnovaTexts &r)
 {
     return Lines(QStringList{L("Analysis of Variance (ANOVA)"), QString(81, u'_'), {}} + table
@@ -68,8 +75,10 @@ QString AnovaReport(const QStringList &table, const AnovaTexts &r)
                      {},
                      L("                     Sum of Squares      df       Mean Squares         F       p<"),
                      QString(81, u'-'),
-                     L("Between Groups ") + Right(L(r.ssb), 20) + L("  ") + Right(L(r.dfb), 6) + u' '
-                         + Right(L(r.msb), 18) + Right(L(r.f), 10) + Right(L(r.p), 9),
+                     After(After(L("Between Groups ") + Right(L(r.ssb), 20) + L("  ") + Right(L(r.dfb), 6) + u' '
+                                     + Right(L(r.msb), 18),
+                                 Right(L(r.f), 10)),
+                           Right(L(r.p), 9)),
                      L(" Within Groups ") + Right(L(r.ssw), 20) + L("  ") + Right(L(r.dfw), 6) + u' '
                          + Right(L(r.msw), 18),
                      L("         Total ") + Right(L(r.sst), 20) + L("  ") + Right(L(r.dft), 6),
@@ -91,8 +100,9 @@ QString AnovaBox(const BoxTexts &b)
         {},
         L("             Sum Of Sqrs   df        Mean Sqr       F       p<"),
         QString(62, u'-'),
-        L("Between ") + Right(L(b.ssb), 16) + u' ' + Right(L(b.dfb), 4) + u' ' + Right(L(b.msb), 16)
-            + Right(L(b.f), 8) + Right(L(b.p), 8),
+        After(After(L("Between ") + Right(L(b.ssb), 16) + u' ' + Right(L(b.dfb), 4) + u' ' + Right(L(b.msb), 16),
+                    Right(L(b.f), 8)),
+              Right(L(b.p), 8)),
         L(" Within ") + Right(L(b.ssw), 16) + u' ' + Right(L(b.dfw), 4) + u' ' + Right(L(b.msw), 16),
         L("  Total ") + Right(L(b.sst), 16) + u' ' + Right(L(b.dft), 4) + u' ',
         {},
@@ -188,14 +198,27 @@ TEST(OneWayAnova, Every_accepted_form_gives_its_table_and_result_box)
         {"means 10 and 20", {{"Group 1", "10", "2", "10"}, {"Group 2", "20", "2", "10"}}, 2,
          {"500.000", "1", "500.000", "125.000", "0.0001", "72.000", "18", "4.000", "572.000", "19", "0.935", "0.874"},
          {"500", "1", "500.00", "125.000", "0.0001", "72", "18", "4.00", "572", "19"}},
-        // Equal means: no spread between the groups at all. (Summed as
-        // typed, the totals leave a small negative remainder here.)
+        // Equal means: no spread between the groups at all.
         {"equal means",
          {{"A", "80.7", "1", "21"}, {"B", "80.7", "1", "23"}, {"C", "80.7", "1", "20"}, {"D", "80.7", "1", "9"},
           {"E", "80.7", "1", "19"}},
          5,
          {".000", "4", ".000", "0.000", "1.0000", "87.000", "87", "1.000", "87.000", "91", "0.000", "0.000"},
          {"0", "4", ".00", "0.000", "1.0000", "87", "87", "1.00", "87", "91"}},
+        // Means that share a large offset keep the digits of their spread.
+        // Sums of squares exact (rational arithmetic on the typed values), p
+        // from R 4.2.2: pf(0.1, 2, 27, lower.tail = FALSE) = 0.90517 and
+        // pf(70 / 12, 2, 27, lower.tail = FALSE) = 0.0078409.
+        {"means 100000000.1, .2 and .3",
+         {{"A", "100000000.1", "1", "10"}, {"B", "100000000.2", "1", "10"}, {"C", "100000000.3", "1", "10"}},
+         3,
+         {".200", "2", ".100", "0.100", "0.9052", "27.000", "27", "1.000", "27.200", "29", "0.086", "0.007"},
+         {"0", "2", ".10", "0.100", "0.9052", "27", "27", "1.00", "27", "29"}},
+        {"time stamps 1700000000, 1 and 3",
+         {{"A", "1700000000", "2", "10"}, {"B", "1700000001", "2", "10"}, {"C", "1700000003", "2", "10"}},
+         3,
+         {"46.667", "2", "23.333", "5.833", "0.0078", "108.000", "27", "4.000", "154.667", "29", "0.549", "0.302"},
+         {"47", "2", "23.33", "5.833", "0.0078", "108", "27", "4.00", "155", "29"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -309,7 +332,9 @@ TEST(OneWayAnova, A_within_mean_square_below_1_gives_this_and_later_reports_more
         BoxTexts box;
     } cases[] = {
         // Three more decimals; the box keeps its sums of squares and df
-        // whole, and p takes two blanks when it outgrows its field.
+        // whole, and p takes two blanks when it outgrows its field. A figure
+        // that fills its field exactly is set off by one blank from the one
+        // before it.
         {"small values", false, "1.5",
          {"1.250000", "1", "1.250000", "5.000000", "0.0382496", "4.500000", "18", ".250000", "5.750000", "19",
           "0.466252", "0.217391"},

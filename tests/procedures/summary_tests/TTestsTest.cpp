@@ -237,6 +237,22 @@ TEST(TwoSampleTTest, Every_pair_of_samples_gives_a_report)
         {"df -1", "Group 1", "Group 2", "10", "5", "2", "1", "0.5", "0.5",
          {groups, "10.0000", "5.0000", "2.0000", "1.0000", "1", "1", "4.00", "-0.5", "-0.5", "NaN", "1.5811", "-1",
           "NaN", "1.5811", "0.21", "Err"}},
+        // Values near the ends of the Double range: t, F and df' are those of
+        // means 5 and 2, SDs 3 and 4 (they do not change with the scale),
+        // from R 4.2.2: t 1.954560 (20 df, p 0.064759), t' 2.007449 with df'
+        // 21.707464 (p' 0.057743 from 21 df), F 1.777778 (p 0.198370).
+        {"sds 3e200 and 4e200", "Group 1", "Group 2", "5e200", "2e200", "3e200", "4e200", "10", "12",
+         {groups, "5e+200", "2e+200", "3e+200", "4e+200", "10", "12", "1.78", "11", "9", "0.1984", "1.9546", "20",
+          "0.0648", "2.0074", "21.71", "0.0577"}},
+        {"sds 3e-200 and 4e-200", "Group 1", "Group 2", "5e-200", "2e-200", "3e-200", "4e-200", "10", "12",
+         {groups, "0.0000", "0.0000", "0.0000", "0.0000", "10", "12", "1.78", "11", "9", "0.1984", "1.9546", "20",
+          "0.0648", "2.0074", "21.71", "0.0577"}},
+        // The difference of the means beyond the range as well: t = sqrt(20)
+        // exactly; R 4.2.2: 2 pt(-sqrt(20), 18) = 0.000295, with 20 df
+        // 0.000233.
+        {"means 1e308 and -1e308", "Group 1", "Group 2", "1e308", "-1e308", "1e308", "1e308", "10", "10",
+         {groups, "1e+308", "-1e+308", "1e+308", "1e+308", "10", "10", "1.00", "9", "9", "0.5000", "4.4721", "18",
+          "0.0003", "4.4721", "20.00", "0.0002"}},
         // Labels: the first 9 characters, right-aligned in 9.
         {"long and empty labels", "Treatment AB", nullptr, "5", "4", "2", "2", "10", "12",
          {QString(22, u' ') + L("Treatment") + QString(6 + 9, u' '), "5.0000", "4.0000", "2.0000", "2.0000", "10",
@@ -252,6 +268,39 @@ TEST(TwoSampleTTest, Every_pair_of_samples_gives_a_report)
         EXPECT_EQ(host.resultBoxText, TwoSampleBox(c.texts));
         EXPECT_EQ(host.log.size(), 1u);
         EXPECT_TRUE(host.messages.isEmpty());
+    }
+}
+
+TEST(TwoSampleTTest, Huge_sizes_keep_t_and_the_degrees_of_freedom)
+{
+    // Means 1 and 0, equal sizes n (exact arithmetic): with SDs 1 and 1, t =
+    // t' = sqrt(n / 2) and df' = 2 (n + 1) - 2; with SDs 1 and 2, t = t' =
+    // sqrt(n / 5) and df' = 25 / 17 (n + 1) - 2. df = 2n - 2. A figure that
+    // outgrows its column prints in at most 15 significant digits.
+    const struct {
+        const char *label;
+        const char *s2, *n;
+        const char *t, *df, *dfUnequal;
+    } cases[] = {
+        {"n 1e12, sds 1 and 1", "1", "1e12", "707106.7812", "1999999999998", "2000000000000"},
+        {"n 1e200, sds 1 and 2", "2", "1e200", "4.47213595499958e+99", "2e+200", "1.47058823529412e+200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness host;
+        TypeDown(host, 1, {"Group 1", "1", "1", c.n});
+        TypeDown(host, 2, {"Group 2", "0", c.s2, c.n});
+        host.Run(ProcTTest2);
+        QStringList equal;
+        QStringList unequal;
+        for (const QString &line : Shared().OutputText.split(u'\n')) {
+            if (line.startsWith(L("Equal   ")))
+                equal = line.split(u' ', Qt::SkipEmptyParts);
+            if (line.startsWith(L("Unequal ")))
+                unequal = line.split(u' ', Qt::SkipEmptyParts);
+        }
+        EXPECT_EQ(equal.mid(1, 2), (QStringList{L(c.t), L(c.df)}));
+        EXPECT_EQ(unequal.mid(1, 2), (QStringList{L(c.t), L(c.dfUnequal)}));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ReportLines.h"
 #include "RunHarness.h"
 
+#include "base/NumberText.h"
 #include "base/SharedState.h"
 #include "base/ToolbarPositions.h"
 #include "procedures/ProcedureRunner.h"
@@ -86,6 +87,14 @@ TEST(WeightedMean, Groups_give_their_cells_report_and_result_box)
          {"          2", "            -Inf", "          0", "         15.0000"}},
         {"all counts 0", {{1, "10", "0"}}, {"1", "NaN", "0", "10.0000"},
          {"          1", "             NaN", "          0", "         10.0000"}},
+        // Counts whose sum is beyond the range still weight their means: the
+        // grand mean of 1 and 2 with equal weights is 1.5; the count itself
+        // is infinite.
+        {"weights 1e308", {{1, "1", "1e308"}, {2, "2", "1e308"}}, {"2", "1.5000", "Inf", "1.5000"},
+         {"          2", "          1.5000", "        Inf", "          1.5000"}},
+        {"weights 1e308 and 3e307", {{1, "1", "1e308"}, {2, "2", "1e308"}, {3, "-4", "3e307"}},
+         {"3", ".7826", "Inf", "-.3333"},
+         {"          3", "           .7826", "        Inf", "          -.3333"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -111,6 +120,22 @@ TEST(WeightedMean, Groups_give_their_cells_report_and_result_box)
         EXPECT_FALSE(host.log[0].error);
         EXPECT_TRUE(host.messages.isEmpty());
     }
+}
+
+TEST(WeightedMean, Means_near_the_top_of_the_range_keep_their_grand_mean)
+{
+    // Products and sums beyond the range: the grand mean of 1e300 and 3e300
+    // weighted 1e9 and 3e9 is 2.5e300, their plain mean 2e300.
+    RunHarness host;
+    host.SetGridCell(1, 1, QStringLiteral("1e300"));
+    host.SetGridCell(1, 2, QStringLiteral("1e9"));
+    host.SetGridCell(2, 1, QStringLiteral("3e300"));
+    host.SetGridCell(2, 2, QStringLiteral("3e9"));
+    host.Run(ProcWeightedMean);
+    const QString body = Body(QStringLiteral("          2"), QStringLiteral("        2.5e+300"),
+                              QStringLiteral(" 4000000000"), QStringLiteral("          2e+300"));
+    EXPECT_EQ(Shared().OutputText, Report(body));
+    EXPECT_EQ(TextToNumber(host.GridCell(5, 5)), 2.5e300);
 }
 
 TEST(WeightedMean, Finishes_as_an_observation_procedure)
