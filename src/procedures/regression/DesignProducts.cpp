@@ -60,37 +60,26 @@ void SumProducts(const double *left, const double *const *right, const double *w
         SumProductsOf<false>(left, right, nullptr, count, n, out);
 }
 
-// The symmetric matrix of the sums of products of columns[1 .. count],
-// weighted when there is a weight.
-RegMatrix SymmetricProducts(const double *const *columns, int count, int n, const double *weight)
+// The symmetric X'X or X'WX.
+RegMatrix SymmetricProducts(const DesignColumns &x, const double *weight)
 {
-    RegMatrix product(count, count);
+    const int k = x.Count();
+    RegMatrix product(k, k);
     double sums[MaxCoefficients + 1] = {};
     // Row a from the diagonal on; x(i, a) x(i, b) is the same product as
     // x(i, b) x(i, a), so the lower triangle is a copy.
-    for (int a = 1; a <= count; ++a) {
+    for (int a = 1; a <= k; ++a) {
         const double *right[MaxCoefficients + 1];
-        for (int b = a; b <= count; ++b)
-            right[b - a] = columns[b];
-        SumProducts(columns[a], right, weight, count - a + 1, n, sums);
-        for (int b = a; b <= count; ++b) {
+        for (int b = a; b <= k; ++b)
+            right[b - a] = x[b];
+        SumProducts(x[a], right, weight, k - a + 1, x.Cases(), sums);
+        for (int b = a; b <= k; ++b) {
             product(a, b) = sums[b - a];
             product(b, a) = sums[b - a];
         }
     }
     return product;
 }
-
-// The columns 1 .. k of a design, as an array indexed from 1.
-struct ColumnPointers
-{
-    explicit ColumnPointers(const DesignColumns &x)
-    {
-        for (int c = 1; c <= x.Count(); ++c)
-            at[c] = x[c];
-    }
-    const double *at[MaxCoefficients + 1] = {};
-};
 
 }  // namespace
 
@@ -104,31 +93,25 @@ DesignColumns::DesignColumns(const RegressionDesign &design)
 
 RegMatrix CrossProducts(const DesignColumns &x)
 {
-    return SymmetricProducts(ColumnPointers(x).at, x.Count(), x.Cases(), nullptr);
+    return SymmetricProducts(x, nullptr);
 }
 
 RegMatrix WeightedCrossProducts(const DesignColumns &x, const std::vector<double> &w)
 {
-    return SymmetricProducts(ColumnPointers(x).at, x.Count(), x.Cases(), w.data());
+    return SymmetricProducts(x, w.data());
 }
 
 RegVector CrossProductsWith(const DesignColumns &x, const std::vector<double> &v)
 {
-    return ColumnProductsWith(ColumnPointers(x).at, x.Count(), x.Cases(), v.data());
-}
-
-RegMatrix ColumnCrossProducts(const double *const *columns, int count, int n)
-{
-    return SymmetricProducts(columns, count, n, nullptr);
-}
-
-RegVector ColumnProductsWith(const double *const *columns, int count, int n, const double *v)
-{
+    const int k = x.Count();
+    const double *right[MaxCoefficients + 1];
+    for (int a = 1; a <= k; ++a)
+        right[a - 1] = x[a];
     double sums[MaxCoefficients + 1] = {};
     // v(i) x(i, a) is the same product as x(i, a) v(i).
-    SumProducts(v, columns + 1, nullptr, count, n, sums);
-    RegVector product = ZeroVector(count);
-    for (int a = 1; a <= count; ++a)
+    SumProducts(v.data(), right, nullptr, k, x.Cases(), sums);
+    RegVector product = ZeroVector(k);
+    for (int a = 1; a <= k; ++a)
         product[size_t(a)] = sums[a - 1];
     return product;
 }

@@ -46,11 +46,4 @@ RegVector CrossProductsWith(const DesignColumns &x, const std::vector<double> &v
 // i = 1 .. n.
 std::vector<double> DesignTimes(const DesignColumns &x, const RegVector &b);
 
-// The same sums for plain columns, without the column of ones:
-// columns[1 .. count] (at most MaxCoefficients), n values each.
-// Element (a, b) the sum over the cases of x(i, a) x(i, b).
-RegMatrix ColumnCrossProducts(const double *const *columns, int count, int n);
-// Element a the sum over the cases of x(i, a) v(i).
-RegVector ColumnProductsWith(const double *const *columns, int count, int n, const double *v);
-
 }  // namespace veltrona

@@ -1,8 +1,8 @@
 #include "procedures/regression/OlsRegression.h"
 
 #include "output/ReportFormat.h"
+#include "procedures/regression/CentredProducts.h"
 #include "procedures/regression/ConjugateGradient.h"
-#include "procedures/regression/DesignProducts.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/ModelLines.h"
 #include "stats/Distributions.h"
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace veltrona {
 
@@ -93,7 +94,7 @@ struct Mean
     double Value() const { return centre + correction; }
 };
 
-Mean CentreInPlace(std::vector<double> &values)
+Mean CentreInPlace(std::span<double> values)
 {
     const double n = double(values.size());
     Mean mean;
@@ -110,14 +111,6 @@ Mean CentreInPlace(std::vector<double> &values)
     for (double &v : values)
         v -= mean.correction;
     return mean;
-}
-
-double SumOfSquares(const std::vector<double> &values)
-{
-    double sum = 0.0;
-    for (double v : values)
-        sum += v * v;
-    return sum;
 }
 
 // The solution z of C z = w for the symmetric positive definite C, from
@@ -222,30 +215,27 @@ QString TooFewCasesForModelMessage(const QString &yName)
 
 }  // namespace
 
-OlsFit FitOls(RegressionDesign design)
+OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x)
 {
-    const int n = design.n;
-    const int k = design.k;
     const int m = k - 1;  // the X variables
     OlsFit fit;
     fit.coefficients = ZeroVector(k);
     fit.standardized = ZeroVector(k);
     fit.inverse = RegMatrix(k, k);
 
-    std::vector<double> &y = design.y;
+    const std::span<double> y(yValues, size_t(n));
     const Mean meanY = CentreInPlace(y);
-    const double syy = SumOfSquares(y);
+    double syy = 0.0;  // the sum of squares of the centred Y: the first pass's, with b = 0
 
     // Column a (1 .. m) of the centred X is X variable a, coefficient a + 1.
-    const double *u[MaxCoefficients + 1] = {};
-    Mean meanX[MaxCoefficients + 1];
-    double length[MaxCoefficients + 1] = {};
+    const double *u[MaxCentredColumns + 1] = {};
+    Mean meanX[MaxCentredColumns + 1];
+    double length[MaxCentredColumns + 1] = {};
     for (int a = 1; a <= m; ++a) {
-        std::vector<double> &x = design.x[size_t(a + 1)];
-        meanX[a] = CentreInPlace(x);
-        u[a] = x.data();
+        meanX[a] = CentreInPlace(std::span<double>(x[a], size_t(n)));
+        u[a] = x[a];
     }
-    const RegMatrix products = ColumnCrossProducts(u, m, n);
+    const RegMatrix products = CentredCrossProducts(u, m, n);
     for (int a = 1; a <= m; ++a) {
         length[a] = std::sqrt(products(a, a));
         if (!(length[a] > 0)) {
@@ -268,37 +258,36 @@ OlsFit FitOls(RegressionDesign design)
     // the centred Y and its solution the whole fit; later passes add the
     // correction their residuals call for.
     RegVector slopes = ZeroVector(m);
-    std::vector<double> residuals(size_t(n), 0.0);
-    double lastSize = std::numeric_limits<double>::infinity();
+    RegVector rightHandSide;
+    double lastSize = 0.0;
     for (int pass = 1; pass <= MaxRefinements; ++pass) {
-        std::copy(y.begin(), y.end(), residuals.begin());
-        for (int a = 1; a <= m; ++a) {
-            const double *column = u[a];
-            const double slope = slopes[size_t(a)];
-            for (int i = 0; i < n; ++i)
-                residuals[size_t(i)] -= column[i] * slope;
-        }
-        fit.sse = SumOfSquares(residuals);
+        fit.sse = ResidualCrossProducts(y.data(), u, m, n, slopes, rightHandSide);
+        if (pass == 1)
+            syy = fit.sse;
         if (m == 0)
             break;
-        RegVector rightHandSide = ColumnProductsWith(u, m, n, residuals.data());
         for (int a = 1; a <= m; ++a)
             rightHandSide[size_t(a)] /= length[a];
         const RegVector correction = Solve(fit.correlations, rightHandSide, m);
 
         double size = 0.0;
-        double scaledSlopes = 0.0;
-        for (int a = 1; a <= m; ++a) {
+        for (int a = 1; a <= m; ++a)
             size += std::fabs(correction[size_t(a)]);
-            scaledSlopes += std::fabs(slopes[size_t(a)] * length[a]);
-        }
         // A correction that no longer shrinks is rounding noise (not-a-number
         // never shrinks either).
         if (pass > 1 && !(size < lastSize / 2))
             break;
-        for (int a = 1; a <= m; ++a)
+        double scaledSlopes = 0.0;
+        for (int a = 1; a <= m; ++a) {
             slopes[size_t(a)] += correction[size_t(a)] / length[a];
-        if (size <= std::numeric_limits<double>::epsilon() * scaledSlopes)
+            scaledSlopes += std::fabs(slopes[size_t(a)] * length[a]);
+        }
+        // The corrections shrink by a steady factor, so what the last one
+        // leaves is about its size times that factor. Once that is below
+        // the rounding of the slopes the fit is final; the sum of squares
+        // of the pass, taken before this last correction, moves only by
+        // the square of it.
+        if (pass == 1 ? size == 0 : size * (size / lastSize) <= std::numeric_limits<double>::epsilon() * scaledSlopes)
             break;
         lastSize = size;
     }
@@ -364,15 +353,27 @@ RegVector OlsStandardErrors(const OlsFit &fit, int k)
     return errors;
 }
 
+OlsFit FitOls(RegressionDesign design)
+{
+    double *x[MaxCentredColumns + 1] = {};
+    for (int c = 2; c <= design.k; ++c)
+        x[c - 1] = design.x[size_t(c)].data();
+    return FitOlsColumns(design.n, design.k, design.y.data(), x);
+}
+
 OlsModel FitOlsModel(RegressionData &data)
 {
-    RegressionDesign design = BuildDesign(data);
     OlsModel model;
-    model.n = design.n;
-    model.k = design.k;
-    model.names = design.names;
+    model.n = data.CaseCount();
+    model.k = data.XCount() + 1;
+    model.names = QStringList{QString(), QStringLiteral("Constant")};
+    for (int c = 2; c <= model.k; ++c)
+        model.names.append(data.names.value(c));
     model.sst = data.sst;
-    model.fit = FitOls(std::move(design));
+    double *x[MaxCentredColumns + 1] = {};
+    for (int c = 2; c <= model.k; ++c)
+        x[c - 1] = data.Column(c);
+    model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x);
     if (model.fit.dependency.Found())
         return model;
     model.standardErrors = OlsStandardErrors(model.fit, model.k);

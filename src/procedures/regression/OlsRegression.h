@@ -46,12 +46,14 @@ struct OlsFit
     OlsDependency dependency; // when found, the fit stops there and the rest stays empty
 };
 
-// The least-squares fit of Y on the X variables and a constant (n > k).
-// The centred, scaled normal equations are solved, then the solution is
-// refined: each pass solves for the correction from the cross products of
-// the X variables with the residuals, until a correction is at the level
-// of rounding or no longer shrinks, or 100 passes have run. The design's
-// values are centred in place.
+// The least-squares fit of Y on the X variables and a constant, for n > k
+// cases of Y (n values from y) and k - 1 X variables (n values from each
+// of x[1 .. k - 1]). The centred, scaled normal equations are solved, then
+// the solution is refined: each pass solves for the correction from the
+// cross products of the X variables with the residuals, until what a
+// correction leaves is at the level of rounding, a correction no longer
+// shrinks, or 100 passes have run. The values are centred in place.
+OlsFit FitOlsColumns(int n, int k, double *y, double *const *x);
 OlsFit FitOls(RegressionDesign design);
 
 // The standard error of each coefficient, sqrt(mse * inverse(j, j)); 0 where
@@ -71,9 +73,9 @@ struct OlsModel
 };
 
 // The fit, the standard errors and the standardized coefficients of
-// collected data with more cases than coefficients. The values are taken
-// over from data (see BuildDesign). When the fit finds a dependency among
-// the X variables, only n, k, names, sst and fit.dependency are set.
+// collected data with more cases than coefficients. The data's values are
+// centred in place. When the fit finds a dependency among the X variables,
+// only n, k, names, sst and fit.dependency are set.
 OlsModel FitOlsModel(RegressionData &data);
 
 // The report text, up to the line of the estimated model and its line feed;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace veltrona {
 
@@ -32,9 +33,9 @@ QString SummaryLine(const ColumnSummary &summary)
 }
 
 // The median by selection over a copy of all values.
-double MedianBySelection(const std::vector<double> &values)
+double MedianBySelection(std::span<const double> values)
 {
-    std::vector<double> a = values;
+    std::vector<double> a(values.begin(), values.end());
     const size_t k = a.size() / 2;
     std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k), a.end());
     if (a.size() % 2 != 0)
@@ -42,7 +43,7 @@ double MedianBySelection(const std::vector<double> &values)
     return (*std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k)) + a[k]) / 2;
 }
 
-double MeanOf(const std::vector<double> &values)
+double MeanOf(std::span<const double> values)
 {
     double sum = 0.0;
     for (double v : values)
@@ -56,7 +57,7 @@ double MeanOf(const std::vector<double> &values)
 // equal width over their range, and only the one or two buckets that hold
 // the middle ranks are searched. The bucket of a value never decreases as
 // the value grows, so the ranks are exact.
-double MedianOf(const std::vector<double> &values, double minimum, double maximum)
+double MedianOf(std::span<const double> values, double minimum, double maximum)
 {
     const size_t n = values.size();
     const size_t upperRank = n / 2;
@@ -106,7 +107,11 @@ double MedianOf(const std::vector<double> &values, double minimum, double maximu
     return (*std::max_element(middle.begin(), upper) + *upper) / 2;
 }
 
-RegressionData Collect(const RunInput &input, int lastHeadingWidth)
+// OLS keeps its columns in one block, logistic regression in one vector
+// each (it rescales and keeps some of them).
+enum class ColumnForm { Block, Vectors };
+
+RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm form)
 {
     RegressionData data;
     // Only the first case row says which X columns there are, and they are
@@ -118,33 +123,57 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
     }
     const int lastColumn = data.xColumns + 1;
 
-    // Every cell is tested and converted once; a cell that is not numeric
-    // reads as NaN and drops its row. The complete rows are moved up in
-    // place, in grid order.
-    std::vector<std::vector<double>> columns(size_t(lastColumn) + 1);
-    for (int j = 1; j <= lastColumn; ++j)
-        columns[size_t(j)] = input.ColumnNumbers(j);
+    // Every cell is tested and converted once, without a string of it; a
+    // cell that is not numeric reads as NaN and drops its row. The complete
+    // rows are moved up in place, in grid order.
     const size_t rows = size_t(input.LastCaseRow());
+    double *column[MaxXColumns + 2] = {};
+    std::vector<std::vector<double>> columns;
+    std::vector<double> block;
+    if (form == ColumnForm::Block) {
+        block.resize(rows * size_t(lastColumn));
+        for (int j = 1; j <= lastColumn; ++j) {
+            column[j] = block.data() + size_t(j - 1) * rows;
+            input.ReadColumnNumbers(j, column[j]);
+        }
+    } else {
+        columns.resize(size_t(lastColumn) + 1);
+        for (int j = 1; j <= lastColumn; ++j) {
+            columns[size_t(j)] = input.ColumnNumbers(j);
+            column[j] = columns[size_t(j)].data();
+        }
+    }
     size_t n = 0;
     for (size_t row = 0; row < rows; ++row) {
         bool complete = true;
         for (int j = 1; j <= lastColumn && complete; ++j)
-            complete = !std::isnan(columns[size_t(j)][row]);
+            complete = !std::isnan(column[j][row]);
         if (!complete)
             continue;
         for (int j = 1; j <= lastColumn; ++j)
-            columns[size_t(j)][n] = columns[size_t(j)][row];
+            column[j][n] = column[j][row];
         ++n;
     }
     data.rowsUsed = int(n);
     if (data.TooFewCases())
         return data;
 
-    for (int j = 1; j <= lastColumn; ++j)
-        columns[size_t(j)].resize(n);
-    data.columns = std::move(columns);
+    if (form == ColumnForm::Block) {
+        // Column j moves down to (j - 1) n; no column overtakes the next.
+        for (int j = 2; j <= lastColumn; ++j) {
+            double *to = block.data() + size_t(j - 1) * n;
+            std::memmove(to, column[j], n * sizeof(double));
+            column[j] = to;
+        }
+        block.resize(n * size_t(lastColumn));
+        data.block = std::move(block);
+    } else {
+        for (int j = 1; j <= lastColumn; ++j)
+            columns[size_t(j)].resize(n);
+        data.columns = std::move(columns);
+    }
 
-    const std::vector<double> &y = data.columns[1];
+    const std::span<const double> y(data.Column(1), n);
     const double meanY = MeanOf(y);
     for (double v : y) {
         const double deviation = v - meanY;
@@ -157,13 +186,13 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
 
     data.summaryLines.append(SummaryHeadingBlock(lastHeadingWidth));
     for (int j = 1; j <= lastColumn; ++j)
-        data.summaryLines.append(SummaryLine(SummarizeColumn(data.columns[size_t(j)])));
+        data.summaryLines.append(SummaryLine(SummarizeColumn(std::span<const double>(data.Column(j), n))));
     return data;
 }
 
 }  // namespace
 
-ColumnSummary SummarizeColumn(const std::vector<double> &values)
+ColumnSummary SummarizeColumn(std::span<const double> values)
 {
     ColumnSummary summary;
     if (values.empty())
@@ -204,12 +233,12 @@ double LogisticScaleFactor(double mean)
 
 RegressionData CollectOlsData(const RunInput &input)
 {
-    return Collect(input, OlsLastHeadingWidth);
+    return Collect(input, OlsLastHeadingWidth, ColumnForm::Block);
 }
 
 RegressionData CollectLogisticData(const RunInput &input)
 {
-    RegressionData data = Collect(input, LogisticLastHeadingWidth);
+    RegressionData data = Collect(input, LogisticLastHeadingWidth, ColumnForm::Vectors);
     if (data.TooFewCases())
         return data;
     const int lastColumn = data.xColumns + 1;
@@ -237,6 +266,12 @@ RegressionDesign BuildDesign(RegressionData &data)
     design.names.append(QStringLiteral("Constant"));
     for (int c = 2; c <= design.k; ++c)
         design.names.append(data.names.value(c));
+    if (!data.block.empty()) {
+        data.columns.resize(size_t(design.k) + 1);
+        for (int j = 1; j <= design.k; ++j)
+            data.columns[size_t(j)].assign(data.Column(j), data.Column(j) + design.n);
+        data.block.clear();
+    }
     design.y = std::move(data.columns[1]);
     design.x = std::move(data.columns);
     data.columns.clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 // The first step of both regressions: the dependent variable Y from grid
@@ -28,7 +29,13 @@ struct RegressionData
 
     // The rest is filled only when at least two complete cases were found.
     QStringList names;                         // element j: the name of data column j (element 0 empty)
-    std::vector<std::vector<double>> columns;  // element j: the n values of data column j in grid order
+    // The values in grid order: for a logistic collection element j of
+    // `columns` holds the n values of data column j; an OLS collection keeps
+    // them all in `block`, column j from (j - 1) n on, and leaves `columns`
+    // empty (one allocation, which the allocator hands back to the next run
+    // in one piece).
+    std::vector<std::vector<double>> columns;
+    std::vector<double> block;
     double sst = 0.0;                          // sum of (y - mean y)^2
     QStringList summaryLines;                  // 0: the table's heading block; j: the line of data column j
     RegVector scale;                           // logistic only: element j the divisor of column j (1 for j = 1)
@@ -39,6 +46,15 @@ struct RegressionData
 
     // Fewer than two complete cases: the caller refuses the data.
     bool TooFewCases() const { return rowsUsed < 2; }
+    // The n values of data column j (1 .. XCount() + 1), from either form.
+    const double *Column(int j) const
+    {
+        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
+    }
+    double *Column(int j)
+    {
+        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
+    }
     int XCount() const { return xColumns; }
     int CaseCount() const { return rowsUsed; }
 };
@@ -54,7 +70,7 @@ struct ColumnSummary
 };
 
 // The summary of n >= 1 values (the mean summed in the given order).
-ColumnSummary SummarizeColumn(const std::vector<double> &values);
+ColumnSummary SummarizeColumn(std::span<const double> values);
 
 // Collects the data of an OLS run. The report switches in force (the run's
 // RunFormatSwitches) set the decimals of the Summary Statistics lines.
@@ -91,8 +107,8 @@ struct RegressionDesign
 };
 
 // The design of collected data (at least two cases). It takes the values
-// over from data, whose columns are left empty; the names and the Summary
-// Statistics lines stay.
+// over from data (copying them out of an OLS collection's block), whose
+// columns are left empty; the names and the Summary Statistics lines stay.
 RegressionDesign BuildDesign(RegressionData &data);
 
 // The refusal of both regressions when fewer than two complete cases were
