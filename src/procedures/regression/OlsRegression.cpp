@@ -94,20 +94,34 @@ struct Mean
     double Value() const { return centre + correction; }
 };
 
-Mean CentreInPlace(std::span<double> values)
+Mean CentreInPlace(std::span<double> values, const double *plainMean)
 {
     const double n = double(values.size());
     Mean mean;
-    double sum = 0.0;
-    for (double v : values)
-        sum += v;
-    mean.centre = sum / n;
-    double deviations = 0.0;
-    for (double &v : values) {
-        v -= mean.centre;
-        deviations += v;
+    if (plainMean != nullptr) {
+        mean.centre = *plainMean;
+    } else {
+        double sum = 0.0;
+        for (double v : values)
+            sum += v;
+        mean.centre = sum / n;
     }
-    mean.correction = deviations / n;
+    // The deviations are summed in four interleaved parts: their sum is
+    // small, and its order is free.
+    double parts[4] = {};
+    const size_t count = values.size();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (size_t p = 0; p < 4; ++p) {
+            values[i + p] -= mean.centre;
+            parts[p] += values[i + p];
+        }
+    }
+    for (; i < count; ++i) {
+        values[i] -= mean.centre;
+        parts[0] += values[i];
+    }
+    mean.correction = ((parts[0] + parts[1]) + (parts[2] + parts[3])) / n;
     for (double &v : values)
         v -= mean.correction;
     return mean;
@@ -215,7 +229,7 @@ QString TooFewCasesForModelMessage(const QString &yName)
 
 }  // namespace
 
-OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x)
+OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const double *plainMeans)
 {
     const int m = k - 1;  // the X variables
     OlsFit fit;
@@ -224,7 +238,7 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x)
     fit.inverse = RegMatrix(k, k);
 
     const std::span<double> y(yValues, size_t(n));
-    const Mean meanY = CentreInPlace(y);
+    const Mean meanY = CentreInPlace(y, plainMeans != nullptr ? &plainMeans[1] : nullptr);
     double syy = 0.0;  // the sum of squares of the centred Y: the first pass's, with b = 0
 
     // Column a (1 .. m) of the centred X is X variable a, coefficient a + 1.
@@ -232,7 +246,7 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x)
     Mean meanX[MaxCentredColumns + 1];
     double length[MaxCentredColumns + 1] = {};
     for (int a = 1; a <= m; ++a) {
-        meanX[a] = CentreInPlace(std::span<double>(x[a], size_t(n)));
+        meanX[a] = CentreInPlace(std::span<double>(x[a], size_t(n)), plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
         u[a] = x[a];
     }
     const RegMatrix products = CentredCrossProducts(u, m, n);
@@ -358,7 +372,7 @@ OlsFit FitOls(RegressionDesign design)
     double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= design.k; ++c)
         x[c - 1] = design.x[size_t(c)].data();
-    return FitOlsColumns(design.n, design.k, design.y.data(), x);
+    return FitOlsColumns(design.n, design.k, design.y.data(), x, nullptr);
 }
 
 OlsModel FitOlsModel(RegressionData &data)
@@ -373,7 +387,7 @@ OlsModel FitOlsModel(RegressionData &data)
     double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= model.k; ++c)
         x[c - 1] = data.Column(c);
-    model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x);
+    model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x, data.means.data());
     if (model.fit.dependency.Found())
         return model;
     model.standardErrors = OlsStandardErrors(model.fit, model.k);

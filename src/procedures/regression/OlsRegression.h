@@ -53,7 +53,10 @@ struct OlsFit
 // cross products of the X variables with the residuals, until what a
 // correction leaves is at the level of rounding, a correction no longer
 // shrinks, or 100 passes have run. The values are centred in place.
-OlsFit FitOlsColumns(int n, int k, double *y, double *const *x);
+// plainMeans, when given, holds the sum of each variable's values in case
+// order divided by n (element 1 for Y, c for coefficient c), which saves
+// the pass that would sum them again.
+OlsFit FitOlsColumns(int n, int k, double *y, double *const *x, const double *plainMeans);
 OlsFit FitOls(RegressionDesign design);
 
 // The standard error of each coefficient, sqrt(mse * inverse(j, j)); 0 where

@@ -51,61 +51,79 @@ double MeanOf(std::span<const double> values)
     return sum / double(values.size());
 }
 
-// The median of values whose smallest and largest are given: the middle
+// The median of values whose smallest and largest are known: the middle
 // value of the sorted list, or for an even count the mean of the two middle
 // values. Found without sorting: the values are counted into buckets of
 // equal width over their range, and only the one or two buckets that hold
 // the middle ranks are searched. The bucket of a value never decreases as
-// the value grows, so the ranks are exact.
-double MedianOf(std::span<const double> values, double minimum, double maximum)
+// the value grows, so the ranks are exact. The counting is left to the
+// caller, so that it can share a pass over the values.
+class MedianBuckets
 {
-    const size_t n = values.size();
-    const size_t upperRank = n / 2;
-    const size_t lowerRank = n % 2 == 0 ? upperRank - 1 : upperRank;
-    const double range = maximum - minimum;
-    if (minimum == maximum)
-        return minimum;
-    if (!std::isfinite(range))
-        return MedianBySelection(values);
+public:
+    MedianBuckets(size_t n, double minimum, double maximum) : n_(n), minimum_(minimum)
+    {
+        const double range = maximum - minimum;
+        // Equal values need no buckets; an infinite range or one of
+        // denormal size (an infinite scale) cannot be bucketed.
+        if (minimum == maximum || !std::isfinite(range))
+            return;
+        buckets_ = std::clamp<size_t>(n / 8, 1, 65536);
+        scale_ = double(buckets_) / range;
+        if (!std::isfinite(scale_)) {
+            buckets_ = 0;
+            return;
+        }
+        counts_.assign(buckets_, 0);
+    }
 
-    const size_t buckets = std::clamp<size_t>(n / 8, 1, 65536);
-    const double scale = double(buckets) / range;
-    if (!std::isfinite(scale))  // a range of denormal size
-        return MedianBySelection(values);
+    bool Usable() const { return buckets_ > 0; }
+    void Count(double v) { ++counts_[Of(v)]; }
+
+    // After every value was counted.
+    double Median(std::span<const double> values) const
+    {
+        const size_t upperRank = n_ / 2;
+        const size_t lowerRank = n_ % 2 == 0 ? upperRank - 1 : upperRank;
+        // The buckets of the two middle ranks (the same one for an odd
+        // count, or when both ranks fall into it) and the rank of the first
+        // value of the lower one.
+        size_t lowerBucket = 0;
+        size_t below = 0;
+        while (below + counts_[lowerBucket] <= lowerRank)
+            below += counts_[lowerBucket++];
+        size_t upperBucket = lowerBucket;
+        size_t belowUpper = below;
+        while (belowUpper + counts_[upperBucket] <= upperRank)
+            belowUpper += counts_[upperBucket++];
+
+        // Any bucket between the two is empty, so the values of the two hold
+        // the ranks from `below` on.
+        std::vector<double> middle;
+        middle.reserve(counts_[lowerBucket] + (upperBucket != lowerBucket ? counts_[upperBucket] : 0));
+        for (double v : values) {
+            const size_t bucket = Of(v);
+            if (bucket == lowerBucket || bucket == upperBucket)
+                middle.push_back(v);
+        }
+        const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
+        std::nth_element(middle.begin(), upper, middle.end());
+        if (lowerRank == upperRank)
+            return *upper;
+        return (*std::max_element(middle.begin(), upper) + *upper) / 2;
+    }
+
+private:
     // (v - minimum) * scale lies in 0 .. buckets (give or take rounding),
     // well inside the range of a signed 64-bit integer.
-    auto bucketOf = [&](double v) { return std::min(size_t(std::int64_t((v - minimum) * scale)), buckets - 1); };
-    std::vector<std::uint32_t> counts(buckets, 0);
-    for (double v : values)
-        ++counts[bucketOf(v)];
+    size_t Of(double v) const { return std::min(size_t(std::int64_t((v - minimum_) * scale_)), buckets_ - 1); }
 
-    // The buckets of the two middle ranks (the same one for an odd count, or
-    // when both ranks fall into it) and the rank of the first value of the
-    // lower one.
-    size_t lowerBucket = 0;
-    size_t below = 0;
-    while (below + counts[lowerBucket] <= lowerRank)
-        below += counts[lowerBucket++];
-    size_t upperBucket = lowerBucket;
-    size_t belowUpper = below;
-    while (belowUpper + counts[upperBucket] <= upperRank)
-        belowUpper += counts[upperBucket++];
-
-    // Any bucket between the two is empty, so the values of the two hold
-    // the ranks from `below` on.
-    std::vector<double> middle;
-    middle.reserve(counts[lowerBucket] + (upperBucket != lowerBucket ? counts[upperBucket] : 0));
-    for (double v : values) {
-        const size_t bucket = bucketOf(v);
-        if (bucket == lowerBucket || bucket == upperBucket)
-            middle.push_back(v);
-    }
-    const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
-    std::nth_element(middle.begin(), upper, middle.end());
-    if (lowerRank == upperRank)
-        return *upper;
-    return (*std::max_element(middle.begin(), upper) + *upper) / 2;
-}
+    size_t n_;
+    double minimum_;
+    double scale_ = 0.0;
+    size_t buckets_ = 0;
+    std::vector<std::uint32_t> counts_;
+};
 
 // OLS keeps its columns in one block, logistic regression in one vector
 // each (it rescales and keeps some of them).
@@ -185,8 +203,12 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm f
         data.names.append(input.Cell(0, j));
 
     data.summaryLines.append(SummaryHeadingBlock(lastHeadingWidth));
-    for (int j = 1; j <= lastColumn; ++j)
-        data.summaryLines.append(SummaryLine(SummarizeColumn(std::span<const double>(data.Column(j), n))));
+    data.means = ZeroVector(lastColumn);
+    for (int j = 1; j <= lastColumn; ++j) {
+        const ColumnSummary summary = SummarizeColumn(std::span<const double>(data.Column(j), n));
+        data.means[size_t(j)] = summary.mean;
+        data.summaryLines.append(SummaryLine(summary));
+    }
     return data;
 }
 
@@ -207,13 +229,26 @@ ColumnSummary SummarizeColumn(std::span<const double> values)
         summary.maximum = std::max(summary.maximum, v);
     }
     summary.mean = sum / double(n);
+    // The squares and the median's counts share one pass.
+    MedianBuckets buckets(n, summary.minimum, summary.maximum);
     double squares = 0.0;
-    for (double v : values) {
-        const double deviation = v - summary.mean;
-        squares += deviation * deviation;
+    if (buckets.Usable()) {
+        for (double v : values) {
+            const double deviation = v - summary.mean;
+            squares += deviation * deviation;
+            buckets.Count(v);
+        }
+    } else {
+        for (double v : values) {
+            const double deviation = v - summary.mean;
+            squares += deviation * deviation;
+        }
     }
     summary.standardDeviation = std::sqrt(squares / double(n - 1));
-    summary.median = MedianOf(values, summary.minimum, summary.maximum);
+    if (summary.minimum == summary.maximum)
+        summary.median = summary.minimum;
+    else
+        summary.median = buckets.Usable() ? buckets.Median(values) : MedianBySelection(values);
     return summary;
 }
 

@@ -37,6 +37,7 @@ struct RegressionData
     std::vector<std::vector<double>> columns;
     std::vector<double> block;
     double sst = 0.0;                          // sum of (y - mean y)^2
+    RegVector means;                           // element j: the mean of data column j (as in its summary line)
     QStringList summaryLines;                  // 0: the table's heading block; j: the line of data column j
     RegVector scale;                           // logistic only: element j the divisor of column j (1 for j = 1)
     // Logistic only: element j the values of column j as entered, for the
