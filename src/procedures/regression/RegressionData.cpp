@@ -191,13 +191,6 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm f
         data.columns = std::move(columns);
     }
 
-    const std::span<const double> y(data.Column(1), n);
-    const double meanY = MeanOf(y);
-    for (double v : y) {
-        const double deviation = v - meanY;
-        data.sst += deviation * deviation;
-    }
-
     data.names.append(QString());
     for (int j = 1; j <= lastColumn; ++j)
         data.names.append(input.Cell(0, j));
@@ -207,6 +200,9 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm f
     for (int j = 1; j <= lastColumn; ++j) {
         const ColumnSummary summary = SummarizeColumn(std::span<const double>(data.Column(j), n));
         data.means[size_t(j)] = summary.mean;
+        // The total sum of squares of Y is the sum its summary adds up.
+        if (j == 1)
+            data.sst = summary.squares;
         data.summaryLines.append(SummaryLine(summary));
     }
     return data;
@@ -244,6 +240,7 @@ ColumnSummary SummarizeColumn(std::span<const double> values)
             squares += deviation * deviation;
         }
     }
+    summary.squares = squares;
     summary.standardDeviation = std::sqrt(squares / double(n - 1));
     if (summary.minimum == summary.maximum)
         summary.median = summary.minimum;

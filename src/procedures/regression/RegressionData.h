@@ -68,6 +68,7 @@ struct ColumnSummary
     double median = 0.0;
     double mean = 0.0;
     double standardDeviation = 0.0;  // divisor n - 1
+    double squares = 0.0;            // the sum of the squared deviations from the mean, in order
 };
 
 // The summary of n >= 1 values (the mean summed in the given order).
