@@ -1,6 +1,9 @@
-// OLS regression on 100,000 cases of ten independent variables, run through
-// the runner: from reading the grid's 1.1 million text cells to the finished
-// report and its log entry. Target: 50 ms.
+// OLS regression of ten independent variables on 10,000 and 100,000 cases,
+// run through the runner: from reading the grid's text cells (1.1 million
+// at 100,000 cases) to the finished report and its log entry. Targets: at
+// 100,000 cases at most 6 times the Descriptives run of the same cases
+// (DescriptiveBench), and a time per case there at most 1.3 times the one
+// at 10,000.
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
@@ -14,11 +17,10 @@ namespace {
 
 using namespace veltrona;
 
-constexpr int Cases = 100000;
 constexpr int XVariables = 10;
 
 // Y linear in the ten X plus noise, every value a text with two decimals.
-void FillLinearModel(testing::RunHarness &grid)
+void FillLinearModel(testing::RunHarness &grid, int cases)
 {
     std::mt19937 generator(20240612);
     std::uniform_real_distribution<double> x(0.0, 100.0);
@@ -26,7 +28,7 @@ void FillLinearModel(testing::RunHarness &grid)
     grid.SetGridCell(0, 1, QStringLiteral("Y"));
     for (int j = 1; j <= XVariables; ++j)
         grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
-    for (int row = 1; row <= Cases; ++row) {
+    for (int row = 1; row <= cases; ++row) {
         double y = 12.5 + noise(generator);
         for (int j = 1; j <= XVariables; ++j) {
             const double value = x(generator);
@@ -37,16 +39,18 @@ void FillLinearModel(testing::RunHarness &grid)
     }
 }
 
-void BM_OlsRegression100kBy10(benchmark::State &state)
+void BM_OlsRegression10X(benchmark::State &state)
 {
+    const int cases = int(state.range(0));
     testing::ProgramStateFixture programState;
-    Shared().RowLimit = Cases + 2;
-    testing::RunHarness window(Cases + 2);
-    FillLinearModel(window);
+    Shared().RowLimit = cases + 2;
+    testing::RunHarness window(cases + 2);
+    FillLinearModel(window, cases);
     Shared().CurrentProcedure = ProcOlsRegression;
-    bench::TimeRuns(state, window, Cases);
+    bench::TimeRuns(state, window, cases);
+    state.counters["cases"] = cases;
 }
-BENCHMARK(BM_OlsRegression100kBy10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OlsRegression10X)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,6 +27,17 @@ std::vector<double> RunInput::ColumnNumbers(int column) const
     return numbers;
 }
 
+void RunInput::ReadColumnNumbers(int column, double *numbers) const
+{
+    if (lastCaseRow_ <= 0)
+        return;
+    if (column < 0 || column >= cells_.ColumnCount()) {
+        std::fill_n(numbers, lastCaseRow_, std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
+    cells_.Column(column).ReadNumbers(1, lastCaseRow_, numbers);
+}
+
 void ResultCells::Add(int row, int column, QStringView text)
 {
     places_.push_back({row, column, qsizetype(texts_.size()), text.size()});

@@ -36,6 +36,9 @@ public:
     // is tested and converted once, on its stored characters, without
     // making a string of it.
     std::vector<double> ColumnNumbers(int column) const;
+    // The same numbers written into numbers[0 .. LastCaseRow() - 1], for a
+    // run that keeps several columns in one block.
+    void ReadColumnNumbers(int column, double *numbers) const;
 
     int ConfidenceLevel = 95;  // the confidence-level slider (e.g. 95)
     int SmallValues = 0;       // the report switches as the last run left them

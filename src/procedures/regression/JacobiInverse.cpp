@@ -9,7 +9,6 @@ namespace {
 
 constexpr int MaxRotations = 1000;
 constexpr double AbsoluteTolerance = 0.0001;
-constexpr double RelativeTolerance = 1e-12;
 
 double LargestDiagonalMagnitude(const RegMatrix &m, int n)
 {
@@ -94,7 +93,7 @@ void JacobiRotation(JacobiWork &work, int p, int q)
     work.cos = std::sqrt(1 - work.sin * work.sin);
 }
 
-RegMatrix InvertByJacobi(int n, const RegMatrix &a, JacobiWork &work)
+RegMatrix InvertByJacobi(int n, const RegMatrix &a, JacobiWork &work, double relativeTolerance)
 {
     work.matrix = RegMatrix(n, n);
     work.vectors = RegMatrix(n, n);
@@ -113,7 +112,7 @@ RegMatrix InvertByJacobi(int n, const RegMatrix &a, JacobiWork &work)
         const int p = work.p;
         const int q = work.q;
         const double offDiagonal = std::fabs(m(p, q));
-        if (offDiagonal < AbsoluteTolerance && offDiagonal <= RelativeTolerance * LargestDiagonalMagnitude(m, n))
+        if (offDiagonal < AbsoluteTolerance && offDiagonal <= relativeTolerance * LargestDiagonalMagnitude(m, n))
             break;
         JacobiRotation(work, p, q);
         Rotate(work, n, p, q, work.cos, work.sin);

@@ -21,15 +21,24 @@ struct JacobiWork
     double sin = 0.0;
 };
 
+// The relative part of the stopping rule below: the default, and the one
+// for a matrix scaled to a unit diagonal whose smallest eigenvalue may lie
+// far below its largest. Remnants left off the diagonal of size e move the
+// inverse by about e / (smallest eigenvalue) relative to its size, so such
+// a matrix is turned until its remnants are at the level of rounding.
+inline constexpr double JacobiRelativeTolerance = 1e-12;
+inline constexpr double JacobiRoundingTolerance = 1e-15;
+
 // The inverse of the symmetric matrix A (rows and columns 1 .. n), upper
 // bounds (n, n). Rotations stop when the largest off-diagonal magnitude is
-// below 0.0001 and also at most 1e-12 times the largest diagonal magnitude
-// (so that a matrix of small entries is still diagonalized), or after 1000
-// rotations. An eigenvalue of exactly 0 adds nothing, so a zero row and
+// below 0.0001 and also at most relativeTolerance times the largest
+// diagonal magnitude (so that a matrix of small entries is still
+// diagonalized), or after 1000 rotations. An eigenvalue of exactly 0 adds nothing, so a zero row and
 // column of A gives a zero row and column of the inverse; a tiny one adds
 // its very large term. A 1 x 1 matrix is already diagonal: its inverse is
 // 1 / A(1, 1), or 0 when A(1, 1) is 0.
-RegMatrix InvertByJacobi(int n, const RegMatrix &a, JacobiWork &work);
+RegMatrix InvertByJacobi(int n, const RegMatrix &a, JacobiWork &work,
+                         double relativeTolerance = JacobiRelativeTolerance);
 RegMatrix InvertByJacobi(int n, const RegMatrix &a);
 
 // The pivot: the position (p, q), p < q, of the largest magnitude in the

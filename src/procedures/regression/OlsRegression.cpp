@@ -1,20 +1,39 @@
 #include "procedures/regression/OlsRegression.h"
 
 #include "output/ReportFormat.h"
+#include "procedures/regression/CentredProducts.h"
 #include "procedures/regression/ConjugateGradient.h"
-#include "procedures/regression/DesignProducts.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/ModelLines.h"
 #include "stats/Distributions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace veltrona {
 
 namespace {
 
 constexpr int MaxRefinements = 100;
-constexpr double RefinementTolerance = 0.00001;
+
+// The refusal of an X variable that the X variables before it reproduce.
+// The scaled cross products form the correlation matrix R of the X
+// variables (unit diagonal); the pivot d(j) of its Cholesky factorization,
+// taken in column order, is 1 - R^2 of X variable j on the ones before it:
+// the share of its spread that they leave unexplained. The condition number
+// of R is at least 1 / d(j), and the normal equations lose about that many
+// of the 16 digits of a double. Below 1e-8 (half the digits gone, the
+// variable correlating with a combination of the others beyond
+// 0.999999995) the coefficients and their standard errors could not be
+// trusted to the printed decimals, and the variable is refused.
+constexpr double CollinearityTolerance = 1e-8;
+
+// An earlier variable is named as part of a combination when its scaled
+// weight in it is at least this share of the largest one; the weights of
+// variables outside the combination are at the level of its inexactness.
+constexpr double PartnerShare = 1e-3;
 
 const QString LogTitle = QStringLiteral("OLS");
 const QString ErrorTitle = QStringLiteral("Regression");
@@ -35,22 +54,147 @@ RegVector Solve(const RegMatrix &a, const RegVector &b, int k)
     return x;
 }
 
-// Replaces the values by their z-scores (divisor n - 1).
-void Standardize(std::vector<double> &values)
+// A sum carried as two doubles, the rounded sum and the error of the
+// roundings so far (Knuth's two-sum), for the constant, where the mean of Y
+// and the products of the slopes with the means of the X may nearly cancel.
+class CompensatedSum
+{
+public:
+    void Add(double v)
+    {
+        const double s = sum_ + v;
+        const double vPart = s - sum_;
+        error_ += (sum_ - (s - vPart)) + (v - vPart);
+        sum_ = s;
+    }
+    // Subtracts a * b with the rounding error of the product, which a
+    // fused multiply-add gives exactly.
+    void SubtractProduct(double a, double b)
+    {
+        const double product = a * b;
+        Add(-product);
+        error_ -= std::fma(a, b, -product);
+    }
+    double Value() const { return sum_ + error_; }
+
+private:
+    double sum_ = 0.0;
+    double error_ = 0.0;
+};
+
+// Centres the values in place about their mean and returns the mean as two
+// parts: the plain mean, and the mean of the deviations from it. A column
+// of large offset (time stamps, say) keeps its digits: the deviations from
+// a nearby centre are exact, and the second part corrects the rounding of
+// the first.
+struct Mean
+{
+    double centre = 0.0;
+    double correction = 0.0;
+    double Value() const { return centre + correction; }
+};
+
+Mean CentreInPlace(std::span<double> values, const double *plainMean)
 {
     const double n = double(values.size());
-    double sum = 0.0;
-    for (double v : values)
-        sum += v;
-    const double mean = sum / n;
-    double squares = 0.0;
-    for (double v : values) {
-        const double deviation = v - mean;
-        squares += deviation * deviation;
+    Mean mean;
+    if (plainMean != nullptr) {
+        mean.centre = *plainMean;
+    } else {
+        double sum = 0.0;
+        for (double v : values)
+            sum += v;
+        mean.centre = sum / n;
     }
-    const double sd = std::sqrt(squares / (n - 1));
+    // The deviations are summed in four interleaved parts: their sum is
+    // small, and its order is free.
+    double parts[4] = {};
+    const size_t count = values.size();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (size_t p = 0; p < 4; ++p) {
+            values[i + p] -= mean.centre;
+            parts[p] += values[i + p];
+        }
+    }
+    for (; i < count; ++i) {
+        values[i] -= mean.centre;
+        parts[0] += values[i];
+    }
+    mean.correction = ((parts[0] + parts[1]) + (parts[2] + parts[3])) / n;
     for (double &v : values)
-        v = (v - mean) / sd;
+        v -= mean.correction;
+    return mean;
+}
+
+// The solution z of C z = w for the symmetric positive definite C, from
+// its approximate inverse G, refined twice on the residual w - C z taken in
+// extended precision (iterative refinement, Wilkinson 1963): the inverse
+// alone is good to as many digits as the condition number of C leaves, the
+// refined z to the digits of C itself. The quadratic form w'z that gives
+// the constant's variance cancels heavily when the means lie far from 0,
+// so z and w'z are kept in extended precision too.
+std::vector<long double> RefinedSolve(const RegMatrix &c, const RegMatrix &g, const std::vector<long double> &w,
+                                      int m)
+{
+    std::vector<long double> z(size_t(m) + 1, 0.0L);
+    std::vector<long double> residual = w;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int a = 1; a <= m; ++a) {
+            long double correction = 0.0L;
+            for (int b = 1; b <= m; ++b)
+                correction += static_cast<long double>(g(a, b)) * residual[size_t(b)];
+            z[size_t(a)] += correction;
+        }
+        for (int a = 1; a <= m; ++a) {
+            long double sum = w[size_t(a)];
+            for (int b = 1; b <= m; ++b)
+                sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
+            residual[size_t(a)] = sum;
+        }
+    }
+    return z;
+}
+
+// The Cholesky factorization of the correlation matrix, in column order,
+// stopped at the first variable whose pivot falls below the tolerance.
+OlsDependency FindDependency(const RegMatrix &r, int m)
+{
+    OlsDependency dependency;
+    RegMatrix l(m, m);
+    for (int j = 1; j <= m; ++j) {
+        for (int i = 1; i < j; ++i) {
+            double sum = r(j, i);
+            for (int p = 1; p < i; ++p)
+                sum -= l(j, p) * l(i, p);
+            l(j, i) = sum / l(i, i);
+        }
+        double pivot = r(j, j);
+        for (int p = 1; p < j; ++p)
+            pivot -= l(j, p) * l(j, p);
+        // Not-a-number fails the test too.
+        if (!(pivot >= CollinearityTolerance)) {
+            dependency.variable = j + 1;
+            // The weights w of the earlier variables in the combination:
+            // L' w = l(j, 1 .. j - 1), by back substitution.
+            std::vector<double> w(size_t(j), 0.0);
+            double largest = 0.0;
+            for (int i = j - 1; i >= 1; --i) {
+                double sum = l(j, i);
+                for (int p = i + 1; p < j; ++p)
+                    sum -= l(p, i) * w[size_t(p)];
+                w[size_t(i)] = sum / l(i, i);
+                largest = std::max(largest, std::fabs(w[size_t(i)]));
+            }
+            for (int i = 1; i < j; ++i) {
+                if (std::fabs(w[size_t(i)]) >= PartnerShare * largest)
+                    dependency.partners.push_back(i + 1);
+            }
+            return dependency;
+        }
+        l(j, j) = std::sqrt(pivot);
+    }
+    return dependency;
 }
 
 QString CoefficientRow(const OlsModel &model, int j, int residualDf)
@@ -85,41 +229,131 @@ QString TooFewCasesForModelMessage(const QString &yName)
 
 }  // namespace
 
-OlsFit FitOls(const RegressionDesign &design)
+OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const double *plainMeans)
 {
-    const int n = design.n;
-    const int k = design.k;
-    const DesignColumns x(design);
+    const int m = k - 1;  // the X variables
     OlsFit fit;
-    // X'X does not change between the refinement passes, so it is formed
-    // once.
-    fit.crossProducts = CrossProducts(x);
-    fit.coefficients = Solve(fit.crossProducts, CrossProductsWith(x, design.y), k);
+    fit.coefficients = ZeroVector(k);
+    fit.standardized = ZeroVector(k);
+    fit.inverse = RegMatrix(k, k);
 
-    std::vector<double> residuals(size_t(n), 0.0);
-    RegVector correction = ZeroVector(k);
+    const std::span<double> y(yValues, size_t(n));
+    const Mean meanY = CentreInPlace(y, plainMeans != nullptr ? &plainMeans[1] : nullptr);
+    double syy = 0.0;  // the sum of squares of the centred Y: the first pass's, with b = 0
+
+    // Column a (1 .. m) of the centred X is X variable a, coefficient a + 1.
+    const double *u[MaxCentredColumns + 1] = {};
+    Mean meanX[MaxCentredColumns + 1];
+    double length[MaxCentredColumns + 1] = {};
+    for (int a = 1; a <= m; ++a) {
+        meanX[a] = CentreInPlace(std::span<double>(x[a], size_t(n)), plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
+        u[a] = x[a];
+    }
+    const RegMatrix products = CentredCrossProducts(u, m, n);
+    for (int a = 1; a <= m; ++a) {
+        length[a] = std::sqrt(products(a, a));
+        if (!(length[a] > 0)) {
+            fit.dependency.variable = a + 1;
+            fit.dependency.constant = true;
+            return fit;
+        }
+    }
+    fit.correlations = RegMatrix(m, m);
+    for (int a = 1; a <= m; ++a) {
+        for (int b = 1; b <= m; ++b)
+            fit.correlations(a, b) = products(a, b) / length[a] / length[b];
+    }
+    fit.dependency = FindDependency(fit.correlations, m);
+    if (fit.dependency.Found())
+        return fit;
+
+    // The slopes b(a) in the units of the data; the scaled system solves for
+    // b(a) length(a). The first pass starts from b = 0, so its residuals are
+    // the centred Y and its solution the whole fit; later passes add the
+    // correction their residuals call for.
+    RegVector slopes = ZeroVector(m);
+    RegVector rightHandSide;
+    double lastSize = 0.0;
     for (int pass = 1; pass <= MaxRefinements; ++pass) {
-        if (pass > 1) {
-            double size = 0.0;
-            for (int a = 1; a <= k; ++a) {
-                fit.coefficients[size_t(a)] += correction[size_t(a)];
-                size += std::fabs(correction[size_t(a)]);
-            }
-            if (size < RefinementTolerance)
-                break;
+        fit.sse = ResidualCrossProducts(y.data(), u, m, n, slopes, rightHandSide);
+        if (pass == 1)
+            syy = fit.sse;
+        if (m == 0)
+            break;
+        for (int a = 1; a <= m; ++a)
+            rightHandSide[size_t(a)] /= length[a];
+        const RegVector correction = Solve(fit.correlations, rightHandSide, m);
+
+        double size = 0.0;
+        for (int a = 1; a <= m; ++a)
+            size += std::fabs(correction[size_t(a)]);
+        // A correction that no longer shrinks is rounding noise (not-a-number
+        // never shrinks either).
+        if (pass > 1 && !(size < lastSize / 2))
+            break;
+        double scaledSlopes = 0.0;
+        for (int a = 1; a <= m; ++a) {
+            slopes[size_t(a)] += correction[size_t(a)] / length[a];
+            scaledSlopes += std::fabs(slopes[size_t(a)] * length[a]);
         }
-        const std::vector<double> fitted = DesignTimes(x, fit.coefficients);
-        fit.sse = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const double e = design.y[size_t(i)] - fitted[size_t(i)];
-            residuals[size_t(i)] = e;
-            fit.sse += e * e;
-        }
-        correction = Solve(fit.crossProducts, CrossProductsWith(x, residuals), k);
+        // The corrections shrink by a steady factor, so what the last one
+        // leaves is about its size times that factor. Once that is below
+        // the rounding of the slopes the fit is final; the sum of squares
+        // of the pass, taken before this last correction, moves only by
+        // the square of it.
+        if (pass == 1 ? size == 0 : size * (size / lastSize) <= std::numeric_limits<double>::epsilon() * scaledSlopes)
+            break;
+        lastSize = size;
     }
 
+    // The constant: mean(Y) - sum of b(a) mean(X a).
+    CompensatedSum constant;
+    constant.Add(meanY.centre);
+    constant.Add(meanY.correction);
+    for (int a = 1; a <= m; ++a) {
+        constant.SubtractProduct(slopes[size_t(a)], meanX[a].centre);
+        constant.SubtractProduct(slopes[size_t(a)], meanX[a].correction);
+    }
+    fit.coefficients[1] = constant.Value();
+    for (int a = 1; a <= m; ++a) {
+        fit.coefficients[size_t(a + 1)] = slopes[size_t(a)];
+        // b sd(X) / sd(Y); the n - 1 of the two deviations cancel.
+        fit.standardized[size_t(a + 1)] = slopes[size_t(a)] * length[a] / std::sqrt(syy);
+    }
     fit.mse = fit.sse / (n - k);
-    fit.inverse = k > 1 ? InvertByJacobi(k, fit.crossProducts) : RegMatrix(k, k);
+    if (m == 0)
+        return fit;  // no X: the constant's row shows no standard error
+
+    // (X'X)^-1 from the centred cross products C: the slopes' block is
+    // C^-1 and the constant's row follows from the means x of the X
+    // variables, -C^-1 x, and 1/n + x' C^-1 x in the corner. The Jacobi
+    // inverse of R gives C^-1 (scaled back) to as many digits as R's
+    // condition number leaves; each column is then refined on C itself.
+    JacobiWork work;
+    const RegMatrix inverseR = InvertByJacobi(m, fit.correlations, work, JacobiRoundingTolerance);
+    RegMatrix approximate(m, m);
+    for (int a = 1; a <= m; ++a) {
+        for (int b = 1; b <= m; ++b)
+            approximate(a, b) = inverseR(a, b) / (length[a] * length[b]);
+    }
+    std::vector<long double> right(size_t(m) + 1, 0.0L);
+    for (int b = 1; b <= m; ++b) {
+        std::fill(right.begin(), right.end(), 0.0L);
+        right[size_t(b)] = 1.0L;
+        const std::vector<long double> column = RefinedSolve(products, approximate, right, m);
+        for (int a = 1; a <= m; ++a)
+            fit.inverse(a + 1, b + 1) = double(column[size_t(a)]);
+    }
+    for (int a = 1; a <= m; ++a)
+        right[size_t(a)] = static_cast<long double>(meanX[a].centre) + meanX[a].correction;
+    const std::vector<long double> weighted = RefinedSolve(products, approximate, right, m);
+    long double quadratic = 0.0L;
+    for (int a = 1; a <= m; ++a) {
+        fit.inverse(1, a + 1) = double(-weighted[size_t(a)]);
+        fit.inverse(a + 1, 1) = fit.inverse(1, a + 1);
+        quadratic += right[size_t(a)] * weighted[size_t(a)];
+    }
+    fit.inverse(1, 1) = double(1.0L / n + quadratic);
     return fit;
 }
 
@@ -133,32 +367,58 @@ RegVector OlsStandardErrors(const OlsFit &fit, int k)
     return errors;
 }
 
-BetaWeights ComputeBetaWeights(RegressionDesign &design)
+OlsFit FitOls(RegressionDesign design)
 {
-    Standardize(design.y);
+    double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= design.k; ++c)
-        Standardize(design.x[size_t(c)]);
-
-    const DesignColumns z(design);
-    BetaWeights beta;
-    beta.crossProducts = CrossProducts(z);
-    beta.rightHandSide = CrossProductsWith(z, design.y);
-    beta.weights = Solve(beta.crossProducts, beta.rightHandSide, design.k);
-    return beta;
+        x[c - 1] = design.x[size_t(c)].data();
+    return FitOlsColumns(design.n, design.k, design.y.data(), x, nullptr);
 }
 
 OlsModel FitOlsModel(RegressionData &data)
 {
-    RegressionDesign design = BuildDesign(data);
     OlsModel model;
-    model.n = design.n;
-    model.k = design.k;
-    model.names = design.names;
+    model.n = data.CaseCount();
+    model.k = data.XCount() + 1;
+    model.names = QStringList{QString(), QStringLiteral("Constant")};
+    for (int c = 2; c <= model.k; ++c)
+        model.names.append(data.names.value(c));
     model.sst = data.sst;
-    model.fit = FitOls(design);
+    double *x[MaxCentredColumns + 1] = {};
+    for (int c = 2; c <= model.k; ++c)
+        x[c - 1] = data.Column(c);
+    model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x, data.means.data());
+    if (model.fit.dependency.Found())
+        return model;
     model.standardErrors = OlsStandardErrors(model.fit, model.k);
-    model.betaWeights = ComputeBetaWeights(design).weights;
+    model.betaWeights = model.fit.standardized;
     return model;
+}
+
+QString DependentXMessage(const QString &yName, const QStringList &names, const OlsDependency &dependency)
+{
+    QString message = QStringLiteral("   Regression Comparison for Y = ") + yName
+                      + QStringLiteral("\n\n   Procedure Aborted - The X variable ")
+                      + names.value(dependency.variable);
+    if (dependency.constant) {
+        return message
+               + QStringLiteral(" has\n"
+                                "   the same value in every case, so its effect\n"
+                                "   cannot be told apart from the constant.\n"
+                                "   Remove it from the model.");
+    }
+    QStringList partners;
+    for (int c : dependency.partners)
+        partners.append(names.value(c));
+    return message
+           + QStringLiteral(" is,\n"
+                            "   exactly or nearly, a linear combination of\n"
+                            "   the constant and the X variable")
+           + (partners.size() == 1 ? QStringLiteral("\n   ") : QStringLiteral("s\n   "))
+           + partners.join(QStringLiteral(", "))
+           + QStringLiteral(",\n"
+                            "   so their effects cannot be told apart.\n"
+                            "   Remove one of them from the model.");
 }
 
 QString OlsReportText(const QString &yName, const QStringList &summaryLines, const OlsModel &model)
@@ -242,6 +502,8 @@ RunResult RunOlsRegression(const RunInput &input)
         return Refused(input, TooFewCasesForModelMessage(yName));
 
     const OlsModel model = FitOlsModel(data);
+    if (model.fit.dependency.Found())
+        return Refused(input, DependentXMessage(yName, model.names, model.fit.dependency));
     result.entry = RunResult::Entry::Results;
     result.title = LogTitle;
     result.report = OlsReportText(yName, data.summaryLines, model) + u'\n' + NotesFooter();

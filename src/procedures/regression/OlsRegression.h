@@ -7,12 +7,32 @@
 #include <QString>
 #include <QStringList>
 
-// OLS Regression (procedure 14): Y on up to ten X variables and a constant,
-// by the normal equations solved with conjugate gradients and refined
-// iteratively on the residuals; standard errors from the Jacobi inverse of
-// X'X, standardized coefficients from the z-scores of the variables.
+#include <vector>
+
+// OLS Regression (procedure 14): Y on up to ten X variables and a constant.
+// The variables are centred about their means and the X variables scaled to
+// unit length before any cross product is formed, so that an X of the size
+// of a time stamp loses no digits; the normal equations of the scaled
+// variables (their correlation matrix) are solved with conjugate gradients
+// and refined iteratively on the residuals; the constant and its standard
+// error are recovered from the centred fit. Standard errors come from the
+// Jacobi inverse of the correlation matrix. An X variable without spread,
+// or one that the X variables before it reproduce, is refused.
 
 namespace veltrona {
+
+// An X variable that cannot be fitted, by its coefficient number c (2 .. k);
+// variable 0 when there is none.
+struct OlsDependency
+{
+    int variable = 0;
+    bool constant = false;  // it has the same value in every case
+    // Otherwise it is a linear combination, exact or nearly so, of the
+    // constant and these earlier X variables (coefficient numbers, rising).
+    std::vector<int> partners;
+
+    bool Found() const { return variable != 0; }
+};
 
 // The unstandardized fit of a design.
 struct OlsFit
@@ -20,32 +40,28 @@ struct OlsFit
     RegVector coefficients;   // 1 .. k: the constant, then one per X variable
     double sse = 0.0;         // residual sum of squares, of the last refinement pass
     double mse = 0.0;         // sse / (n - k)
-    RegMatrix crossProducts;  // X'X
-    RegMatrix inverse;        // (X'X)^-1 by InvertByJacobi; all 0 when k = 1
+    RegMatrix correlations;   // 1 .. k - 1: the correlation matrix of the X variables
+    RegMatrix inverse;        // (X'X)^-1, from the centred fit; all 0 when k = 1
+    RegVector standardized;   // 1 .. k: the standardized coefficients; element 1 is 0
+    OlsDependency dependency; // when found, the fit stops there and the rest stays empty
 };
 
-// Solves X'X b = X'y, then refines b on the residuals: each pass solves
-// X'X d = X'e and adds d, until the corrections of a pass sum below 0.00001
-// in absolute value or 100 passes have run. Needs n > k.
-OlsFit FitOls(const RegressionDesign &design);
+// The least-squares fit of Y on the X variables and a constant, for n > k
+// cases of Y (n values from y) and k - 1 X variables (n values from each
+// of x[1 .. k - 1]). The centred, scaled normal equations are solved, then
+// the solution is refined: each pass solves for the correction from the
+// cross products of the X variables with the residuals, until what a
+// correction leaves is at the level of rounding, a correction no longer
+// shrinks, or 100 passes have run. The values are centred in place.
+// plainMeans, when given, holds the sum of each variable's values in case
+// order divided by n (element 1 for Y, c for coefficient c), which saves
+// the pass that would sum them again.
+OlsFit FitOlsColumns(int n, int k, double *y, double *const *x, const double *plainMeans);
+OlsFit FitOls(RegressionDesign design);
 
 // The standard error of each coefficient, sqrt(mse * inverse(j, j)); 0 where
 // that diagonal element is not positive. Elements 1 .. k.
 RegVector OlsStandardErrors(const OlsFit &fit, int k);
-
-// The standardized coefficients and the system they solve.
-struct BetaWeights
-{
-    RegMatrix crossProducts;  // Z'Z
-    RegVector rightHandSide;  // Z'z
-    RegVector weights;        // 1 .. k; element 1 (the constant's) is 0 up to rounding
-};
-
-// Replaces design.y and the X variables by their z-scores (sample standard
-// deviation, divisor n - 1; the constant's column stays all ones) and
-// solves the normal equations of the standardized variables once. A
-// variable without spread gives not-a-number weights.
-BetaWeights ComputeBetaWeights(RegressionDesign &design);
 
 // Everything the report prints of a fitted model.
 struct OlsModel
@@ -60,8 +76,9 @@ struct OlsModel
 };
 
 // The fit, the standard errors and the standardized coefficients of
-// collected data with more cases than coefficients. The values are taken
-// over from data (see BuildDesign).
+// collected data with more cases than coefficients. The data's values are
+// centred in place. When the fit finds a dependency among the X variables,
+// only n, k, names, sst and fit.dependency are set.
 OlsModel FitOlsModel(RegressionData &data);
 
 // The report text, up to the line of the estimated model and its line feed;
@@ -70,9 +87,14 @@ OlsModel FitOlsModel(RegressionData &data);
 // as it stands in the grid.
 QString OlsReportText(const QString &yName, const QStringList &summaryLines, const OlsModel &model);
 
-// The run. Refuses fewer than two complete cases, and as many cases as
-// coefficients or fewer, with an error entry titled "Regression"; otherwise
-// reports under "OLS". It clears LogisticMode either way.
+// The message that refuses a dependency among the X variables; names are
+// the coefficient names (element c for coefficient c).
+QString DependentXMessage(const QString &yName, const QStringList &names, const OlsDependency &dependency);
+
+// The run. Refuses fewer than two complete cases, as many cases as
+// coefficients or fewer, and an X variable that is constant or a linear
+// combination of the others, with an error entry titled "Regression";
+// otherwise reports under "OLS". It clears LogisticMode either way.
 RunResult RunOlsRegression(const RunInput &input);
 
 }  // namespace veltrona

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace veltrona {
 
@@ -35,9 +36,9 @@ QString SummaryLine(const ColumnSummary &summary)
 }
 
 // The median by selection over a copy of all values.
-double MedianBySelection(const std::vector<double> &values)
+double MedianBySelection(std::span<const double> values)
 {
-    std::vector<double> a = values;
+    std::vector<double> a(values.begin(), values.end());
     const size_t k = a.size() / 2;
     std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k), a.end());
     if (a.size() % 2 != 0)
@@ -45,7 +46,7 @@ double MedianBySelection(const std::vector<double> &values)
     return (*std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k)) + a[k]) / 2;
 }
 
-double MeanOf(const std::vector<double> &values)
+double MeanOf(std::span<const double> values)
 {
     double sum = 0.0;
     for (double v : values)
@@ -53,63 +54,85 @@ double MeanOf(const std::vector<double> &values)
     return sum / double(values.size());
 }
 
-// The median of values whose smallest and largest are given: the middle
+// The median of values whose smallest and largest are known: the middle
 // value of the sorted list, or for an even count the mean of the two middle
 // values. Found without sorting: the values are counted into buckets of
 // equal width over their range, and only the one or two buckets that hold
 // the middle ranks are searched. The bucket of a value never decreases as
-// the value grows, so the ranks are exact.
-double MedianOf(const std::vector<double> &values, double minimum, double maximum)
+// the value grows, so the ranks are exact. The counting is left to the
+// caller, so that it can share a pass over the values.
+class MedianBuckets
 {
-    const size_t n = values.size();
-    const size_t upperRank = n / 2;
-    const size_t lowerRank = n % 2 == 0 ? upperRank - 1 : upperRank;
-    const double range = maximum - minimum;
-    if (minimum == maximum)
-        return minimum;
-    if (!std::isfinite(range))
-        return MedianBySelection(values);
+public:
+    MedianBuckets(size_t n, double minimum, double maximum) : n_(n), minimum_(minimum)
+    {
+        const double range = maximum - minimum;
+        // Equal values need no buckets; an infinite range or one of
+        // denormal size (an infinite scale) cannot be bucketed.
+        if (minimum == maximum || !std::isfinite(range))
+            return;
+        buckets_ = std::clamp<size_t>(n / 8, 1, 65536);
+        scale_ = double(buckets_) / range;
+        if (!std::isfinite(scale_)) {
+            buckets_ = 0;
+            return;
+        }
+        counts_.assign(buckets_, 0);
+    }
 
-    const size_t buckets = std::clamp<size_t>(n / 8, 1, 65536);
-    const double scale = double(buckets) / range;
-    if (!std::isfinite(scale))  // a range of denormal size
-        return MedianBySelection(values);
+    bool Usable() const { return buckets_ > 0; }
+    void Count(double v) { ++counts_[Of(v)]; }
+
+    // After every value was counted.
+    double Median(std::span<const double> values) const
+    {
+        const size_t upperRank = n_ / 2;
+        const size_t lowerRank = n_ % 2 == 0 ? upperRank - 1 : upperRank;
+        // The buckets of the two middle ranks (the same one for an odd
+        // count, or when both ranks fall into it) and the rank of the first
+        // value of the lower one.
+        size_t lowerBucket = 0;
+        size_t below = 0;
+        while (below + counts_[lowerBucket] <= lowerRank)
+            below += counts_[lowerBucket++];
+        size_t upperBucket = lowerBucket;
+        size_t belowUpper = below;
+        while (belowUpper + counts_[upperBucket] <= upperRank)
+            belowUpper += counts_[upperBucket++];
+
+        // Any bucket between the two is empty, so the values of the two hold
+        // the ranks from `below` on.
+        std::vector<double> middle;
+        middle.reserve(counts_[lowerBucket] + (upperBucket != lowerBucket ? counts_[upperBucket] : 0));
+        for (double v : values) {
+            const size_t bucket = Of(v);
+            if (bucket == lowerBucket || bucket == upperBucket)
+                middle.push_back(v);
+        }
+        const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
+        std::nth_element(middle.begin(), upper, middle.end());
+        if (lowerRank == upperRank)
+            return *upper;
+        return (*std::max_element(middle.begin(), upper) + *upper) / 2;
+    }
+
+private:
     // (v - minimum) * scale lies in 0 .. buckets (give or take rounding),
     // well inside the range of a signed 64-bit integer.
-    auto bucketOf = [&](double v) { return std::min(size_t(std::int64_t((v - minimum) * scale)), buckets - 1); };
-    std::vector<std::uint32_t> counts(buckets, 0);
-    for (double v : values)
-        ++counts[bucketOf(v)];
+    size_t Of(double v) const { return std::min(size_t(std::int64_t((v - minimum_) * scale_)), buckets_ - 1); }
 
-    // The buckets of the two middle ranks (the same one for an odd count, or
-    // when both ranks fall into it) and the rank of the first value of the
-    // lower one.
-    size_t lowerBucket = 0;
-    size_t below = 0;
-    while (below + counts[lowerBucket] <= lowerRank)
-        below += counts[lowerBucket++];
-    size_t upperBucket = lowerBucket;
-    size_t belowUpper = below;
-    while (belowUpper + counts[upperBucket] <= upperRank)
-        belowUpper += counts[upperBucket++];
+    size_t n_;
+    double minimum_;
+    double scale_ = 0.0;
+    size_t buckets_ = 0;
+    std::vector<std::uint32_t> counts_;
+};
 
-    // Any bucket between the two is empty, so the values of the two hold
-    // the ranks from `below` on.
-    std::vector<double> middle;
-    middle.reserve(counts[lowerBucket] + (upperBucket != lowerBucket ? counts[upperBucket] : 0));
-    for (double v : values) {
-        const size_t bucket = bucketOf(v);
-        if (bucket == lowerBucket || bucket == upperBucket)
-            middle.push_back(v);
-    }
-    const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
-    std::nth_element(middle.begin(), upper, middle.end());
-    if (lowerRank == upperRank)
-        return *upper;
-    return (*std::max_element(middle.begin(), upper) + *upper) / 2;
-}
+// OLS keeps its columns in one block, logistic regression in one vector
+// each (it rescales and keeps some of them).
+enum class ColumnForm { Block, Vectors };
 
-RegressionData Collect(const RunInput &input, int lastHeadingWidth)
+RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm form)
 {
     RegressionData data;
     // Only the first case row says which X columns there are, and they are
@@ -121,37 +144,54 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
     }
     const int lastColumn = data.xColumns + 1;
 
-    // Every cell is tested and converted once; a cell that is not numeric
-    // reads as NaN and drops its row. The complete rows are moved up in
-    // place, in grid order.
-    std::vector<std::vector<double>> columns(size_t(lastColumn) + 1);
-    for (int j = 1; j <= lastColumn; ++j)
-        columns[size_t(j)] = input.ColumnNumbers(j);
+    // Every cell is tested and converted once, without a string of it; a
+    // cell that is not numeric reads as NaN and drops its row. The complete
+    // rows are moved up in place, in grid order.
     const size_t rows = size_t(input.LastCaseRow());
+    double *column[MaxXColumns + 2] = {};
+    std::vector<std::vector<double>> columns;
+    std::vector<double> block;
+    if (form == ColumnForm::Block) {
+        block.resize(rows * size_t(lastColumn));
+        for (int j = 1; j <= lastColumn; ++j) {
+            column[j] = block.data() + size_t(j - 1) * rows;
+            input.ReadColumnNumbers(j, column[j]);
+        }
+    } else {
+        columns.resize(size_t(lastColumn) + 1);
+        for (int j = 1; j <= lastColumn; ++j) {
+            columns[size_t(j)] = input.ColumnNumbers(j);
+            column[j] = columns[size_t(j)].data();
+        }
+    }
     size_t n = 0;
     for (size_t row = 0; row < rows; ++row) {
         bool complete = true;
         for (int j = 1; j <= lastColumn && complete; ++j)
-            complete = !std::isnan(columns[size_t(j)][row]);
+            complete = !std::isnan(column[j][row]);
         if (!complete)
             continue;
         for (int j = 1; j <= lastColumn; ++j)
-            columns[size_t(j)][n] = columns[size_t(j)][row];
+            column[j][n] = column[j][row];
         ++n;
     }
     data.rowsUsed = int(n);
     if (data.TooFewCases())
         return data;
 
-    for (int j = 1; j <= lastColumn; ++j)
-        columns[size_t(j)].resize(n);
-    data.columns = std::move(columns);
-
-    const std::vector<double> &y = data.columns[1];
-    const double meanY = MeanOf(y);
-    for (double v : y) {
-        const double deviation = v - meanY;
-        data.sst += deviation * deviation;
+    if (form == ColumnForm::Block) {
+        // Column j moves down to (j - 1) n; no column overtakes the next.
+        for (int j = 2; j <= lastColumn; ++j) {
+            double *to = block.data() + size_t(j - 1) * n;
+            std::memmove(to, column[j], n * sizeof(double));
+            column[j] = to;
+        }
+        block.resize(n * size_t(lastColumn));
+        data.block = std::move(block);
+    } else {
+        for (int j = 1; j <= lastColumn; ++j)
+            columns[size_t(j)].resize(n);
+        data.columns = std::move(columns);
     }
 
     data.names.append(QString());
@@ -159,14 +199,21 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
         data.names.append(input.Cell(0, j));
 
     data.summaryLines.append(SummaryHeadingBlock(lastHeadingWidth));
-    for (int j = 1; j <= lastColumn; ++j)
-        data.summaryLines.append(SummaryLine(SummarizeColumn(data.columns[size_t(j)])));
+    data.means = ZeroVector(lastColumn);
+    for (int j = 1; j <= lastColumn; ++j) {
+        const ColumnSummary summary = SummarizeColumn(std::span<const double>(data.Column(j), n));
+        data.means[size_t(j)] = summary.mean;
+        // The total sum of squares of Y is the sum its summary adds up.
+        if (j == 1)
+            data.sst = summary.squares;
+        data.summaryLines.append(SummaryLine(summary));
+    }
     return data;
 }
 
 }  // namespace
 
-ColumnSummary SummarizeColumn(const std::vector<double> &values)
+ColumnSummary SummarizeColumn(std::span<const double> values)
 {
     ColumnSummary summary;
     if (values.empty())
@@ -181,13 +228,27 @@ ColumnSummary SummarizeColumn(const std::vector<double> &values)
         summary.maximum = std::max(summary.maximum, v);
     }
     summary.mean = sum / double(n);
+    // The squares and the median's counts share one pass.
+    MedianBuckets buckets(n, summary.minimum, summary.maximum);
     double squares = 0.0;
-    for (double v : values) {
-        const double deviation = v - summary.mean;
-        squares += deviation * deviation;
+    if (buckets.Usable()) {
+        for (double v : values) {
+            const double deviation = v - summary.mean;
+            squares += deviation * deviation;
+            buckets.Count(v);
+        }
+    } else {
+        for (double v : values) {
+            const double deviation = v - summary.mean;
+            squares += deviation * deviation;
+        }
     }
+    summary.squares = squares;
     summary.standardDeviation = std::sqrt(squares / double(n - 1));
-    summary.median = MedianOf(values, summary.minimum, summary.maximum);
+    if (summary.minimum == summary.maximum)
+        summary.median = summary.minimum;
+    else
+        summary.median = buckets.Usable() ? buckets.Median(values) : MedianBySelection(values);
     return summary;
 }
 
@@ -207,12 +268,12 @@ double LogisticScaleFactor(double mean)
 
 RegressionData CollectOlsData(const RunInput &input)
 {
-    return Collect(input, OlsLastHeadingWidth);
+    return Collect(input, OlsLastHeadingWidth, ColumnForm::Block);
 }
 
 RegressionData CollectLogisticData(const RunInput &input)
 {
-    RegressionData data = Collect(input, LogisticLastHeadingWidth);
+    RegressionData data = Collect(input, LogisticLastHeadingWidth, ColumnForm::Vectors);
     if (data.TooFewCases())
         return data;
     const int lastColumn = data.xColumns + 1;
@@ -240,6 +301,12 @@ RegressionDesign BuildDesign(RegressionData &data)
     design.names.append(QStringLiteral("Constant"));
     for (int c = 2; c <= design.k; ++c)
         design.names.append(data.names.value(c));
+    if (!data.block.empty()) {
+        data.columns.resize(size_t(design.k) + 1);
+        for (int j = 1; j <= design.k; ++j)
+            data.columns[size_t(j)].assign(data.Column(j), data.Column(j) + design.n);
+        data.block.clear();
+    }
     design.y = std::move(data.columns[1]);
     design.x = std::move(data.columns);
     data.columns.clear();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 // The first step of both regressions: the dependent variable Y from grid
@@ -28,8 +29,15 @@ struct RegressionData
 
     // The rest is filled only when at least two complete cases were found.
     QStringList names;                         // element j: the name of data column j (element 0 empty)
-    std::vector<std::vector<double>> columns;  // element j: the n values of data column j in grid order
+    // The values in grid order: for a logistic collection element j of
+    // `columns` holds the n values of data column j; an OLS collection keeps
+    // them all in `block`, column j from (j - 1) n on, and leaves `columns`
+    // empty (one allocation, which the allocator hands back to the next run
+    // in one piece).
+    std::vector<std::vector<double>> columns;
+    std::vector<double> block;
     double sst = 0.0;                          // sum of (y - mean y)^2
+    RegVector means;                           // element j: the mean of data column j (as in its summary line)
     QStringList summaryLines;                  // 0: the table's heading block; j: the line of data column j
     RegVector scale;                           // logistic only: element j the divisor of column j (1 for j = 1)
     // Logistic only: element j the values of column j as entered, for the
@@ -39,6 +47,15 @@ struct RegressionData
 
     // Fewer than two complete cases: the caller refuses the data.
     bool TooFewCases() const { return rowsUsed < 2; }
+    // The n values of data column j (1 .. XCount() + 1), from either form.
+    const double *Column(int j) const
+    {
+        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
+    }
+    double *Column(int j)
+    {
+        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
+    }
     int XCount() const { return xColumns; }
     int CaseCount() const { return rowsUsed; }
 };
@@ -51,10 +68,11 @@ struct ColumnSummary
     double median = 0.0;
     double mean = 0.0;
     double standardDeviation = 0.0;  // divisor n - 1
+    double squares = 0.0;            // the sum of the squared deviations from the mean, in order
 };
 
 // The summary of n >= 1 values (the mean summed in the given order).
-ColumnSummary SummarizeColumn(const std::vector<double> &values);
+ColumnSummary SummarizeColumn(std::span<const double> values);
 
 // Collects the data of an OLS run. The report switches in force (the run's
 // RunFormatSwitches) set the decimals of the Summary Statistics lines.
@@ -91,8 +109,8 @@ struct RegressionDesign
 };
 
 // The design of collected data (at least two cases). It takes the values
-// over from data, whose columns are left empty; the names and the Summary
-// Statistics lines stay.
+// over from data (copying them out of an OLS collection's block), whose
+// columns are left empty; the names and the Summary Statistics lines stay.
 RegressionDesign BuildDesign(RegressionData &data);
 
 // The refusal of both regressions when fewer than two complete cases were

@@ -255,13 +255,13 @@ TEST_F(OlsRegressionTest, Data_of_small_magnitude_are_fitted_in_full)
 // ---------------------------------------------------------------------------
 // The fit and the standardized coefficients
 
-TEST(BetaWeightsTest, Standardized_coefficients_of_small_designs)
+TEST(OlsFitTest, Standardized_coefficients_of_small_designs)
 {
     struct Case {
         const char *label;
         std::vector<double> x;
         std::vector<double> y;
-        double weight;  // of the X variable
+        double weight;  // of the X variable: its correlation with Y
     };
     const Case cases[] = {
         {"rising line", {1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, 1.0},
@@ -270,50 +270,243 @@ TEST(BetaWeightsTest, Standardized_coefficients_of_small_designs)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const int n = int(c.x.size());
         RegressionDesign design;
-        design.n = n;
+        design.n = int(c.x.size());
         design.k = 2;
         design.y = c.y;
         design.x = {{}, {}, c.x};
 
-        const BetaWeights beta = ComputeBetaWeights(design);
+        const OlsFit fit = FitOls(design);
 
-        EXPECT_NEAR(beta.weights[1], 0.0, 1e-12);
-        EXPECT_NEAR(beta.weights[2], c.weight, 1e-12);
-        // The standardized variables have mean 0 and deviation 1; the column
-        // of ones stays.
-        for (const std::vector<double> &z : {design.y, design.x[2]}) {
-            double sum = 0, squares = 0;
-            for (double v : z) {
-                sum += v;
-                squares += v * v;
-            }
-            EXPECT_NEAR(sum, 0.0, 1e-12);
-            EXPECT_NEAR(squares / (n - 1), 1.0, 1e-12);
-        }
-        for (int i = 1; i <= n; ++i)
-            EXPECT_EQ(design.X(i, 1), 1.0);
-        if (n == 5) {
-            EXPECT_NEAR(beta.crossProducts(1, 1), 5, 1e-12);
-            EXPECT_NEAR(beta.crossProducts(1, 2), 0, 1e-12);
-            EXPECT_NEAR(beta.crossProducts(2, 2), 4, 1e-12);
-            EXPECT_NEAR(beta.rightHandSide[1], 0, 1e-12);
-            EXPECT_NEAR(beta.rightHandSide[2], 4 * c.weight, 1e-12);
-        }
+        EXPECT_EQ(fit.standardized[1], 0.0);
+        EXPECT_NEAR(fit.standardized[2], c.weight, 1e-12);
+        EXPECT_FALSE(fit.dependency.Found());
     }
 }
 
-TEST(BetaWeightsTest, A_variable_without_spread_gives_not_a_number_weights)
+TEST(OlsFitTest, A_constant_Y_gives_zero_slopes_and_not_a_number_weights)
 {
     RegressionDesign design;
     design.n = 3;
     design.k = 2;
-    design.y = {1, 2, 4};
-    design.x = {{}, {}, {5, 5, 5}};
-    const BetaWeights beta = ComputeBetaWeights(design);
-    EXPECT_TRUE(std::isnan(beta.weights[1]));
-    EXPECT_TRUE(std::isnan(beta.weights[2]));
+    design.y = {4, 4, 4};
+    design.x = {{}, {}, {1, 2, 4}};
+    const OlsFit fit = FitOls(design);
+    EXPECT_EQ(fit.coefficients[1], 4.0);
+    EXPECT_EQ(fit.coefficients[2], 0.0);
+    EXPECT_EQ(fit.sse, 0.0);
+    EXPECT_TRUE(std::isnan(fit.standardized[2]));
+}
+
+// ---------------------------------------------------------------------------
+// Hard data
+
+// A text of whole hundredths, as a user would type it: 12345 gives "123.45".
+QString Hundredths(long long v)
+{
+    return QString::asprintf("%lld.%02lld", v / 100, v % 100);
+}
+
+// One fitted model and what exact least squares gives for it.
+struct HardCase {
+    const char *label;
+    QStringList names;  // Y, then the X variables
+    std::vector<QStringList> columns;
+    // Coefficient by coefficient, the constant first (no weight for it).
+    std::vector<double> b, se, beta, t, p;
+    double ssr, sse, sst, f, pF, r, r2, adjusted, see;
+    // The constant's fixed 8-decimal form is too wide for its field: the
+    // report then shows the double's own digits, beyond what the data
+    // determine, so that row is compared only at 5 decimals.
+    bool wideConstant;
+};
+
+// The reference figures are exact rational least squares (Python's
+// fractions, square roots and the t and F tails by mpmath at 50 digits) on
+// the values as the program reads them: the nearest doubles to the texts.
+// Where the texts are not exact in binary (the time stamps), the constant
+// of the decimal texts themselves differs from it at its first decimal;
+// every other figure agrees at the printed decimals either way.
+std::vector<HardCase> HardCases()
+{
+    std::vector<HardCase> cases;
+    {
+        // X the size of a time stamp: 1.7e9 + i + noise, in hundredths.
+        QStringList y, x;
+        for (long long i = 1; i <= 100; ++i) {
+            x.append(Hundredths(170000000000LL + 100 * i + ((37 * i) % 101 - 50)));
+            y.append(Hundredths(300 + 50 * i + ((53 * i) % 97 - 48) * 5));
+        }
+        cases.push_back({"time stamp", {"Y", "Stamp"}, {y, x},
+                         {-853445656.95953004, 0.50202685873215502},
+                         {8276274.0512965973, 0.0048683963561283754},
+                         {0, 0.99542359149946403},
+                         {-103.11955013449869, 103.11955354666218},
+                         {9.4320700765430407e-102, 9.4320397671607684e-102},
+                         21007.16229620705, 193.60270379295005, 21200.765, 10633.642323662928,
+                         9.4320397671607684e-102, 0.99542359149946403, 0.99086812651369184,
+                         0.99077494413117849, 1.4055382576812389, true});
+    }
+    {
+        // X around a billion with a small slope: the constant is a
+        // difference of two numbers near 2000.
+        QStringList y, x;
+        for (long long i = 1; i <= 30; ++i) {
+            x.append(QString::number(1000000000LL + 5000 * i));
+            y.append(Hundredths(202500 + i + ((29 * i) % 31 - 15)));
+        }
+        cases.push_back({"billion", {"Y", "Big"}, {y, x},
+                         {921.62620689609845, 0.0000011034482758625222},
+                         {337.88683869406715, 0.00000033786065417700053},
+                         {0, 0.52522573143903469},
+                         {2.7276179517917429, 3.2659863237121446},
+                         {0.010889206253853428, 0.0028798545605462023},
+                         0.068413793103504476, 0.17958620689656283, 0.2480000000000673, 10.66666666667477,
+                         0.0028798545605462023, 0.52522573143903469, 0.27586206896566899,
+                         0.25000000000015717, 0.080086160498856932, false});
+    }
+    {
+        // X and its square, X far from 0: the two correlate at 0.999996.
+        QStringList y, x1, x2;
+        for (long long i = 1; i <= 20; ++i) {
+            x1.append(QString::number(1000 + i));
+            x2.append(QString::number((1000 + i) * (1000 + i)));
+            y.append(Hundredths(50000 + 37 * i * i + ((17 * i) % 23 - 11) * 10));
+        }
+        cases.push_back({"quadratic", {"Y", "X", "XSquared"}, {y, x1, x2},
+                         {371189.82192412906, -741.34452608794824, 0.37065504670767883},
+                         {5367.0993895705646, 10.622903748190323, 0.0052562441452286959},
+                         {0, -92.892308816197171, 93.863621601967598},
+                         {69.160228827778221, -69.787371105027741, 70.517091000070329},
+                         {2.8130765222996684e-22, 2.4141045270358914e-22, 2.0239892602432272e-22},
+                         42346.521737548437, 8.2456624515832227, 42354.76740000002, 43652.700663249897,
+                         2.8790395826319421e-32, 0.99990265483303289, 0.99980531914214731,
+                         0.9997824155118117, 0.69644739050425738, false});
+    }
+    return cases;
+}
+
+TEST_F(OlsRegressionTest, Hard_data_print_the_figures_of_exact_least_squares)
+{
+    for (const HardCase &c : HardCases()) {
+        for (int smallValues : {0, 1}) {
+            SCOPED_TRACE(std::string(c.label) + (smallValues == 1 ? ", 8 decimals" : ", 5 decimals"));
+            RunHarness grid;
+            SetNames(c.names);
+            for (size_t j = 0; j < c.columns.size(); ++j)
+                grid.SetColumn(int(j) + 1, c.columns[j]);
+            Shared().SmallValues = smallValues;
+            grid.Run(ProcOlsRegression);
+            ASSERT_EQ(grid.log.size(), 1u);
+            ASSERT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+
+            const int k = int(c.b.size());
+            const int n = int(c.columns[0].size());
+            for (int j = 0; j < k; ++j) {
+                if (j == 0 && c.wideConstant && smallValues == 1)
+                    continue;
+                const QString name = j == 0 ? QStringLiteral("Constant") : c.names[j];
+                const QString row = ColumnRight(name, 12) + FormatColumn(c.b[j], 17, 5)
+                                    + FormatColumn(c.se[j], 15, 5)
+                                    + (j == 0 ? Spaces(15) : FormatColumn(c.beta[j], 15, 5))
+                                    + FormatColumn(c.t[j], 11, 3) + FormatColumn(c.p[j], 11, 4);
+                EXPECT_EQ(ReportLine(ColumnRight(name, 12)), row);
+            }
+            EXPECT_EQ(ReportLine(QStringLiteral("  Regression")),
+                      ColumnRight(QStringLiteral("Regression"), 12) + FormatColumnBare(c.ssr, 20, 3)
+                          + FormatColumn(k - 1, 8, 0) + FormatColumnBare(c.ssr / (k - 1), 20, 3)
+                          + FormatColumn(c.f, 11, 3) + FormatColumn(c.pF, 10, 4));
+            EXPECT_EQ(ReportLine(QStringLiteral("    Residual")),
+                      ColumnRight(QStringLiteral("Residual"), 12) + FormatColumnBare(c.sse, 20, 3)
+                          + FormatColumn(n - k, 8, 0) + FormatColumnBare(c.sse / (n - k), 20, 3));
+            EXPECT_EQ(ReportLine(QStringLiteral("       Total")),
+                      ColumnRight(QStringLiteral("Total"), 12) + FormatColumnBare(c.sst, 20, 3)
+                          + FormatColumn(n - 1, 8, 0));
+            EXPECT_EQ(ReportLine(FormatColumn(n, 12, 0)),
+                      FormatColumn(n, 12, 0) + FormatColumn(c.r, 12, 3) + FormatColumn(c.r2, 16, 3)
+                          + FormatColumn(c.adjusted, 16, 3) + FormatColumn(c.see, 16, 3));
+            Shared().SmallValues = 0;
+        }
+    }
+}
+
+TEST_F(OlsRegressionTest, Dependent_X_variables_are_refused_naming_them)
+{
+    struct Case {
+        const char *label;
+        std::vector<QStringList> x;
+        QString message;  // after the heading line and an empty line
+    };
+    QStringList rising, unrelated, offsetByTiny, sum, twiceLessOne, five, billion;
+    for (int i = 1; i <= 8; ++i) {
+        rising.append(QString::number(i));
+        unrelated.append(QString::number((i * 5) % 7));
+        // i + 1e-8 times a small noise
+        offsetByTiny.append(QStringLiteral("%1.0000000%2").arg(i).arg((7 * i) % 5));
+        sum.append(QString::number(i + (i * 5) % 7));
+        twiceLessOne.append(QString::number(2 * i - 1));
+        five.append(QStringLiteral("5"));
+        billion.append(QStringLiteral("1000000000.5"));
+    }
+    const QString constantPrice = QStringLiteral(
+        "   Procedure Aborted - The X variable Price has\n"
+        "   the same value in every case, so its effect\n"
+        "   cannot be told apart from the constant.\n"
+        "   Remove it from the model.");
+    const Case cases[] = {
+        {"a constant X", {rising, five}, QStringLiteral(
+             "   Procedure Aborted - The X variable Ads has\n"
+             "   the same value in every case, so its effect\n"
+             "   cannot be told apart from the constant.\n"
+             "   Remove it from the model.")},
+        {"a constant X of large size", {billion, rising}, constantPrice},
+        {"the sum of two X", {rising, unrelated, sum}, QStringLiteral(
+             "   Procedure Aborted - The X variable Promo is,\n"
+             "   exactly or nearly, a linear combination of\n"
+             "   the constant and the X variables\n"
+             "   Price, Ads,\n"
+             "   so their effects cannot be told apart.\n"
+             "   Remove one of them from the model.")},
+        {"an X within 1e-8 of another", {rising, offsetByTiny}, QStringLiteral(
+             "   Procedure Aborted - The X variable Ads is,\n"
+             "   exactly or nearly, a linear combination of\n"
+             "   the constant and the X variable\n"
+             "   Price,\n"
+             "   so their effects cannot be told apart.\n"
+             "   Remove one of them from the model.")},
+        {"a line in one X, another X unrelated", {rising, unrelated, twiceLessOne}, QStringLiteral(
+             "   Procedure Aborted - The X variable Promo is,\n"
+             "   exactly or nearly, a linear combination of\n"
+             "   the constant and the X variable\n"
+             "   Price,\n"
+             "   so their effects cannot be told apart.\n"
+             "   Remove one of them from the model.")},
+        {"more coefficients than cases", {rising.mid(0, 3), unrelated.mid(0, 3)}, QStringLiteral(
+             "   Regression requires that the number of \n"
+             "   observations be greater than the number\n"
+             "   of variables used in the model.")},
+    };
+    const QStringList sales = {"3", "5", "4", "8", "7", "9", "12", "10"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Sales", "Price", "Ads", "Promo"});
+        grid.SetColumn(1, sales.mid(0, c.x[0].size()));
+        for (size_t j = 0; j < c.x.size(); ++j)
+            grid.SetColumn(int(j) + 2, c.x[j]);
+        Shared().OutputText = QStringLiteral("the last report");
+
+        grid.Run(ProcOlsRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Regression - Error"));
+        EXPECT_EQ(grid.log[0].text,
+                  testing::ErrorEntryText(QStringLiteral("Regression"),
+                                          QStringLiteral("   Regression Comparison for Y = Sales\n\n") + c.message));
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
+        EXPECT_TRUE(grid.written.empty());
+        EXPECT_FALSE(Shared().DispatchRun);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,12 @@ namespace {
 
 using testing::RunHarness;
 
+// The collected values of data column j.
+std::vector<double> Values(const RegressionData &data, int j)
+{
+    return std::vector<double>(data.Column(j), data.Column(j) + data.CaseCount());
+}
+
 class RegressionDataTest : public ::testing::Test
 {
 protected:
@@ -49,8 +55,9 @@ TEST_F(RegressionDataTest, Complete_cases_are_taken_in_grid_order_past_empty_row
     EXPECT_EQ(data.XCount(), 1);
     ASSERT_EQ(data.CaseCount(), 4);
     EXPECT_FALSE(data.TooFewCases());
-    EXPECT_EQ(data.columns[1], (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_EQ(data.columns[2], (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(Values(data, 1), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(Values(data, 2), (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_TRUE(data.columns.empty());  // OLS keeps them in one block
     EXPECT_EQ(data.names, (QStringList{"", "Y", "A"}));
     EXPECT_DOUBLE_EQ(data.sst, 5.0);  // mean 2.5: 2.25 + 0.25 + 0.25 + 2.25
     EXPECT_EQ(data.summaryLines.size(), 3);
@@ -105,6 +112,7 @@ TEST_F(RegressionDataTest, One_complete_case_is_too_few_and_fills_nothing_else)
     EXPECT_EQ(data.CaseCount(), 1);
     EXPECT_EQ(data.XCount(), 1);
     EXPECT_TRUE(data.columns.empty());
+    EXPECT_TRUE(data.block.empty());
     EXPECT_TRUE(data.summaryLines.isEmpty());
 }
 
@@ -220,7 +228,7 @@ TEST_F(RegressionDataTest, The_logistic_collection_rescales_X_and_shows_the_tabl
         "     20000.000     30000.000     25000.000     25000.000      5000.000"));
 
     // The OLS collection never rescales.
-    EXPECT_EQ(CollectOlsData(Input()).columns[2], (std::vector<double>{20000, 25000, 30000}));
+    EXPECT_EQ(Values(CollectOlsData(Input()), 2), (std::vector<double>{20000, 25000, 30000}));
 }
 
 TEST_F(RegressionDataTest, The_design_has_a_column_of_ones_and_the_constant_first)
@@ -243,6 +251,7 @@ TEST_F(RegressionDataTest, The_design_has_a_column_of_ones_and_the_constant_firs
     }
     // The values moved over; what the report needs stays.
     EXPECT_TRUE(data.columns.empty());
+    EXPECT_TRUE(data.block.empty());
     EXPECT_EQ(data.summaryLines.size(), 4);
 }
 
