@@ -103,7 +103,7 @@ FrequencyTable CountNumbers(std::vector<double> &observations)
             FrequencyRow row;
             row.value = value == 0.0 ? 0.0 : value;  // -0 and 0 are one value, printed 0
             row.count = 1;
-            table.rows.push_back(row);
+            table.rows.push_back(std::move(row));
         }
     }
     return table;
