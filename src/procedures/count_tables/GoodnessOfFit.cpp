@@ -170,8 +170,9 @@ RunResult RunGoodnessOfFit(const RunInput &input)
     report.AppendRepeated(u'-', 60);
     report.Append(u'\n');
 
-    // The residual cells go into the result after the frame's own (none
-    // before the summary block), in the order the rows come.
+    // The frame's result holds no cells yet; the residual cells (in row
+    // order) and then the summary block go straight into the finished
+    // result, so that a hundred thousand of them are never copied.
     RunResult result = run.Finish(QString(), QString());
     ResultCells &cells = result.cells;
     cells.Reserve(tableRows + 9, tableRows * 8 + 80);
