@@ -40,6 +40,7 @@ void RunOnCases(benchmark::State &state, int procedure)
     FillWeightAndHeight(window, cases);
     Shared().CurrentProcedure = procedure;
     bench::TimeRuns(state, window, cases);
+    state.counters["cases"] = cases;
 }
 
 void BM_Descriptives(benchmark::State &state)

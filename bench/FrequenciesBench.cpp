@@ -34,6 +34,7 @@ void FrequenciesOfCases(benchmark::State &state)
     }
     Shared().CurrentProcedure = ProcFrequencies;
     bench::TimeRuns(state, window, cases);
+    state.counters["cases"] = cases;
 }
 BENCHMARK(FrequenciesOfCases)
     ->Args({1000, 100})

@@ -25,12 +25,32 @@ void TextBuffer::Append(QStringView text)
 
 void TextBuffer::Grow(qsizetype needed)
 {
+    // At least double, so that many small pieces stay cheap; a report that
+    // reserves its whole size gets just that.
     const qsizetype capacity = std::max(needed, 2 * capacity_);
-    auto units = std::make_unique<char16_t[]>(size_t(capacity));
-    std::copy(units_, units_ + size_, units.get());
-    heap_ = std::move(units);
-    units_ = heap_.get();
+    QString storage(capacity, Qt::Uninitialized);
+    auto *units = reinterpret_cast<char16_t *>(storage.data());
+    std::copy(units_, units_ + size_, units);
+    heap_ = std::move(storage);
+    units_ = units;
     capacity_ = capacity;
+}
+
+QString TextBuffer::TakeText()
+{
+    QString text;
+    if (units_ == local_) {
+        text = QString(reinterpret_cast<const QChar *>(units_), size_);
+    } else {
+        // Shortening a string that is not shared keeps its storage.
+        heap_.resize(size_);
+        text = std::move(heap_);
+        heap_ = QString();
+        units_ = local_;
+        capacity_ = LocalUnits;
+    }
+    size_ = 0;
+    return text;
 }
 
 }  // namespace veltrona

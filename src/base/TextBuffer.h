@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 // A text being composed a piece at a time: a number being formatted, a line
-// of a report. Texts of up to 256 characters need no allocation, and adding
-// a piece is a few instructions, so reports of many thousands of lines can
-// build each line here and add it to the report whole.
+// of a report, a whole report. Texts of up to 256 characters need no
+// allocation, and adding a piece is a few instructions. A longer text is
+// held in the storage of a QString, so a report of many thousands of lines,
+// reserved at about its size and written here in one pass, becomes the
+// report's string without being copied (TakeText).
 
 namespace veltrona {
 
@@ -57,19 +59,29 @@ public:
     void RemoveLast() { --size_; }
     void Clear() { size_ = 0; }
 
-private:
-    static constexpr qsizetype LocalUnits = 256;
-    static constexpr qsizetype RepeatSlack = 7;
-
+    // Room for `more` units beyond the text, so that adding them allocates
+    // nothing. Room that is never written costs no memory pages.
     void Reserve(qsizetype more)
     {
         if (size_ + more > capacity_)
             Grow(size_ + more);
     }
+
+    // The text as a QString, leaving the buffer empty. A text held in its
+    // own storage is handed over as it is, without a copy (with the room
+    // that was reserved and not used).
+    QString TakeText();
+
+private:
+    static constexpr qsizetype LocalUnits = 256;
+    static constexpr qsizetype RepeatSlack = 7;
+
     void Grow(qsizetype needed);
 
     char16_t local_[LocalUnits];
-    std::unique_ptr<char16_t[]> heap_;
+    // Storage for a text outgrowing local_: its first size_ units are the
+    // text, the rest room (its own length is the capacity).
+    QString heap_;
     char16_t *units_ = local_;
     qsizetype size_ = 0;
     qsizetype capacity_ = LocalUnits;

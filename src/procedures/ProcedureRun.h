@@ -65,7 +65,12 @@ class ResultCells
 {
 public:
     void Add(int row, int column, QStringView text);
-    void Reserve(size_t cells) { places_.reserve(cells); }
+    // Room for `cells` more cells holding `units` more characters in all.
+    void Reserve(size_t cells, size_t units = 0)
+    {
+        places_.reserve(places_.size() + cells);
+        texts_.reserve(texts_.size() + units);
+    }
 
     bool empty() const { return places_.empty(); }
     size_t size() const { return places_.size(); }

@@ -39,5 +39,36 @@ TEST(TextBuffer, PiecesOfEveryLengthLandWholeAcrossGrowth)
     EXPECT_EQ(text.Size(), 0);
 }
 
+// A taken text keeps what it held, in local room or in reserved storage,
+// and the buffer starts empty again: what is written after a take must not
+// land in the text handed over.
+TEST(TextBuffer, TakenTextsStandAloneAndTheBufferStartsAgain)
+{
+    const QString line = QStringLiteral("0123456789abcdef\n");
+    for (const qsizetype reserved : {qsizetype(0), qsizetype(40), qsizetype(20000)}) {
+        SCOPED_TRACE(reserved);
+        TextBuffer text;
+        text.Reserve(reserved);
+        QString expected;
+        for (int i = 0; i < 1000; ++i) {
+            text.Append(line);
+            expected += line;
+        }
+        const QString taken = text.TakeText();
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(text.Size(), 0);
+
+        text.AppendRepeated(u'x', 300);
+        const QString shortText = QString(300, u'x');
+        EXPECT_EQ(text.View(), shortText);
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(text.TakeText(), shortText);
+        EXPECT_EQ(text.TakeText(), QString());
+    }
+    TextBuffer small;
+    small.Append(u"abc");
+    EXPECT_EQ(small.TakeText(), QStringLiteral("abc"));
+}
+
 }  // namespace
 }  // namespace veltrona

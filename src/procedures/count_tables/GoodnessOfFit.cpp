@@ -7,6 +7,8 @@
 #include "procedures/summary_tests/FormFrame.h"
 #include "stats/Distributions.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,6 +34,80 @@ std::int64_t AddWhole(std::int64_t sum, double observed)
     return static_cast<std::int64_t>(next);
 }
 
+// Observed and expected frequencies repeat from category to category (equal
+// expected counts are the usual hypothesis, and observed counts are small
+// whole numbers), so what a run works out from one value alone -- its
+// column text, the square root of an expected count -- is remembered for
+// the values met last: a small table with one place for each of 256 groups
+// of values, picked by the value's bits. A value met again gives exactly the
+// result it gave before.
+constexpr int MemoPlaces = 256;
+
+size_t MemoPlace(std::uint64_t bits)
+{
+    return size_t((bits * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+// A value's text right-aligned in a report column (AppendColumn).
+class ColumnTextMemo
+{
+public:
+    ColumnTextMemo(int width, int decimals) : width_(width), decimals_(decimals) {}
+
+    void Append(TextBuffer &report, double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Place &place = places_[MemoPlace(bits)];
+        if (place.length > 0 && place.bits == bits) {
+            report.Append(QStringView(place.text.data(), place.length));
+            return;
+        }
+        const qsizetype start = report.Size();
+        AppendColumn(report, value, width_, decimals_);
+        const QStringView text = report.View().sliced(start);
+        if (text.size() > qsizetype(place.text.size()))
+            return;
+        std::copy(text.utf16(), text.utf16() + text.size(), place.text.begin());
+        place.length = int(text.size());
+        place.bits = bits;
+    }
+
+private:
+    struct Place {
+        std::uint64_t bits = 0;
+        int length = 0;  // 0: nothing remembered
+        std::array<char16_t, 28> text;
+    };
+    int width_;
+    int decimals_;
+    std::array<Place, MemoPlaces> places_{};
+};
+
+// The square root of an expected count, taken as a power (e^0.5).
+class SquareRootMemo
+{
+public:
+    double operator()(double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Place &place = places_[MemoPlace(bits)];
+        if (!place.used || place.bits != bits) {
+            place.bits = bits;
+            place.root = std::pow(value, 0.5);
+            place.used = true;
+        }
+        return place.root;
+    }
+
+private:
+    struct Place {
+        std::uint64_t bits = 0;
+        double root = 0.0;
+        bool used = false;
+    };
+    std::array<Place, MemoPlaces> places_{};
+};
+
 }  // namespace
 
 RunResult RunGoodnessOfFit(const RunInput &input)
@@ -42,27 +118,24 @@ RunResult RunGoodnessOfFit(const RunInput &input)
     const std::vector<double> expected = run.Input().ColumnNumbers(2);
     auto qualifies = [&](size_t i) { return !std::isnan(observed[i]) && !std::isnan(expected[i]); };
 
+    // The first pass takes the counts and the statistic, which the report
+    // prints above the residual table; the second writes the table and the
+    // residual cells straight into their buffers.
     int k = 0;
     std::int64_t n = 0;
-    for (size_t i = 0; i < observed.size(); ++i) {
-        if (qualifies(i)) {
-            ++k;
-            n = AddWhole(n, observed[i]);
-        }
-    }
-
-    const NumberMask residualMask = NumberMask::Parse(u"-#0.00");
-    QString table = QStringLiteral("Freq Observed    Freq Expected    Std. Residual\n") + QString(60, u'-') + u'\n';
+    size_t tableRows = 0;
     double chiSquare = 0.0;
     for (size_t i = 0; i < observed.size(); ++i) {
-        if (!qualifies(i) || !(expected[i] > 0))
+        if (!qualifies(i))
             continue;
+        ++k;
+        n = AddWhole(n, observed[i]);
         const double o = observed[i];
         const double e = expected[i];
-        const double residual = (o - e) / std::pow(e, 0.5);
-        table += FormatColumn(o, 13, 0) + FormatColumn(e, 17, 2) + FormatColumn(residual, 17, 2) + u'\n';
-        run.SetCell(static_cast<int>(i) + 1, 3, FormatMask(residual, residualMask));
-        chiSquare += std::pow(o - e, 2) / e;
+        if (e > 0) {
+            ++tableRows;
+            chiSquare += std::pow(o - e, 2) / e;
+        }
     }
 
     const int df = k - 1;
@@ -70,28 +143,74 @@ RunResult RunGoodnessOfFit(const RunInput &input)
     const QString chiText = FormatColumn(chiSquare, 14, 3);
     const QString dfText = QString::number(df);
     const QString pText = FormatColumn(p, 14, 4);
+    const QString footer = NotesFooter();
 
-    const QString body = QStringLiteral("Count (n)           ") + FormatColumn(static_cast<double>(n), 10, 0) + u'\n'
-                         + QStringLiteral("Categories (k)      ") + FormatColumn(k, 10, 0) + QStringLiteral("\n\n\n")
-                         + QStringLiteral("Chi-square                         Value") + Spaces(9) + QStringLiteral("DF")
-                         + Spaces(10) + QStringLiteral("p < \n") + QString(65, u'-') + u'\n'
-                         + QStringLiteral("Test Statistic            ") + Spaces(9 - chiText.size()) + chiText
-                         + Spaces(11 - dfText.size()) + dfText + Spaces(12 - pText.size()) + pText
-                         + QStringLiteral("\n\n\n") + table
-                         // Two empty lines before "Notes": one here, the second the footer's own.
-                         + u'\n';
+    // A table line is 48 characters while its numbers fit their columns.
+    TextBuffer report;
+    report.Reserve(qsizetype(tableRows) * 48 + 600 + footer.size());
+    report.Append(run.ReportHead());
+    report.Append(u"Count (n)           ");
+    AppendColumn(report, static_cast<double>(n), 10, 0);
+    report.Append(u"\nCategories (k)      ");
+    AppendColumn(report, k, 10, 0);
+    report.Append(u"\n\n\nChi-square                         Value");
+    report.AppendRepeated(u' ', 9);
+    report.Append(u"DF");
+    report.AppendRepeated(u' ', 10);
+    report.Append(u"p < \n");
+    report.AppendRepeated(u'-', 65);
+    report.Append(u"\nTest Statistic            ");
+    report.AppendRepeated(u' ', 9 - chiText.size());
+    report.Append(chiText);
+    report.AppendRepeated(u' ', 11 - dfText.size());
+    report.Append(dfText);
+    report.AppendRepeated(u' ', 12 - pText.size());
+    report.Append(pText);
+    report.Append(u"\n\n\nFreq Observed    Freq Expected    Std. Residual\n");
+    report.AppendRepeated(u'-', 60);
+    report.Append(u'\n');
+
+    // The frame's result holds no cells yet; the residual cells (in row
+    // order) and then the summary block go straight into the finished
+    // result, so that a hundred thousand of them are never copied.
+    RunResult result = run.Finish(QString(), QString());
+    ResultCells &cells = result.cells;
+    cells.Reserve(tableRows + 9, tableRows * 8 + 80);
+    const NumberMask residualMask = NumberMask::Parse(u"-#0.00");
+    TextBuffer residualText;
+    ColumnTextMemo observedColumn(13, 0);
+    ColumnTextMemo expectedColumn(17, 2);
+    SquareRootMemo squareRoot;
+    for (size_t i = 0; i < observed.size(); ++i) {
+        if (!qualifies(i) || !(expected[i] > 0))
+            continue;
+        const double o = observed[i];
+        const double e = expected[i];
+        const double residual = (o - e) / squareRoot(e);
+        observedColumn.Append(report, o);
+        expectedColumn.Append(report, e);
+        AppendColumn(report, residual, 17, 2);
+        report.Append(u'\n');
+        residualText.Clear();
+        AppendMasked(residualText, residual, residualMask);
+        cells.Add(static_cast<int>(i) + 1, 3, residualText.View());
+    }
+    // Two empty lines before "Notes": one here, the second the footer's own.
+    report.Append(u'\n');
+    report.Append(footer);
+    result.report = report.TakeText();
 
     const QString fourDecimals = QStringLiteral("-#.0000");
-    run.SetCell(2, 5, QStringLiteral("Goodness of Fit"));
-    run.SetCell(4, 5, QStringLiteral("Count (n)"));
-    run.SetCell(5, 5, QStringLiteral("Categories (k)"));
-    run.SetCell(7, 5, QStringLiteral("Chi-Square"));
-    run.SetCell(8, 5, QStringLiteral("P<"));
-    run.SetCell(4, 6, FormatMask(static_cast<double>(n), QStringLiteral("0")));
-    run.SetCell(5, 6, FormatMask(k, QStringLiteral("0")));
-    run.SetCell(7, 6, FormatMask(chiSquare, fourDecimals));
-    run.SetCell(8, 6, FormatMask(p, fourDecimals));
-    return run.Finish(run.Report(body), QString());
+    cells.Add(2, 5, u"Goodness of Fit");
+    cells.Add(4, 5, u"Count (n)");
+    cells.Add(5, 5, u"Categories (k)");
+    cells.Add(7, 5, u"Chi-Square");
+    cells.Add(8, 5, u"P<");
+    cells.Add(4, 6, FormatMask(static_cast<double>(n), QStringLiteral("0")));
+    cells.Add(5, 6, FormatMask(k, QStringLiteral("0")));
+    cells.Add(7, 6, FormatMask(chiSquare, fourDecimals));
+    cells.Add(8, 6, FormatMask(p, fourDecimals));
+    return result;
 }
 
 }  // namespace veltrona

@@ -41,10 +41,12 @@ struct PairSums
             originX = x * scaleX;
         }
         ++count;
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
+        // The first smallest and the last largest, as the scatterplot takes
+        // them.
+        minY = y < minY ? y : minY;
+        maxY = y < maxY ? maxY : y;
+        minX = x < minX ? x : minX;
+        maxX = x < maxX ? maxX : x;
         const double dy = y * scaleY - originY;
         const double dx = x * scaleX - originX;
         sumY += dy;
@@ -152,7 +154,8 @@ RunResult RunCorrelation(const RunInput &input)
     RunResult result = StartRun(input);
     result.entry = RunResult::Entry::Results;
     result.title = QStringLiteral("Correlation");
-    result.report = ScatterplotText(ys, xs, n, yName, xName, r, pText) + QStringLiteral("\n\n\n") + NotesFooter();
+    result.report = ScatterplotText(ys, xs, n, yName, xName, r, pText, {minY, maxY, minX, maxX})
+                    + QStringLiteral("\n\n\n") + NotesFooter();
     result.SetCell(4, 5, QString::number(n));
     result.SetCell(5, 5, rText);
     result.SetCell(7, 5, rSquaredText);

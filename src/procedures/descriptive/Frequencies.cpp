@@ -17,7 +17,7 @@ namespace veltrona {
 namespace {
 
 // The report lines this procedure composes end with the platform's line end.
-constexpr QChar LineEnd = u'\n';
+constexpr char16_t LineEnd = u'\n';
 
 constexpr int DataColumn = 1;
 constexpr int ModeRows = 5;  // the cases that decide number or text mode
@@ -30,6 +30,12 @@ const QString ProcedureName = QStringLiteral("Frequencies");
 // with a trailing point.
 void NumberLabel(ReportLineBuffer &label, double value)
 {
+    // Below 10^15 the general format of a whole number is the same plain
+    // digits, written without the work of a mask.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        AppendGeneral(label, value);
+        return;
+    }
     AppendTrimmed(label, value, 7);
     if (label.View().endsWith(u'.'))
         label.RemoveLast();
@@ -97,7 +103,7 @@ FrequencyTable CountNumbers(std::vector<double> &observations)
             FrequencyRow row;
             row.value = value == 0.0 ? 0.0 : value;  // -0 and 0 are one value, printed 0
             row.count = 1;
-            table.rows.push_back(row);
+            table.rows.push_back(std::move(row));
         }
     }
     return table;
@@ -126,39 +132,38 @@ FrequencyTable CountTexts(std::vector<QString> &observations)
     return table;
 }
 
-// Appends the table of values, counts and percents to text.
-void AppendValueTable(QString &text, const FrequencyTable &table, const QString &variableName)
+// Appends the table of values, counts and percents to the report.
+void AppendValueTable(TextBuffer &report, const FrequencyTable &table, const QString &variableName)
 {
     const double n = table.total;
     const int k = int(table.rows.size());
-    const QString rule = RepeatText(65, QStringLiteral("-"));
 
-    text += QStringLiteral("Frequencies");
-    text += LineEnd;
-    text += QStringLiteral("Variable: ");
-    text += variableName;
-    text += LineEnd;
-    text += LineEnd;
-    text += QStringLiteral("Value                       Count        Percent      Cumulative");
-    text += LineEnd;
-    text += rule;
-    text += LineEnd;
+    report.Append(u"Frequencies");
+    report.Append(LineEnd);
+    report.Append(u"Variable: ");
+    report.Append(variableName);
+    report.Append(LineEnd);
+    report.Append(LineEnd);
+    report.Append(u"Value                       Count        Percent      Cumulative");
+    report.Append(LineEnd);
+    report.AppendRepeated(u'-', 65);
+    report.Append(LineEnd);
     // The count and percent columns depend on the count alone: rows with the
     // count of the row before reuse their text.
     double cumulative = 0.0;
     int lastCount = 0;
     ReportLineBuffer countColumns;
+    ReportLineBuffer label;
     const ValueLabelLookup labels;
     for (const FrequencyRow &row : table.rows) {
         const double percent = row.count / n * 100;
         cumulative += percent;
-        ReportLineBuffer line;
         if (table.numeric) {
-            ReportLineBuffer label;
+            label.Clear();
             NumberLabel(label, row.value);
-            AppendColumnLeft(line, labels.View(label.View()), 20);
+            AppendColumnLeft(report, labels.View(label.View()), 20);
         } else {
-            AppendColumnLeft(line, labels.View(row.text), 20);
+            AppendColumnLeft(report, labels.View(row.text), 20);
         }
         if (row.count != lastCount) {
             lastCount = row.count;
@@ -166,20 +171,19 @@ void AppendValueTable(QString &text, const FrequencyTable &table, const QString 
             AppendColumn(countColumns, row.count, 13, 0);
             AppendColumn(countColumns, percent, 15, 2);
         }
-        line.Append(countColumns.View());
-        AppendColumn(line, cumulative, 16, 2);
-        line.Append(LineEnd.unicode());
-        AppendLine(text, line);
+        report.Append(countColumns.View());
+        AppendColumn(report, cumulative, 16, 2);
+        report.Append(LineEnd);
     }
-    text += rule;
-    text += LineEnd;
-    text += QStringLiteral("           Total        ");
-    text += FormatColumn(table.total, 9, 0);
-    text += LineEnd;
-    text += QStringLiteral("           Value Count  ");
-    text += FormatColumn(k, 9, 0);
-    text += LineEnd;
-    text += LineEnd;
+    report.AppendRepeated(u'-', 65);
+    report.Append(LineEnd);
+    report.Append(u"           Total        ");
+    AppendColumn(report, table.total, 9, 0);
+    report.Append(LineEnd);
+    report.Append(u"           Value Count  ");
+    AppendColumn(report, k, 9, 0);
+    report.Append(LineEnd);
+    report.Append(LineEnd);
 }
 
 }  // namespace
@@ -227,26 +231,28 @@ RunResult RunFrequencies(const RunInput &input)
     RunResult result = StartRun(input);
     const GoodnessOfFit fit = FrequencyGoodnessOfFit(table);
 
-    // The report is written into one string of the size it needs (a line of
-    // 66 characters per category in the value table): at 100,000 categories
-    // it holds millions of characters, and every copy of it would cost.
-    QString report;
-    report.reserve(qsizetype(table.rows.size()) * 66 + 400 + varName.size() + fit.block.size()
-                   + ParetoBlockLength(table) + 64);
+    // The report is written in one pass into storage reserved for all of it
+    // (a line of up to 66 characters per category in the value table, the
+    // Pareto chart's lines after it), which then becomes the report without
+    // a copy: at 100,000 categories it holds millions of characters.
+    const QString footer = NotesFooter();
+    TextBuffer report;
+    report.Reserve(qsizetype(table.rows.size()) * 66 + 400 + varName.size() + fit.block.size()
+                   + ParetoBlockLength(table) + footer.size() + 64);
     AppendValueTable(report, table, varName);
-    report += LineEnd;
-    report += LineEnd;
-    report += fit.block;
-    report += LineEnd;
+    report.Append(LineEnd);
+    report.Append(LineEnd);
+    report.Append(fit.block);
+    report.Append(LineEnd);
     // The ranking cells, at most two a category, and the six below.
-    result.cells.Reserve(2 * table.rows.size() + 6);
+    result.cells.Reserve(2 * table.rows.size() + 6, 16 * table.rows.size() + 80);
     AppendParetoBlock(report, table, lastCaseRow, result);
-    report += LineEnd;
-    report += NotesFooter();
-    report += LineEnd;
+    report.Append(LineEnd);
+    report.Append(footer);
+    report.Append(LineEnd);
     result.entry = RunResult::Entry::Results;
     result.title = ProcedureName;
-    result.report = std::move(report);
+    result.report = report.TakeText();
 
     result.SetCell(4, 4, FormatColumn(table.total, 9, 0));
     result.SetCell(5, 4, FormatColumn(int(table.rows.size()), 9, 0));

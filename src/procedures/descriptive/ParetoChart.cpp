@@ -15,7 +15,7 @@ namespace veltrona {
 namespace {
 
 // The report lines this procedure composes end with the platform's line end.
-constexpr QChar LineEnd = u'\n';
+constexpr char16_t LineEnd = u'\n';
 
 constexpr int RankingFirstRow = 12;
 constexpr int RankingTextColumn = 3;
@@ -82,7 +82,7 @@ qsizetype ParetoBlockLength(const FrequencyTable &table)
     return qsizetype(k) * (firstBar + 52) + 200;
 }
 
-void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCaseRow, RunResult &result)
+void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastCaseRow, RunResult &result)
 {
     const std::vector<FrequencyRow> &rows = table.rows;
     const int k = int(rows.size());
@@ -91,20 +91,22 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
     const std::vector<int> ranking = RankByCount(rows);
     const int firstBar = FirstBarLength(rows, n);
 
-    block.reserve(block.size() + ParetoBlockLength(table));
-    block += QStringLiteral("Pareto Sort                 Count ");
-    block += Spaces(firstBar + 4);
-    block += QStringLiteral("Cumulative");
-    block += LineEnd;
-    block += RepeatText(firstBar + 49, QStringLiteral("-"));
-    block += LineEnd;
+    block.Reserve(ParetoBlockLength(table));
+    block.Append(u"Pareto Sort                 Count ");
+    block.AppendRepeated(u' ', firstBar + 4);
+    block.Append(u"Cumulative");
+    block.Append(LineEnd);
+    block.AppendRepeated(u'-', firstBar + 49);
+    block.Append(LineEnd);
 
     // The ranking cells stop at the last case row of the grid (RowLimit - 2)
     // or at the grid's last row, whichever comes first; a column with more
     // categories than rows below row 12 still gets its full chart.
     const NumberMask countMask = NumberMask::Parse(u"0");
     const int rankedCells = std::clamp(lastCaseRow - RankingFirstRow + 1, 0, k);
-    result.cells.Reserve(result.cells.size() + 2 * size_t(rankedCells));
+    // A category's text and count take a few characters each, seldom more
+    // than sixteen together.
+    result.cells.Reserve(2 * size_t(rankedCells), 16 * size_t(rankedCells));
     // After the first line, the count, the bar and the count cell depend on
     // the count alone; the ranking puts equal counts side by side, so a line
     // with the count of the line before reuses their texts.
@@ -121,8 +123,7 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
         const double cumulative = countSoFar / n * 100;
         const QStringView text = CategoryText(row, table.numeric, number);
 
-        ReportLineBuffer line;
-        AppendColumnLeft(line, labels.View(text), 20);
+        AppendColumnLeft(block, labels.View(text), 20);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
             countAndBar.Clear();
@@ -141,10 +142,9 @@ void AppendParetoBlock(QString &block, const FrequencyTable &table, int lastCase
             countCell.Clear();
             AppendMasked(countCell, row.count, countMask);
         }
-        line.Append(countAndBar.View());
-        AppendColumn(line, cumulative, firstBar + 10 - bar, 2);
-        line.Append(LineEnd.unicode());
-        AppendLine(block, line);
+        block.Append(countAndBar.View());
+        AppendColumn(block, cumulative, firstBar + 10 - bar, 2);
+        block.Append(LineEnd);
 
         if (i < rankedCells) {
             const int gridRow = RankingFirstRow + i;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/TextBuffer.h"
+
 #include <QString>
 
 #include <vector>
@@ -31,7 +33,7 @@ struct FrequencyTable
 // largest count down; equal counts in ascending value order). Posts the
 // ranking into result rows 12 on, columns 3 and 4, up to lastCaseRow; the
 // report always lists every category.
-void AppendParetoBlock(QString &report, const FrequencyTable &table, int lastCaseRow, RunResult &result);
+void AppendParetoBlock(TextBuffer &report, const FrequencyTable &table, int lastCaseRow, RunResult &result);
 
 // At least the number of characters AppendParetoBlock adds.
 qsizetype ParetoBlockLength(const FrequencyTable &table);

@@ -16,4 +16,18 @@ QString ScatterplotText(const std::vector<double> &y, const std::vector<double> 
                         const QString &yName, const QString &xName, double r,
                         const QString &pText);
 
+// The extremes of the first n pairs: the first smallest and the last largest
+// y and x (all 0 for no pairs).
+struct PlotExtremes
+{
+    double minY = 0.0, maxY = 0.0, minX = 0.0, maxX = 0.0;
+};
+PlotExtremes FindPlotExtremes(const std::vector<double> &y, const std::vector<double> &x, int n);
+
+// The same text from extremes already known, for a caller that found them
+// while it gathered the pairs.
+QString ScatterplotText(const std::vector<double> &y, const std::vector<double> &x, int n,
+                        const QString &yName, const QString &xName, double r,
+                        const QString &pText, const PlotExtremes &extremes);
+
 }  // namespace veltrona

@@ -2,14 +2,17 @@
 #include "PrintTo.h"
 #include "RunHarness.h"
 
+#include "base/NumberText.h"
 #include "base/SharedState.h"
 #include "base/ToolbarPositions.h"
+#include "output/ReportFormat.h"
 #include "procedures/ProcedureRunner.h"
 #include "procedures/count_tables/GoodnessOfFit.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 // Whole reports and written cells of Chi-Square Goodness of Fit, run from the
@@ -149,6 +152,37 @@ TEST(GoodnessOfFit, Rows_give_residuals_summary_block_and_report)
         EXPECT_EQ(host.log[0].text, report);
         EXPECT_TRUE(host.messages.isEmpty());
         EXPECT_TRUE(host.resultBoxText.isEmpty());
+    }
+}
+
+// Many categories whose observed and expected values repeat, with far more
+// distinct values than a run keeps at hand: every table line and residual
+// cell is that of its own row's values.
+TEST(GoodnessOfFit, Repeated_and_distinct_values_each_print_their_own_row)
+{
+    RunHarness host;
+    constexpr int Rows = 1500;
+    QStringList observedTexts;
+    QStringList expectedTexts;
+    for (int i = 0; i < Rows; ++i) {
+        observedTexts << QString::number((i * 37) % 500);
+        expectedTexts << QString::number(50 + (i * 11 % 700) / 4.0);
+    }
+    host.SetColumn(1, observedTexts);
+    host.SetColumn(2, expectedTexts);
+    host.Run(ProcGoodnessOfFit);
+
+    const QStringList lines = Shared().OutputText.split(u'\n');
+    const int firstLine = int(lines.indexOf(QString(60, u'-'))) + 1;
+    ASSERT_GT(firstLine, 0);
+    ASSERT_GE(lines.size(), firstLine + Rows);
+    for (int i = 0; i < Rows; ++i) {
+        const double o = observedTexts[i].toDouble();
+        const double e = expectedTexts[i].toDouble();
+        const double residual = (o - e) / std::pow(e, 0.5);
+        ASSERT_EQ(lines[firstLine + i], FormatColumn(o, 13, 0) + FormatColumn(e, 17, 2) + FormatColumn(residual, 17, 2))
+            << "row " << i + 1;
+        ASSERT_EQ(host.GridCell(i + 1, 3), FormatMask(residual, QStringLiteral("-#0.00"))) << "row " << i + 1;
     }
 }
 

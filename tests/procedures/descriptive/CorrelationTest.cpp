@@ -329,6 +329,23 @@ TEST_F(CorrelationTest, A_variable_from_minus_5_to_5_has_the_middle_label_0)
     EXPECT_EQ(rows[9].left(3), QStringLiteral(" * "));
 }
 
+// A value lands in the bin that the plot's own arithmetic gives it, not the
+// one exact tenths would: on [0, 1], 0.1 and 0.2 work out just below 1 and 2
+// tenths, so 0.1 shares the first cell with 0 and 0.2 takes the second.
+TEST_F(CorrelationTest, Values_on_the_edge_of_a_tenth_go_where_the_arithmetic_puts_them)
+{
+    const QString text = ScatterplotText({0, 0.1, 0.2, 1}, {0, 0.1, 0.2, 1}, 4, QStringLiteral("Y"),
+                                         QStringLiteral("X"), 1.0, QStringLiteral("."));
+    const QStringList rows = PlotRows(text);
+    auto markedAt = [](int column) {
+        return QString(3 * column, u' ') + QStringLiteral(" * ") + QString(27 - 3 * column, u' ');
+    };
+    EXPECT_EQ(rows[9], markedAt(0));
+    EXPECT_EQ(rows[8], markedAt(1));
+    EXPECT_EQ(rows[0], markedAt(9));
+    EXPECT_EQ(text.count(u'*'), 3);
+}
+
 TEST_F(CorrelationTest, Pairs_in_one_cell_leave_one_mark)
 {
     const QString text = ScatterplotText({1, 1.01, 1.02, 10}, {1, 1.01, 1.02, 10}, 4,
