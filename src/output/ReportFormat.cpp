@@ -228,6 +228,14 @@ QString JoinColumn(const QString &line, const QString &field)
     return touching ? line + u' ' + field : line + field;
 }
 
+QString JoinColumns(std::initializer_list<QString> pieces)
+{
+    QString line;
+    for (const QString &piece : pieces)
+        line = JoinColumn(line, piece);
+    return line;
+}
+
 QString Spaces(int count)
 {
     if (count < 1)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <initializer_list>
 #include <QStringList>
 
 #include "base/NumberText.h"
@@ -55,6 +57,8 @@ QString ColumnRight(const QString &text, int width);
 // line followed by field, with one blank between when field begins with a
 // non-blank right after a letter or digit;
 QString JoinColumn(const QString &line, const QString &field);
+// the pieces joined left to right with JoinColumn;
+QString JoinColumns(std::initializer_list<QString> pieces);
 // field with one blank before it when it begins with a non-blank (the first
 // column of a line that is put after a name).
 QString SetOff(const QString &field);

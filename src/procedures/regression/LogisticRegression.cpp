@@ -224,18 +224,18 @@ QString CoefficientRow(const LogisticModel &model, const RegVector &standardErro
     const double standardError = standardErrors[size_t(j)];
     const double scale = model.scale[size_t(j)];
     const double b = model.gridCoefficients[size_t(j)];
-    QString row = ColumnLeft(model.names[j], 12) + FormatColumnBare(b, 15, 4)
-                  + FormatColumnBare(standardError / scale, 12, 4);
+    QString row = JoinColumns({ColumnLeft(model.names[j], 12), FormatColumnBare(b, 15, 4),
+                               FormatColumnBare(standardError / scale, 12, 4)});
     if (standardError > 0) {
         // The ratio is the same on both scales.
         const double wald = std::pow(scaled / standardError, 2);
-        row += FormatColumn(wald, 13, 4) + FormatColumn(ChiSquareUpperTailP(1, wald), 12, 4);
+        row = JoinColumns({row, FormatColumn(wald, 13, 4), FormatColumn(ChiSquareUpperTailP(1, wald), 12, 4)});
     } else {
-        row += FormatColumn(0, 13, 4) + FormatColumn(1, 11, 4);
+        row = JoinColumns({row, FormatColumn(0, 13, 4), FormatColumn(1, 11, 4)});
     }
     // The constant has no odds ratio.
     if (j >= 2)
-        row += FormatColumnBare(std::exp(b), 11, 4);
+        row = JoinColumn(row, FormatColumnBare(std::exp(b), 11, 4));
     return row + u'\n';
 }
 
@@ -482,9 +482,11 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
     QString text = QStringLiteral("Logistic Regression \n");
     text += RepeatText(81, QStringLiteral("_")) + QStringLiteral("\n\n\n");
     text += QStringLiteral("Dependent Y: ") + yName + QStringLiteral("\n\n");
-    text += QStringLiteral("Cases with Y=0: ") + FormatColumn(c0, 5, 0) + FormatColumn(100 * (c0 / (c0 + c1)), 10, 2)
+    text += JoinColumns({QStringLiteral("Cases with Y=0: "), FormatColumn(c0, 5, 0),
+                         FormatColumn(100 * (c0 / (c0 + c1)), 10, 2)})
             + QStringLiteral("%\n");
-    text += QStringLiteral("Cases with Y=1: ") + FormatColumn(c1, 5, 0) + FormatColumn(100 * (c1 / (c0 + c1)), 10, 2)
+    text += JoinColumns({QStringLiteral("Cases with Y=1: "), FormatColumn(c1, 5, 0),
+                         FormatColumn(100 * (c1 / (c0 + c1)), 10, 2)})
             + QStringLiteral("%\n");
     text += QStringLiteral("Total Cases:    ") + FormatColumn(c0 + c1, 5, 0) + u'\n';
     text += QStringLiteral("\n\nExplanatory Model\n\n");

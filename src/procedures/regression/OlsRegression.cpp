@@ -201,14 +201,14 @@ QString CoefficientRow(const OlsModel &model, int j, int residualDf)
 {
     const double coefficient = model.fit.coefficients[size_t(j)];
     const double standardError = model.standardErrors[size_t(j)];
-    QString row = ColumnRight(model.names[j], 12) + FormatColumn(coefficient, 17, 5)
-                  + FormatColumn(standardError, 15, 5);
+    QString row = JoinColumns({ColumnRight(model.names[j], 12), FormatColumn(coefficient, 17, 5),
+                               FormatColumn(standardError, 15, 5)});
     // The constant has no standardized coefficient.
-    row += j == 1 ? Spaces(15) : FormatColumn(model.betaWeights[size_t(j)], 15, 5);
+    row = JoinColumn(row, j == 1 ? Spaces(15) : FormatColumn(model.betaWeights[size_t(j)], 15, 5));
     // Without a positive standard error there is no t to show.
     if (standardError > 0) {
         const double t = coefficient / standardError;
-        row += FormatColumn(t, 11, 3) + FormatColumn(TTwoTailedP(residualDf, t), 11, 4);
+        row = JoinColumns({row, FormatColumn(t, 11, 3), FormatColumn(TTwoTailedP(residualDf, t), 11, 4)});
     }
     return row + u'\n';
 }
@@ -454,8 +454,8 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
             + ColumnRight(QStringLiteral("R Square"), 16) + ColumnRight(QStringLiteral("Adj Rsq"), 16)
             + ColumnRight(QStringLiteral("SE Est."), 16) + u'\n';
     text += rule;
-    text += FormatColumn(dfT + 1, 12, 0) + FormatColumn(r, 12, 3) + FormatColumn(rSquare, 16, 3)
-            + FormatColumn(adjustedRSquare, 16, 3) + FormatColumn(standardErrorOfEstimate, 16, 3)
+    text += JoinColumns({FormatColumn(dfT + 1, 12, 0), FormatColumn(r, 12, 3), FormatColumn(rSquare, 16, 3),
+                         FormatColumn(adjustedRSquare, 16, 3), FormatColumn(standardErrorOfEstimate, 16, 3)})
             + QStringLiteral("\n\n\n");
 
     text += QStringLiteral("ANOVA Statistics\n\n");
@@ -463,12 +463,16 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
             + ColumnRight(QStringLiteral("Mean Sq"), 20) + ColumnRight(QStringLiteral("F"), 11)
             + ColumnRight(QStringLiteral("p < "), 11) + u'\n';
     text += rule;
-    text += ColumnRight(QStringLiteral("Regression"), 12) + FormatColumnBare(ssr, 20, 3) + FormatColumn(m, 8, 0)
-            + FormatColumnBare(msr, 20, 3) + FormatColumn(f, 11, 3) + FormatColumn(pF, 10, 4) + u'\n';
-    text += ColumnRight(QStringLiteral("Residual"), 12) + FormatColumnBare(sse, 20, 3) + FormatColumn(dfR, 8, 0)
-            + FormatColumnBare(mse, 20, 3) + u'\n';
-    text += ColumnRight(QStringLiteral("Total"), 12) + FormatColumnBare(model.sst, 20, 3)
-            + FormatColumn(dfT, 8, 0) + QStringLiteral("\n\n\n");
+    text += JoinColumns({ColumnRight(QStringLiteral("Regression"), 12), FormatColumnBare(ssr, 20, 3),
+                         FormatColumn(m, 8, 0), FormatColumnBare(msr, 20, 3), FormatColumn(f, 11, 3),
+                         FormatColumn(pF, 10, 4)})
+            + u'\n';
+    text += JoinColumns({ColumnRight(QStringLiteral("Residual"), 12), FormatColumnBare(sse, 20, 3),
+                         FormatColumn(dfR, 8, 0), FormatColumnBare(mse, 20, 3)})
+            + u'\n';
+    text += JoinColumns({ColumnRight(QStringLiteral("Total"), 12), FormatColumnBare(model.sst, 20, 3),
+                         FormatColumn(dfT, 8, 0)})
+            + QStringLiteral("\n\n\n");
 
     text += QStringLiteral("Coefficients\n\n");
     text += ColumnLeft(QStringLiteral("Variable"), 12) + ColumnRight(QStringLiteral("b Coeff."), 17)

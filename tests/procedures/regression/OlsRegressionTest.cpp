@@ -530,6 +530,26 @@ TEST_F(OlsRegressionTest, One_X_gives_the_simple_heading_and_rows_of_their_width
     EXPECT_EQ(EstimatedModel(), QStringLiteral("Y =      1.000 +      0.700(X)"));
 }
 
+TEST_F(OlsRegressionTest, Figures_wider_than_their_columns_keep_a_blank_between_them)
+{
+    // Y in the trillions: the slope, its error, the sums of squares and the
+    // mean squares are wider than their columns.
+    SetNames({"Y", "X"});
+    host.SetColumn(1, {"1000000000000", "2100000000000", "2900000000000", "4000000000000", "5100000000000"});
+    host.SetColumn(2, {"1", "2", "3", "4", "5"});
+    host.Run(ProcOlsRegression);
+
+    struct Row {
+        const char *start;
+        qsizetype fields;
+    };
+    for (const Row &row : {Row{"    Constant", 5}, Row{"           X", 6}, Row{"  Regression", 6},
+                           Row{"    Residual", 4}, Row{"       Total", 3}}) {
+        const QString line = ReportLine(QString::fromLatin1(row.start));
+        EXPECT_EQ(line.split(u' ', Qt::SkipEmptyParts).size(), row.fields) << qPrintable(line);
+    }
+}
+
 TEST_F(OlsRegressionTest, An_empty_name_leaves_the_lines_without_it)
 {
     SetNames({"", QString(60, u'x')});
