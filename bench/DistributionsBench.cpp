@@ -25,6 +25,18 @@ void ChiSquareTailAtDf100000(benchmark::State &state)
 }
 BENCHMARK(ChiSquareTailAtDf100000)->DenseRange(-4, 4, 1)->Unit(benchmark::kMicrosecond);
 
+// The chi-square tail at its centre (x = df) by df: its cost must not grow
+// with df either.
+void ChiSquareTailAtCentreByDf(benchmark::State &state)
+{
+    const int df = int(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(veltrona::ChiSquareUpperTailP(df, double(df)));
+    state.counters["df"] = df;
+}
+BENCHMARK(ChiSquareTailAtCentreByDf)->Arg(1000)->Arg(199999)->Arg(200000)->Arg(10000000)->Arg(2147483647)
+    ->Unit(benchmark::kMicrosecond);
+
 void TTailByDf(benchmark::State &state)
 {
     const double df = double(state.range(0));

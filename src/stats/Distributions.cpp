@@ -131,6 +131,56 @@ struct GammaTails {
     double upper;  // Q(a, x) = 1 − P(a, x)
 };
 
+// From this shape on, and within half the shape of it, the incomplete gamma
+// functions come from Temme's uniform expansion instead of the series or
+// continued fraction, whose steps grow as √a there.
+constexpr double kGammaExpansionFromA = 1e5;
+
+// Temme's uniform asymptotic expansion of the incomplete gamma functions
+// (N. M. Temme, 1979), for large a and x = a(1 + μ), |μ| <= ½:
+//   Q(a, x) = ½·erfc(η·√(a/2)) + R,  P(a, x) = ½·erfc(−η·√(a/2)) − R,
+//   R = e^(−aη²/2) / √(2πa) · (C₀(η) + C₁(η)/a + …),
+// with η²/2 = μ − ln(1 + μ), η of the sign of μ, and
+//   C₀ = 1/μ − 1/η,  C₁ = 1/η³ − 1/μ³ − 1/μ² − 1/(12μ).
+// The terms left out are below 1e-15 of R from a = 1e5 on. Near η = 0, where
+// the closed forms cancel, C₀ and C₁ are taken from their Taylor series
+// (coefficients by Cauchy's integral on |η| = 1 in 50-digit arithmetic; the
+// series converge for |η| < 2√π).
+GammaTails RegularizedGammaByExpansion(double a, double x)
+{
+    static constexpr double kC0[15] = {
+        -0.33333333333333333333,  0.083333333333333333333,  -0.014814814814814814815,
+        0.0011574074074074074074, 0.00035273368606701940035, -0.0001787551440329218107,
+        0.000039192631785224377817, -2.1854485106799921615e-6, -1.8540622107151599607e-6,
+        8.296711340953086005e-7,  -1.7665952736826079304e-7, 6.7078535434014985804e-9,
+        1.0261809784240308043e-8, -4.3820360184533531866e-9, 9.1476995822367902342e-10,
+    };
+    static constexpr double kC1[11] = {
+        -0.0018518518518518518519, -0.0034722222222222222222, 0.0026455026455026455026,
+        -0.00099022633744855967078, 0.00020576131687242798354, -4.0187757201646090535e-7,
+        -0.000018098550334489977837, 7.6491609160811100846e-6, -1.6120900894563446004e-6,
+        4.6471278028074343423e-9,  1.3786334469157209593e-7,
+    };
+    // x − a is exact for x within a factor 2 of a.
+    const double mu = (x - a) / a;
+    const double halfEtaSquared = -Log1pMinusArgument(mu);
+    const double eta = std::copysign(std::sqrt(2.0 * std::max(halfEtaSquared, 0.0)), mu);
+    double c0 = 0.0;
+    double c1 = 0.0;
+    if (std::fabs(eta) <= 0.3) {
+        for (int k = 14; k >= 0; --k)
+            c0 = c0 * eta + kC0[k];
+        for (int k = 10; k >= 0; --k)
+            c1 = c1 * eta + kC1[k];
+    } else {
+        c0 = 1.0 / mu - 1.0 / eta;
+        c1 = 1.0 / (eta * eta * eta) - 1.0 / (mu * mu * mu) - 1.0 / (mu * mu) - 1.0 / (12.0 * mu);
+    }
+    const double r = std::exp(-a * halfEtaSquared) / std::sqrt(2.0 * kPi * a) * (c0 + c1 / a);
+    const double w = eta * std::sqrt(0.5 * a);
+    return {0.5 * std::erfc(-w) - r, 0.5 * std::erfc(w) + r};
+}
+
 // The regularized incomplete gamma functions for a > 0 and finite x > 0.
 // The smaller side is computed directly, to full relative precision, and the
 // other as its complement: below x = a + 1 the power series of P (Numerical
@@ -139,6 +189,8 @@ struct GammaTails {
 // x = a; the caps lie far above that and give NaN, never a wrong value.
 GammaTails RegularizedGamma(double a, double x)
 {
+    if (a >= kGammaExpansionFromA && std::fabs(x - a) <= 0.5 * a)
+        return RegularizedGammaByExpansion(a, x);
     const double prefix = GammaPrefix(a, x);
     const double cap = StepCap(a);
     if (x < a + 1.0) {

@@ -318,7 +318,19 @@ INSTANTIATE_TEST_SUITE_P(Distributions, ChiSquareUpperTailReference, ::testing::
     ChiSquareCase{"df1e5_x101000", 100000, 101000, 0.012868840377233670},
     ChiSquareCase{"df1e5_x103000", 100000, 103000, 1.5289130117302352e-11},
     ChiSquareCase{"df1e5_x110000", 100000, 110000, 2.5841772471796376e-104},
-    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0}),  // 6.03e-145437
+    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0},  // 6.03e-145437
+    // Large df near the centre, where the series and the continued fraction
+    // would take O(√df) steps: the integral of the gamma density in 40-digit
+    // arithmetic (mpmath 1.3 quad), cut to 17 digits.
+    ChiSquareCase{"df2e5_x2e5", 200000, 200000, 0.49957947788963482},
+    ChiSquareCase{"df2e6_x1997172", 2000000, 1997172, 0.92136801832534173},
+    ChiSquareCase{"df2e7_x20030000", 20000000, 20030000, 1.0625307916318843e-6},
+    ChiSquareCase{"df1e9_x1e9", 1000000000, 1e9, 0.49999405291961276},
+    ChiSquareCase{"df1e9_x1000044721p36", 1000000000, 1000044721.35955, 0.15865525385078408},
+    ChiSquareCase{"dfmax_xdf", 2147483647, 2147483647, 0.49999594174926253},
+    ChiSquareCase{"dfmax_x2147811327", 2147483647, 2147811326.9999237, 2.8701472863699553e-7},
+    ChiSquareCase{"df4e5_x3e5", 400000, 300000, 1.0},
+    ChiSquareCase{"df4e5_x6e5", 400000, 600000, 0.0}),  // 1.14e-8214
     [](const ::testing::TestParamInfo<ChiSquareCase> &info) { return std::string(info.param.label); });
 
 struct FCase {
