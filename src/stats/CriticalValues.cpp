@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 namespace veltrona {
@@ -22,47 +21,65 @@ constexpr double kTCritical95ByDf[1000] = {
 #include "stats/TCritical95Values.inc"
 };
 
-// The 97.5% quantile of the standard normal distribution, rounded down: the
-// t quantile lies above it for every finite df.
-constexpr double kNormalQuantile975 = 1.959963984540054;
+// How far the computed tails may stray from the exact ones, relative: the
+// t tail keeps 1e-12 and the normal one (erfc) a few units in the last place.
+// A critical value is taken where the computed tail still exceeds alpha by
+// this much, so that it never lies above the exact quantile, and lies below
+// it by about 1e-11 at most.
+constexpr double kTailTolerance = 1e-11;
 
-// From here on the t quantile exceeds the normal one by less than
-// (z³ + z) / (4·df) < 3e-9, far inside the 1e-7 the constants keep.
-constexpr double kTCritical95NormalFromDf = 1e9;
-
-// The two-tailed 5% point of Student's t for df above 1000, at or below the
-// exact quantile by less than 1e-7. Newton's method on the two-tailed p
-// (FUpperTailP(1, df, t²), accurate to 1e-10 relative) from the normal
-// quantile converges in three or four steps; the result is then stepped down
-// in units of 1e-9 until its p lies clearly above 5%, so that the tail's own
-// error cannot leave it above the quantile.
-double TCritical95AboveTable(double df)
+// The two-tailed normal tail P(|Z| >= z), to a few units in the last place.
+double NormalTail(double z)
 {
-    if (df >= kTCritical95NormalFromDf)
-        return kNormalQuantile975;
-    const auto twoTailedP = [df](double t) { return FUpperTailP(1.0, df, t * t); };
-    // ln of the density's constant Γ((df + 1)/2) / (Γ(df/2)·√(df·π)); a
-    // derivative good to a few digits is all Newton's method needs here.
-    const double logScale =
-        LogGamma(0.5 * (df + 1.0)) - LogGamma(0.5 * df) - 0.5 * std::log(df * 3.14159265358979323846);
-    double t = kNormalQuantile975;
-    for (int i = 0; i < 20; ++i) {
-        const double density = std::exp(logScale - 0.5 * (df + 1.0) * std::log1p(t * t / df));
-        const double step = (twoTailedP(t) - 0.05) / (2.0 * density);
-        t += step;
-        if (std::fabs(step) < 1e-13)
-            break;
-    }
-    for (int i = 0; i < 100 && !(twoTailedP(t) > 0.05 * (1.0 + 1e-9)); ++i)
-        t -= 1e-9;
-    return t;
+    return std::erfc(z / std::sqrt(2.0));
 }
 
-// The critical t search's upper bound above df 200, where every critical
-// value of the table's levels lies below 2.7.
-constexpr double kSearchCapAbove200 = 13.0;
-// The table's own cells reach 63.66 (df 1, alpha .01).
-constexpr double kSearchCapForTable = 100.0;
+// The largest t, to full double precision, whose tail(t) exceeds
+// alpha·(1 + kTailTolerance), for a tail that falls from 1 at t = 0 to 0:
+// the two-tailed critical value at or just below the exact quantile. low is
+// a t known to lie below it. Bisection on the doubles between low and a high
+// found by doubling ends within some 60 to 70 evaluations of the tail,
+// whatever the df.
+template <typename Tail>
+double CriticalValue(double alpha, double low, const Tail &tail)
+{
+    if (std::isnan(alpha))
+        return kNaN;
+    if (alpha >= 1.0)
+        return 0.0;
+    if (alpha <= 0.0)
+        return std::numeric_limits<double>::infinity();
+    const double target = alpha * (1.0 + kTailTolerance);
+    if (!(tail(low) > target))
+        low = 0.0;
+    double high = std::max(1.0, 2.0 * low);
+    while (tail(high) > target && high < std::numeric_limits<double>::max() / 2)
+        high *= 2.0;
+    for (int i = 0; i < 2100; ++i) {
+        const double mid = 0.5 * (low + high);
+        if (!(mid > low && mid < high))
+            break;
+        if (tail(mid) > target)
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+// The two-tailed normal critical value, a hair below the exact one and so
+// below the critical t of every df: the start of the bisection for t.
+double CriticalTStart(double alpha)
+{
+    return CriticalValue(alpha, 0.0, NormalTail);
+}
+
+// The two-tailed critical t for alpha with df degrees of freedom (df > 0), at
+// or just below the exact quantile.
+double CriticalT(double alpha, double df)
+{
+    return CriticalValue(alpha, CriticalTStart(alpha), [df](double t) { return TTwoTailedP(df, t); });
+}
 
 // The table column for alpha: the whole number nearest to 21 − 100 × alpha
 // (100 × 0.14 is 14.000000000000002, so rounding, not truncation); 0 when
@@ -75,44 +92,6 @@ int ColumnForAlpha(double alpha)
     return static_cast<int>(std::lround(v));
 }
 
-// A z whose two-tailed normal p exceeds alpha and which lies within 0.001 of
-// the normal critical value, by bisection. The critical t lies above the
-// normal one for every df, so this is a start not above the value sought.
-double NormalCriticalLessMargin(double alpha)
-{
-    double low = 0.0;
-    double high = 12.7;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (low + high);
-        if (NormalTwoTailedP(mid) > alpha)
-            low = mid;
-        else
-            high = mid;
-    }
-    return std::max(0.0, low - 0.001);
-}
-
-// The first t on a 0.00001 grid, searched upward from a start whose
-// two-tailed p exceeds alpha, with TTwoTailedP(df, t) <= alpha, or the first
-// t above cap. Coarser steps first bring t within 0.0001 below the value, so
-// the final 0.00001 walk is short whatever the df.
-double SearchCriticalT(double alpha, double df, double cap)
-{
-    double t = NormalCriticalLessMargin(alpha);
-    if (!(TTwoTailedP(df, t) > alpha))
-        t = 0.0;
-    for (double step : {1.0, 0.1, 0.01, 0.001, 0.0001}) {
-        while (t + step <= cap && TTwoTailedP(df, t + step) > alpha)
-            t += step;
-    }
-    double p = TTwoTailedP(df, t);
-    while (p > alpha && t <= cap) {
-        t += 0.00001;
-        p = TTwoTailedP(df, t);
-    }
-    return t;
-}
-
 }  // namespace
 
 double TCritical95(double df)
@@ -120,7 +99,7 @@ double TCritical95(double df)
     if (df >= 1.0 && df <= 1000.0 && df == std::floor(df))
         return kTCritical95ByDf[static_cast<int>(df) - 1];
     if (df >= 1001.0)
-        return TCritical95AboveTable(df);
+        return CriticalT(0.05, df);
     return 0.0;
 }
 
@@ -133,28 +112,12 @@ double TCritical(double alpha, double df)
         return 0.0;
     if (df <= TCritTableRows)
         return Stats().TCritTable[static_cast<int>(df)][column];
-    return SearchCriticalT(alpha, df, kSearchCapAbove200);
+    return CriticalT(alpha, df);
 }
 
 double ZCritical(double alpha)
 {
-    if (std::isnan(alpha))
-        return kNaN;
-    double z = 1.955;
-    if (alpha >= .15)
-        z = 1.28;
-    else if (alpha >= .10)
-        z = 1.43;
-    else if (alpha > .05)
-        z = 1.63;
-    double p = NormalTwoTailedP(z);
-    while (p > alpha) {
-        if (z > 3.0)
-            break;
-        z = z + 0.000003;
-        p = NormalTwoTailedP(z);
-    }
-    return z;
+    return CriticalValue(alpha, 0.0, NormalTail);
 }
 
 void LoadTCritTable()
@@ -180,7 +143,7 @@ void LoadTCritTable(const QString &text)
     for (int k = 1; k <= TCritTableRows; ++k) {
         for (int c = 1; c <= TCritTableColumns; ++c) {
             if (!loaded[k][c])
-                Stats().TCritTable[k][c] = SearchCriticalT((21 - c) / 100.0, k, kSearchCapForTable);
+                Stats().TCritTable[k][c] = CriticalT((21 - c) / 100.0, k);
         }
     }
 }

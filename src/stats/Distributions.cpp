@@ -131,6 +131,56 @@ struct GammaTails {
     double upper;  // Q(a, x) = 1 − P(a, x)
 };
 
+// From this shape on, and within half the shape of it, the incomplete gamma
+// functions come from Temme's uniform expansion instead of the series or
+// continued fraction, whose steps grow as √a there.
+constexpr double kGammaExpansionFromA = 1e5;
+
+// Temme's uniform asymptotic expansion of the incomplete gamma functions
+// (N. M. Temme, 1979), for large a and x = a(1 + μ), |μ| <= ½:
+//   Q(a, x) = ½·erfc(η·√(a/2)) + R,  P(a, x) = ½·erfc(−η·√(a/2)) − R,
+//   R = e^(−aη²/2) / √(2πa) · (C₀(η) + C₁(η)/a + …),
+// with η²/2 = μ − ln(1 + μ), η of the sign of μ, and
+//   C₀ = 1/μ − 1/η,  C₁ = 1/η³ − 1/μ³ − 1/μ² − 1/(12μ).
+// The terms left out are below 1e-15 of R from a = 1e5 on. Near η = 0, where
+// the closed forms cancel, C₀ and C₁ are taken from their Taylor series
+// (coefficients by Cauchy's integral on |η| = 1 in 50-digit arithmetic; the
+// series converge for |η| < 2√π).
+GammaTails RegularizedGammaByExpansion(double a, double x)
+{
+    static constexpr double kC0[15] = {
+        -0.33333333333333333333,  0.083333333333333333333,  -0.014814814814814814815,
+        0.0011574074074074074074, 0.00035273368606701940035, -0.0001787551440329218107,
+        0.000039192631785224377817, -2.1854485106799921615e-6, -1.8540622107151599607e-6,
+        8.296711340953086005e-7,  -1.7665952736826079304e-7, 6.7078535434014985804e-9,
+        1.0261809784240308043e-8, -4.3820360184533531866e-9, 9.1476995822367902342e-10,
+    };
+    static constexpr double kC1[11] = {
+        -0.0018518518518518518519, -0.0034722222222222222222, 0.0026455026455026455026,
+        -0.00099022633744855967078, 0.00020576131687242798354, -4.0187757201646090535e-7,
+        -0.000018098550334489977837, 7.6491609160811100846e-6, -1.6120900894563446004e-6,
+        4.6471278028074343423e-9,  1.3786334469157209593e-7,
+    };
+    // x − a is exact for x within a factor 2 of a.
+    const double mu = (x - a) / a;
+    const double halfEtaSquared = -Log1pMinusArgument(mu);
+    const double eta = std::copysign(std::sqrt(2.0 * std::max(halfEtaSquared, 0.0)), mu);
+    double c0 = 0.0;
+    double c1 = 0.0;
+    if (std::fabs(eta) <= 0.3) {
+        for (int k = 14; k >= 0; --k)
+            c0 = c0 * eta + kC0[k];
+        for (int k = 10; k >= 0; --k)
+            c1 = c1 * eta + kC1[k];
+    } else {
+        c0 = 1.0 / mu - 1.0 / eta;
+        c1 = 1.0 / (eta * eta * eta) - 1.0 / (mu * mu * mu) - 1.0 / (mu * mu) - 1.0 / (12.0 * mu);
+    }
+    const double r = std::exp(-a * halfEtaSquared) / std::sqrt(2.0 * kPi * a) * (c0 + c1 / a);
+    const double w = eta * std::sqrt(0.5 * a);
+    return {0.5 * std::erfc(-w) - r, 0.5 * std::erfc(w) + r};
+}
+
 // The regularized incomplete gamma functions for a > 0 and finite x > 0.
 // The smaller side is computed directly, to full relative precision, and the
 // other as its complement: below x = a + 1 the power series of P (Numerical
@@ -139,6 +189,8 @@ struct GammaTails {
 // x = a; the caps lie far above that and give NaN, never a wrong value.
 GammaTails RegularizedGamma(double a, double x)
 {
+    if (a >= kGammaExpansionFromA && std::fabs(x - a) <= 0.5 * a)
+        return RegularizedGammaByExpansion(a, x);
     const double prefix = GammaPrefix(a, x);
     const double cap = StepCap(a);
     if (x < a + 1.0) {
@@ -285,46 +337,82 @@ double RegularizedBeta(double a, double b, double x, double y, double delta)
     return 1.0 - front * BetaFraction(b, a, y, x) / b;
 }
 
-// Above this many degrees of freedom the finite series of the t tail would
-// cost too much; the incomplete-beta form takes over.
-constexpr double kTSeriesMaxDf = 1e6;
+// Whole df up to this take the finite series in θ, whose cost grows with df
+// (one step per two degrees of freedom); larger and fractional df take the
+// incomplete-beta form, whose cost does not.
+constexpr double kTSeriesMaxDf = 200.0;
 
-// Above this the continued fraction loses digits (its coefficients approach
-// -1 within 1/df), while Student's t differs from the normal distribution by
-// less than 1e-10 in its tails: the normal tail serves.
-constexpr double kTNormalFromDf = 1e9;
+// The series forms the tail as 1 − A with A near 1, so a tail below this
+// keeps only a few digits; the incomplete-beta form takes over there.
+constexpr double kTSeriesSmallestTail = 1e-3;
 
-// ln Γ(a + ½) − ln Γ(a). For large a the difference of two huge logarithms
-// cancels catastrophically, so the asymptotic series is used there.
-double LogGammaHalfStep(double a)
-{
-    if (a >= 1e5)
-        return 0.5 * std::log(a) - 1.0 / (8.0 * a) + 1.0 / (192.0 * a * a * a);
-    return LogGamma(a + 0.5) - LogGamma(a);
-}
+// From here on the tail is the normal one with the first two terms of its
+// expansion in 1/df (below); the terms left out change it by less than 1e-12
+// relative.
+constexpr double kTExpansionFromDf = 1e12;
 
-// P(|T| >= |t|) = I_x(df/2, 1/2) with x = df / (df + t²), for any df > 0 and
-// finite t ≠ 0. Both x and 1 − x are formed directly from t² and df, because
-// at large df x lies within 1e-12 of 1 and 1 − x would lose every digit.
+// ln u for u = |t|/√df beyond which x = 1/(1 + u²) lies below 1e-300.
+constexpr double kTLnUFar = 345.0;
+
+constexpr double kTwoOverPi = 0.63661977236758134308;
+constexpr double kLnSqrtPi = 0.57236494292470008707;  // ln Γ(½)
+
+// P(|T| >= |t|) = I_x(df/2, ½) with x = df / (df + t²), for any df > 0 and
+// finite t ≠ 0. x, y = 1 − x and x − df/(df + 1) are formed from
+// u = |t|/√df without subtraction: at large df x lies within t²/df of 1, and
+// 1 − x taken from x would lose every digit.
 double TTailByIncompleteBeta(double df, double t)
 {
-    const double t2 = t * t;
-    if (std::isinf(t2))
-        return 0.0;
     const double a = 0.5 * df;
-    const double b = 0.5;
-    const double x = df / (df + t2);
-    const double y = t2 / (df + t2);
-    const double lnSqrtPi = 0.57236494292470008707;  // ln Γ(½)
-    const double lnFront = LogGammaHalfStep(a) - lnSqrtPi - a * std::log1p(t2 / df) + b * std::log(y);
-    const double bt = std::exp(lnFront);
-    if (x < (a + 1.0) / (a + b + 2.0))
-        return bt * BetaContinuedFraction(a, b, x) / a;
-    return 1.0 - bt * BetaContinuedFraction(b, a, y) / b;
+    const double absT = std::fabs(t);
+    const double lnU = std::log(absT) - 0.5 * std::log(df);
+    if (a < 1.0 || lnU > kTLnUFar) {
+        // The prefix x^a·y^½ / (a·B(a, ½)) in logarithms, with a·B(a, ½) as
+        // Γ(a + 1)·Γ(½) / Γ(a + ½): for a small df its Stirling form would
+        // cancel terms of size ln(1/df). Where u is beyond e^kTLnUFar, x is
+        // below 1e-300 and the continued fraction is 1 to double precision.
+        const double lnS = 2.0 * lnU;
+        const double lnOnePlusS = lnS > 40.0 ? lnS + std::log1p(std::exp(-lnS)) : std::log1p(std::exp(lnS));
+        const double lnABeta = std::lgamma(a + 1.0) + kLnSqrtPi - std::lgamma(a + 0.5);
+        const double front = std::exp(-a * lnOnePlusS + 0.5 * (lnS - lnOnePlusS) - lnABeta);
+        if (lnU > kTLnUFar)
+            return front;
+        const double s = std::exp(lnS);
+        const double x = 1.0 / (1.0 + s);
+        const double y = s / (1.0 + s);
+        if (x < (a + 1.0) / (a + 2.5))
+            return front * BetaFraction(a, 0.5, x, y);
+        return 1.0 - 2.0 * a * front * BetaFraction(0.5, a, y, x);
+    }
+    const double u = std::exp(lnU);
+    const double s = u * u;
+    const double x = 1.0 / (1.0 + s);
+    const double y = s / (1.0 + s);
+    // x − df/(df + 1) = x·(1 − t²)/(df + 1), with 1 − t² as (1 − |t|)(1 + |t|).
+    const double delta = x * (1.0 - absT) * ((1.0 + absT) / (df + 1.0));
+    return RegularizedBeta(a, 0.5, x, y, delta);
+}
+
+// The t tail at df of kTExpansionFromDf and more, +inf included: the
+// expansion of Student's t distribution about the normal one (Fisher, 1925;
+// Abramowitz and Stegun 26.7.5),
+//   P(|T| >= z) = erfc(z/√2) + 2φ(z)·[g₁(z)/df + g₂(z)/df²],
+//   g₁ = (z³ + z)/4,  g₂ = (5z⁷ + 16z⁵ + 3z³ − 3z)/96.
+// Beyond z = 40 the tail lies below 1e-340 at every such df.
+double TTailByNormalExpansion(double df, double t)
+{
+    const double z = std::fabs(t);
+    if (z > 40.0)
+        return 0.0;
+    const double z2 = z * z;
+    const double density = std::exp(-0.5 * z2) / std::sqrt(2.0 * kPi);
+    const double g1 = (z2 + 1.0) * z / 4.0;
+    const double g2 = (((5.0 * z2 + 16.0) * z2 + 3.0) * z2 - 3.0) * z / 96.0;
+    return std::erfc(z / std::sqrt(2.0)) + 2.0 * density * (g1 / df + g2 / df / df);
 }
 
 // The finite series in θ for a whole df from 1 to kTSeriesMaxDf; the odd
-// series carries the factor 2/π written as 1 − 0.36338023.
+// series carries the factor 2/π.
 double TTailBySeries(double df, double t)
 {
     const double theta = std::atan(t / std::pow(df, 0.5));
@@ -348,6 +436,7 @@ double TTailBySeries(double df, double t)
                 }
             }
         }
+        a = a * kTwoOverPi;
     } else {
         a = s;
         if (df != 2.0) {
@@ -362,10 +451,42 @@ double TTailBySeries(double df, double t)
             }
         }
     }
-    a = a * (1.0 - 0.36338023 * parity);
     if (t < 0.0)
         return 2.0 * (0.5 * (1.0 + a));
     return 2.0 * (1.0 - 0.5 * (1.0 + a));
+}
+
+// Above this a df counts as infinite in the F tail: the limit differs from
+// the tail by a relative amount of order 1/df.
+constexpr double kFInfiniteFromDf = 1e20;
+
+// With both df from here on, the F tail near its centre (where the
+// continued fraction would take O(√df) steps) comes from the Edgeworth
+// expansion of ln F, whose terms left out are of order 1/df.
+constexpr double kFExpansionFromDf = 1e12;
+
+// ... out to this many standard deviations of ln F; farther out the
+// continued fraction is quick again.
+constexpr double kFExpansionWidth = 5.0;
+
+// The F tail for df1, df2 >= kFExpansionFromDf, by the Edgeworth expansion of
+// W = ln F = ln(G₁/a₁) − ln(G₂/a₂), Gᵢ gamma-distributed with shape
+// aᵢ = dfᵢ/2. The cumulants of ln(G/a) are ψ(a) − ln a ≈ −1/(2a) − 1/(12a²),
+// ψ′(a) ≈ 1/a + 1/(2a²) and ψ″(a) ≈ −1/a², so W has mean k1, variance k2 and
+// third cumulant k3 as below, and
+//   P(W >= w) = Q(z) + φ(z)·γ·(z² − 1)/6,  z = (w − k1)/√k2,  γ = k3/k2^(3/2).
+// Sets *z and returns the tail.
+double FTailByExpansion(double df1, double df2, double f, double *z)
+{
+    const double a1 = 0.5 * df1;
+    const double a2 = 0.5 * df2;
+    const double k1 = (1.0 / (2.0 * a2) + 1.0 / (12.0 * a2 * a2)) - (1.0 / (2.0 * a1) + 1.0 / (12.0 * a1 * a1));
+    const double k2 = (1.0 / a1 + 1.0 / (2.0 * a1 * a1)) + (1.0 / a2 + 1.0 / (2.0 * a2 * a2));
+    const double k3 = 1.0 / (a2 * a2) - 1.0 / (a1 * a1);
+    *z = (std::log(f) - k1) / std::sqrt(k2);
+    const double gamma = k3 / k2 / std::sqrt(k2);
+    const double density = std::exp(-0.5 * *z * *z) / std::sqrt(2.0 * kPi);
+    return 0.5 * std::erfc(*z / std::sqrt(2.0)) + density * gamma * (*z * *z - 1.0) / 6.0;
 }
 
 }  // namespace
@@ -427,6 +548,16 @@ double FUpperTailP(double df1, double df2, double f)
         return 1.0;
     if (std::isinf(f))
         return 0.0;
+    if (df1 >= kFExpansionFromDf && df2 >= kFExpansionFromDf && !(std::isinf(df1) && std::isinf(df2))) {
+        double z = 0.0;
+        const double p = FTailByExpansion(df1, df2, f, &z);
+        if (std::fabs(z) <= kFExpansionWidth || (df1 >= kFInfiniteFromDf && df2 >= kFInfiniteFromDf))
+            return ClampToProbability(p);
+    }
+    if (df1 >= kFInfiniteFromDf)
+        df1 = std::numeric_limits<double>::infinity();
+    if (df2 >= kFInfiniteFromDf)
+        df2 = std::numeric_limits<double>::infinity();
     if (std::isinf(df1) && std::isinf(df2)) {
         // F is 1 in the limit. At f = 1 the tail tends to ½ along every way
         // both df grow, since F − 1 becomes symmetric about 0.
@@ -511,13 +642,16 @@ double TTwoTailedP(double df, double t)
         return 1.0;
     if (std::isinf(t))
         return 0.0;
-    if (df > kTNormalFromDf)
-        return NormalTwoTailedP(t);
-    // Both forms end in 1 − (something), which rounding can carry past 1 or
-    // below 0 (by up to about 2e-13 at a df near 0).
-    if (df > kTSeriesMaxDf || df != std::floor(df))
-        return ClampToProbability(TTailByIncompleteBeta(df, t));
-    return ClampToProbability(TTailBySeries(df, t));
+    if (df >= kTExpansionFromDf)
+        return ClampToProbability(TTailByNormalExpansion(df, t));
+    // Every form ends in 1 − (something) or a continued fraction, which
+    // rounding can carry a hair past 1 or below 0.
+    if (df <= kTSeriesMaxDf && df == std::floor(df)) {
+        const double p = ClampToProbability(TTailBySeries(df, t));
+        if (p >= kTSeriesSmallestTail)
+            return p;
+    }
+    return ClampToProbability(TTailByIncompleteBeta(df, t));
 }
 
 }  // namespace veltrona

@@ -29,23 +29,29 @@ double IncompleteBeta(double a, double b, double x);
 // <= 0 or a NaN argument gives NaN. An infinite df gives the tail of the
 // limit: df2 = inf that of chi-square(df1) / df1, df1 = inf that of
 // df2 / chi-square(df2), both inf 0 above f = 1, 1 below it and ½ at it.
+// A df from 1e20 on counts as infinite, except that with both df from 1e12
+// on the tail near f = 1 comes from the expansion of ln F about its normal
+// limit (½ at f = 1 for equal df).
 double FUpperTailP(double df1, double df2, double f);
 
 // P(chi-square(df) >= x). x = 0 gives exactly 1 for every df, +inf gives 0,
 // NaN gives NaN; a negative x, or df below 1 with a positive x, gives NaN.
-// Accurate to 1e-12 relative or 1e-15 absolute for every df >= 1 and x >= 0;
-// a tail below the smallest normal double gives 0.
+// Accurate to 1e-12 relative or 1e-15 absolute for every df >= 1 and x >= 0,
+// in a time that stays below a few microseconds whatever the df; a tail below
+// the smallest normal double gives 0.
 double ChiSquareUpperTailP(int df, double x);
 
 // P(|Z| >= |z|) for a standard normal Z. Exactly 1 at 0, exactly 0 beyond
 // |z| = 12.7.
 double NormalTwoTailedP(double z);
 
-// P(|T| >= |t|) for Student's T with df degrees of freedom (df first).
-// Whole df up to 1e6 use the finite series in θ, other df up to 1e9 the
-// incomplete beta function, larger df (and +inf) the normal tail.
-// t = 0 gives exactly 1, an infinite t gives 0; df <= 0 or a NaN argument
-// gives NaN. Every other result lies in [0, 1].
+// P(|T| >= |t|) for Student's T with df degrees of freedom (df first),
+// accurate to 1e-12 relative where it is at least 1e-300, in a time that does
+// not grow with df. Whole df up to 200 use the finite series in θ where the
+// tail is at least 1e-3, other df below 1e12 the incomplete beta function,
+// larger df (and +inf) the normal tail with its first two corrections in
+// 1/df. t = 0 gives exactly 1, an infinite t gives 0; df <= 0 or a NaN
+// argument gives NaN. Every other result lies in [0, 1].
 double TTwoTailedP(double df, double t);
 
 }  // namespace veltrona

@@ -19,6 +19,15 @@ double AlphaForLevel(int level)
     return (100 - level) / 100.0;
 }
 
+// A critical value at or just below its exact quantile: never above it, and
+// close enough that a margin of error of a standard error up to 1e4 prints
+// its fourth decimal right.
+void ExpectAtOrJustBelow(double value, double exact)
+{
+    EXPECT_LE(value, exact);
+    EXPECT_GE(value, exact - 1e-10);
+}
+
 TEST(TCritical95, uses_per_df_constants_up_to_1000_and_0_off_them)
 {
     const struct { double df, expected; } cases[] = {
@@ -44,12 +53,10 @@ void PrintTo(const TCritical95Case &c, std::ostream *os)
 
 class TCritical95AboveTable : public ::testing::TestWithParam<TCritical95Case> {};
 
-TEST_P(TCritical95AboveTable, lies_at_or_less_than_1e_7_below_the_exact_quantile)
+TEST_P(TCritical95AboveTable, lies_at_or_just_below_the_exact_quantile)
 {
     const TCritical95Case &c = GetParam();
-    const double t = TCritical95(c.df);
-    EXPECT_LE(t, c.exactQuantile);
-    EXPECT_GE(t, c.exactQuantile - 1e-7);
+    ExpectAtOrJustBelow(TCritical95(c.df), c.exactQuantile);
 }
 
 // The 97.5% quantile of Student's t: mpmath 1.2 (findroot at 40 digits on the
@@ -89,24 +96,29 @@ TEST(TCritical95, every_per_df_constant_lies_at_or_just_below_the_exact_quantile
     }
 }
 
-TEST(ZCritical, finds_the_first_grid_value_at_or_below_alpha_for_every_level)
+TEST(ZCritical, is_the_exact_normal_quantile_for_every_level)
 {
+    // √2·erfinv(1 − alpha), mpmath 1.3 at 40 digits, cut to 20 digits.
+    const double exact[20] = {
+        1.281551565544600467,  1.3105791121681287297, 1.3407550336902163796, 1.3722038089987259373,
+        1.405071560309632556,  1.4395314709384559153, 1.4757910281791707352, 1.5141018876192837364,
+        1.5547735945968535411, 1.5981931399228175585, 1.6448536269514727149, 1.6953977102721363147,
+        1.7506860712521699794, 1.8119106729525977149, 1.8807936081512509389, 1.9599639845400542355,
+        2.0537489106318230529, 2.1700903775845605297, 2.3263478740408411009, 2.575829303548900761,
+    };
     for (int level = 80; level <= 99; ++level) {
-        const double alpha = AlphaForLevel(level);
-        const double z = ZCritical(alpha);
-        EXPECT_LE(NormalTwoTailedP(z), alpha) << "level " << level;
-        EXPECT_GT(NormalTwoTailedP(z - 0.000003), alpha) << "level " << level;
+        SCOPED_TRACE(level);
+        ExpectAtOrJustBelow(ZCritical(AlphaForLevel(level)), exact[level - 80]);
     }
-    EXPECT_NEAR(ZCritical(0.05), 1.959964, 0.000004);
-    EXPECT_NEAR(ZCritical(0.01), 2.5758, 0.0001);
 }
 
-TEST(ZCritical, returns_its_start_or_stops_above_three_outside_the_levels)
+TEST(ZCritical, is_defined_for_every_alpha)
 {
-    EXPECT_EQ(ZCritical(0.25), 1.28);  // p(1.28) is already below alpha
-    const double z = ZCritical(0.001);
-    EXPECT_GT(z, 3.0);
-    EXPECT_LT(z, 3.00001);
+    ExpectAtOrJustBelow(ZCritical(0.25), 1.1503493803760081783);   // mpmath, as above
+    ExpectAtOrJustBelow(ZCritical(0.001), 3.2905267314918947932);
+    EXPECT_EQ(ZCritical(1.0), 0.0);
+    EXPECT_EQ(ZCritical(0.0), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(ZCritical(std::nan(""))));
 }
 
 // A table whose cell (k, c) holds k + c / 100, so a read shows where it came from.
@@ -180,10 +192,11 @@ TEST_F(CriticalTTable, cells_a_short_or_damaged_text_leaves_out_are_computed)
     for (const auto &c : computed) {
         const double t = TCritTableCell(c.df, c.column);
         const double alpha = (21 - c.column) / 100.0;
-        // The grid step and the odd-df series' 2/π of eight digits.
-        EXPECT_NEAR(t, c.expected, 1e-6 * c.expected + 0.00001) << c.df << ", " << c.column;
-        EXPECT_LE(TTwoTailedP(c.df, t), alpha) << c.df << ", " << c.column;
-        EXPECT_GT(TTwoTailedP(c.df, t - 0.00001), alpha) << c.df << ", " << c.column;
+        // The shipped table's values, rounded to ten decimals; where the
+        // density is as low as at df 1 and 99% the computed value lies up to
+        // 1e-9 below the quantile.
+        EXPECT_NEAR(t, c.expected, 1e-9) << c.df << ", " << c.column;
+        EXPECT_GT(TTwoTailedP(c.df, t), alpha) << c.df << ", " << c.column;
     }
 }
 
@@ -214,18 +227,30 @@ TEST_F(CriticalTTable, the_shipped_resource_holds_every_critical_value)
     }
 }
 
-TEST(TCritical, above_200_df_finds_the_first_grid_value_at_or_below_alpha)
+TEST(TCritical, above_200_df_is_the_exact_quantile)
 {
-    for (double df : {200.5, 201.0, 250.0, 1000.0, 12345.5, 100000.0, 5e6, 1e12}) {
+    // The two-tailed critical t: mpmath 1.3 findroot (secant, 40 digits) on
+    // the t tail computed as in the distribution tests; the normal quantile
+    // at df 1e77 and above, where the two agree to 1e-70.
+    const struct { double alpha, df, exact; } cases[] = {
+        {0.20, 249, 1.2849607288927121518},  {0.05, 201, 1.971836506779859241},
+        {0.01, 250, 2.5956376304661805707},  {0.14, 12345.5, 1.4758860083394609979},
+        {0.10, 1e6, 1.6448551507220404657},  {0.01, 2e12, 2.5758293035513590276},
+        {0.05, 1e77, 1.9599639845400542355}, {0.20, 1e300, 1.281551565544600467},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.df);
+        ExpectAtOrJustBelow(TCritical(c.alpha, c.df), c.exact);
+    }
+    // Every level at a few df: the tail there lies just above alpha.
+    for (double df : {200.5, 201.0, 1000.0, 100000.0, 5e6, 1e12}) {
         for (int level = 80; level <= 99; ++level) {
             const double alpha = AlphaForLevel(level);
             const double t = TCritical(alpha, df);
-            ASSERT_LE(TTwoTailedP(df, t), alpha) << "df " << df << " level " << level;
-            ASSERT_GT(TTwoTailedP(df, t - 0.00001), alpha) << "df " << df << " level " << level;
+            ASSERT_GE(TTwoTailedP(df, t), alpha) << "df " << df << " level " << level;
+            ASSERT_LE(TTwoTailedP(df, t), alpha * (1 + 1e-9)) << "df " << df << " level " << level;
         }
     }
-    EXPECT_NEAR(TCritical(0.05, 201), 1.9718, 0.0001);
-    EXPECT_NEAR(TCritical(0.01, 1e12), 2.5758, 0.0001);
 }
 
 }  // namespace

@@ -163,11 +163,74 @@ TEST(TTwoTailedP, stays_cheap_and_accurate_at_huge_df)
         EXPECT_NEAR(TTwoTailedP(c.df, c.t), c.expected, 2e-9) << c.df << ", " << c.t;
 }
 
+struct TCase {
+    const char *label;
+    double df;
+    double t;
+    double expected;
+};
+
+void PrintTo(const TCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class TTwoTailedReference : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(TTwoTailedReference, matches_the_reference_to_1e_12_relative)
+{
+    const TCase &c = GetParam();
+    const double p = TTwoTailedP(c.df, c.t);
+    if (c.expected >= 1e-300) {
+        EXPECT_LE(std::fabs(p - c.expected), 1e-12 * c.expected) << "got " << p << ", expected " << c.expected;
+    } else {
+        EXPECT_GE(p, 0.0);
+        EXPECT_LE(p, 1e-300);
+    }
+}
+
+// I_x(df/2, ½) at x = df / (df + t²) with mpmath 1.3: betainc(df/2, ½, 0, x)
+// where x <= ½, else 1 − betainc(½, df/2, 0, 1 − x) with the working
+// precision raised by the digits the subtraction cancels (40 digits plus
+// log10 df plus those); cut to 17 digits. Both small and whole df (the
+// series), fractional df, df far beyond the series and tiny df.
+INSTANTIATE_TEST_SUITE_P(Distributions, TTwoTailedReference, ::testing::Values(
+    TCase{"df1_t1em8", 1, 1e-8, 0.99999999363380228},
+    TCase{"df3_t0p5", 3, 0.5, 0.65144796484815099},
+    TCase{"df5_t10", 5, 10, 0.00017094757574296359},
+    TCase{"df7_tm1", 7, -1, 0.35061666282020753},
+    TCase{"df30_t2p5", 30, 2.5, 0.018115649068066694},
+    TCase{"df101_t1p96", 101, 1.96, 0.052751249508782371},
+    TCase{"df199_t3", 199, 3, 0.0030448267251061726},
+    TCase{"df200_t100", 200, 100, 9.9568435904535527e-173},
+    TCase{"df201_t2", 201, 2, 0.046846439926963092},
+    TCase{"df250_tm1p2849", 250, -1.2849, 0.20001641906680504},
+    TCase{"df999_t37", 999, 37, 1.99537683062631e-189},
+    TCase{"df1000_t20", 1000, 20, 4.0622884995247713e-75},
+    TCase{"df12345p5_t3", 12345.5, 3, 0.0027051836940020219},
+    TCase{"df1e5_t2", 1e5, 2, 0.045502963457506463},
+    TCase{"df1e6p1_t30", 1e6 + 1, 30, 1.2020091797113766e-197},
+    TCase{"df1e7_t1p96", 1e7, 1.96, 0.049995818025314192},
+    TCase{"df999999999_t5", 999999999, 5, 5.7330324039516294e-7},
+    TCase{"df2e12_t1p96", 2e12, 1.96, 0.049995790296579517},
+    TCase{"df2e12_t37", 2e12, 37, 1.145114513162777e-299},
+    TCase{"df1e14_t10", 1e14, 10, 1.5239706048709629e-23},
+    TCase{"df1e77_t2", 1e77, 2, 0.045500263896358414},
+    TCase{"df1e77_t8", 1e77, 8, 1.2441921148543568e-15},
+    TCase{"df1e300_t5", 1e300, 5, 5.7330314375838782e-7},
+    TCase{"df0p5_t2", 0.5, 2, 0.44551489018313123},
+    TCase{"df1em10_t1em8", 1e-10, 1e-8, 0.9999999999999},
+    TCase{"df1em81_t1", 1e-81, 1, 1.0},
+    TCase{"df1em81_t1e160", 1e-81, 1e160, 1.0},
+    TCase{"df1em300_t1e300", 1e-300, 1e300, 1.0},
+    TCase{"df3_t1e150", 3, 1e150, 0.0}),  // 2.2e-450
+    [](const ::testing::TestParamInfo<TCase> &info) { return std::string(info.param.label); });
+
 TEST(TTwoTailedP, defines_results_for_infinite_and_missing_arguments)
 {
     EXPECT_EQ(TTwoTailedP(5, kInf), 0.0);
     EXPECT_EQ(TTwoTailedP(5.5, -kInf), 0.0);
-    EXPECT_EQ(TTwoTailedP(kInf, 1.96), NormalTwoTailedP(1.96));
+    EXPECT_DOUBLE_EQ(TTwoTailedP(kInf, 1.96), std::erfc(1.96 / std::sqrt(2.0)));
     for (double df : {kNaN, 0.0, -1.0, -kInf})
         EXPECT_TRUE(std::isnan(TTwoTailedP(df, 2))) << "df " << df;
     EXPECT_TRUE(std::isnan(TTwoTailedP(5, kNaN)));
@@ -255,7 +318,19 @@ INSTANTIATE_TEST_SUITE_P(Distributions, ChiSquareUpperTailReference, ::testing::
     ChiSquareCase{"df1e5_x101000", 100000, 101000, 0.012868840377233670},
     ChiSquareCase{"df1e5_x103000", 100000, 103000, 1.5289130117302352e-11},
     ChiSquareCase{"df1e5_x110000", 100000, 110000, 2.5841772471796376e-104},
-    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0}),  // 6.03e-145437
+    ChiSquareCase{"df1e5_x1e6", 100000, 1000000, 0.0},  // 6.03e-145437
+    // Large df near the centre, where the series and the continued fraction
+    // would take O(√df) steps: the integral of the gamma density in 40-digit
+    // arithmetic (mpmath 1.3 quad), cut to 17 digits.
+    ChiSquareCase{"df2e5_x2e5", 200000, 200000, 0.49957947788963482},
+    ChiSquareCase{"df2e6_x1997172", 2000000, 1997172, 0.92136801832534173},
+    ChiSquareCase{"df2e7_x20030000", 20000000, 20030000, 1.0625307916318843e-6},
+    ChiSquareCase{"df1e9_x1e9", 1000000000, 1e9, 0.49999405291961276},
+    ChiSquareCase{"df1e9_x1000044721p36", 1000000000, 1000044721.35955, 0.15865525385078408},
+    ChiSquareCase{"dfmax_xdf", 2147483647, 2147483647, 0.49999594174926253},
+    ChiSquareCase{"dfmax_x2147811327", 2147483647, 2147811326.9999237, 2.8701472863699553e-7},
+    ChiSquareCase{"df4e5_x3e5", 400000, 300000, 1.0},
+    ChiSquareCase{"df4e5_x6e5", 400000, 600000, 0.0}),  // 1.14e-8214
     [](const ::testing::TestParamInfo<ChiSquareCase> &info) { return std::string(info.param.label); });
 
 struct FCase {
@@ -387,6 +462,28 @@ TEST(FUpperTailP, approaches_the_limit_as_a_df_grows)
     EXPECT_TRUE(std::isnan(FUpperTailP(kInf, kInf, kNaN)));
 }
 
+TEST(FUpperTailP, keeps_its_digits_when_both_df_are_huge)
+{
+    // The integral of the density of ln F from ln f upward, in 60-digit
+    // arithmetic (mpmath 1.3 quad); cut to 17 digits.
+    const struct { double df1, df2, f, expected; } cases[] = {
+        {1e12, 1e12, 1.0, 0.5},
+        {1e12, 1e12, 1.000001, 0.30853762675679469},
+        {1e12, 4e12, 1.000002, 0.10295173006820609},
+        {1e13, 1e13, 0.999998, 0.99921730737110581},
+        {3e15, 1e14, 1.0000005, 0.00025254677045581484},
+        {1e20, 1e20, 1.0, 0.5},
+        {1e20, 1e21, 1.0000000001, 0.25009211080016265},
+        {1e20, 1e21, 0.9999999997, 0.97844278525167351},
+        {1e300, 1e300, 1.0, 0.5},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(FUpperTailP(c.df1, c.df2, c.f), c.expected, 1e-12 * c.expected) << c.df1 << ", " << c.df2 << ", " << c.f;
+    // One df beyond 1e20 gives the tail of the limit distribution.
+    EXPECT_DOUBLE_EQ(FUpperTailP(1e300, 10, 0.5), FUpperTailP(kInf, 10, 0.5));
+    EXPECT_DOUBLE_EQ(FUpperTailP(5, 1e300, 2), FUpperTailP(5, kInf, 2));
+}
+
 TEST(LogGamma, is_finite_down_to_the_smallest_denormal)
 {
     // mpmath 1.2, loggamma at 30 digits.
@@ -432,7 +529,8 @@ INSTANTIATE_TEST_SUITE_P(Distributions, TTwoTailedPRange, ::testing::Values(
     TDfCase{"df0p001", 0.001},   TDfCase{"df0p5", 0.5},       TDfCase{"df1", 1},
     TDfCase{"df1p5", 1.5},       TDfCase{"df2", 2},           TDfCase{"df3", 3},
     TDfCase{"df7p5", 7.5},       TDfCase{"df30", 30},         TDfCase{"df1e6p5", 1e6 + 0.5},
-    TDfCase{"df2e6", 2e6},       TDfCase{"df1e9p5", 1e9 + 0.5}, TDfCase{"dfinf", kInf}),
+    TDfCase{"df2e6", 2e6},       TDfCase{"df1e9p5", 1e9 + 0.5}, TDfCase{"dfinf", kInf},
+    TDfCase{"df1em81", 1e-81},   TDfCase{"df1e77", 1e77},     TDfCase{"df1e300", 1e300}),
     [](const ::testing::TestParamInfo<TDfCase> &info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -34,6 +34,7 @@ struct Calculator
     QStringView helpTitle;                // empty: no help block
     QStringView helpBody;                 // the help lines below its rule
     bool emptyLineAfterHelp;
+    bool wholeDf;                         // the df lose their fraction before use
 };
 
 // The probability of each calculator. Each distribution function answers
@@ -53,9 +54,9 @@ double FProbability(double f, const DegreesOfFreedom &df)
     return FUpperTailP(df[0], df[1], f);
 }
 
-// The chi-square tail takes whole degrees of freedom: the typed value loses
-// its fraction (and is held to the 32-bit range); the report prints it as
-// typed.
+// The chi-square tail takes whole degrees of freedom: the run has already
+// cut the typed value to the whole number it prints (held to the 32-bit
+// range).
 double ChiSquareProbability(double x, const DegreesOfFreedom &df)
 {
     return ChiSquareUpperTailP(ToInteger(df[0]), x);
@@ -89,28 +90,28 @@ const Calculator ZCalculator{
     ProcZDistribution,
     &ZProbability,
     21, u"Z Test Statistic", 10, {}, u"P (2-tailed)", u"Area Beyond (1-tail)", 13,
-    {}, {}, false,
+    {}, {}, false, false,
 };
 
 const Calculator TCalculator{
     ProcTDistribution,
     &TProbability,
     23, u"t Test Statistic", 11, {u"Degrees of Freedom"}, u"P (2-tailed)", u"Area Beyond (1-tail)", 14,
-    u"Calculating degrees of freedom for the t Distribution", TDegreesHelp, false,
+    u"Calculating degrees of freedom for the t Distribution", TDegreesHelp, false, false,
 };
 
 const Calculator FCalculator{
     ProcFDistribution,
     &FProbability,
     18, u"F Test Statistic", 11, {u"Numerator DF", u"Denominator DF"}, u"Probablity (P)", {}, 14,
-    u"Calculating degrees of freedom for the F Distribution", FDegreesHelp, true,
+    u"Calculating degrees of freedom for the F Distribution", FDegreesHelp, true, false,
 };
 
 const Calculator ChiSquareCalculator{
     ProcChiSquareDistribution,
     &ChiSquareProbability,
     21, u"Test Statistic", 11, {u"Degrees of Freedom"}, u"Probability (P)", {}, 14,
-    u"Calculating degrees of freedom for the chi square Distribution", ChiSquareDegreesHelp, false,
+    u"Calculating degrees of freedom for the chi square Distribution", ChiSquareDegreesHelp, false, true,
 };
 
 QString ResultLine(const Calculator &calculator, QStringView label, const QString &number)
@@ -126,6 +127,9 @@ RunResult RunCalculator(const RunInput &input, const Calculator &calculator)
     for (size_t i = 0; i < df.size(); ++i) {
         if (!calculator.dfLabels[i].isEmpty())
             df[i] = run.CellNumber(3 + int(i), 1);
+        // The report shows the df the probability is computed with.
+        if (calculator.wholeDf)
+            df[i] = ToInteger(df[i]);
     }
     // A statistic of 0 lies at the top of every tail, whatever the degrees of
     // freedom; the distribution functions are not asked.

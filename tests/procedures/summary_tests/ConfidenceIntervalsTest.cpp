@@ -82,10 +82,15 @@ TEST_F(IntervalTest, Mean_intervals_give_their_whole_report_and_result_box)
         // df 0.2: no degree of freedom, t 0, both limits at the mean.
         {"n 1.2", "50", "10", "1.2", 95, "n =1     Mean =  50.0000     Standard Deviation =  10.0000",
          "    95%            0.0000          50.0000          50.0000"},
-        // df 300: t 1.96790 from the search, not the df-200 value 1.97190
-        // (which would give 1.1366).
+        // df 300: t 1.96790 computed from the t tail, not the df-200 value
+        // 1.97190 (which would give 1.1366).
         {"n 301", "50", "10", "301", 95, "n =  301     Mean =  50.0000     Standard Deviation =  10.0000",
          "    95%            1.1343          48.8657          51.1343"},
+        // df 249 at 80%: t 1.28496072889271 (mpmath, the quantile of the t
+        // tail) and se 63245.5532; a t on a 0.00001 grid would print 81268.1051.
+        {"sd 1e6, n 250", "0", "1000000", "250", 80,
+         "n =  250     Mean =  0.0000     Standard Deviation =  1000000.0000",
+         "    80%        81268.0521      -81268.0521       81268.0521"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

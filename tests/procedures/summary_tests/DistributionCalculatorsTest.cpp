@@ -112,6 +112,15 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
         {"t 2, df 1e12", T, {"2", "1000000000000"}, 0,
          {"t Test Statistic            2.0000", "Degrees of Freedom       1000000000000", "P (2-tailed)                0.0455003",
           "Area Beyond (1-tail)        0.0227501"}},
+        // The odd-df series carries 2/π to full precision (R 4.2.2,
+        // 2 * pt(-10, 5) = 0.000170947575742964 and 2 * pt(-1.96, 101) =
+        // 0.0527512495087824).
+        {"t 10, df 5", T, {"10", "5"}, 0,
+         {"t Test Statistic           10.0000", "Degrees of Freedom          5", "P (2-tailed)                0.0001709",
+          "Area Beyond (1-tail)        0.0000855"}},
+        {"t 1.96, df 101", T, {"1.96", "101"}, 0,
+         {"t Test Statistic            1.9600", "Degrees of Freedom        101", "P (2-tailed)                0.0527512",
+          "Area Beyond (1-tail)        0.0263756"}},
         // No degree of freedom: no t distribution, and no p that could read
         // as strong evidence.
         {"t 2, df 0", T, {"2", "0"}, 0,
@@ -142,6 +151,10 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
         {"F -1", F, {"-1", "2", "20"}, 0,
          {"F Test Statistic      -1.0000", "Numerator DF           2", "Denominator DF        20",
           "Probablity (P)               NaN"}},
+        // Both df huge: F is all but 1, and the tail at 1 is its limit ½.
+        {"F 1, both df 1e20", F, {"1", "100000000000000000000", "100000000000000000000"}, 0,
+         {"F Test Statistic       1.0000", "Numerator DF       1e+20", "Denominator DF     1e+20",
+          "Probablity (P)         0.5000000"}},
         // F 0 gives 1 before the degrees of freedom are looked at.
         {"F empty", F, {}, 0,
          {"F Test Statistic       0.0000", "Numerator DF           0", "Denominator DF         0",
@@ -151,9 +164,12 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
          {"Test Statistic            3.8400", "Degrees of Freedom        1", "Probability (P)           0.0500435"}},
         {"chi-square 5.99, df 2", ChiSquare, {"5.99", "2"}, 0,
          {"Test Statistic            5.9900", "Degrees of Freedom        2", "Probability (P)           0.0500366"}},
-        // The df loses its fraction for the tail and prints as typed.
+        // The df loses its fraction for the tail, and the report shows the
+        // whole df the tail is computed with.
         {"chi-square 3.84, df 1.9", ChiSquare, {"3.84", "1.9"}, 0,
-         {"Test Statistic            3.8400", "Degrees of Freedom        2", "Probability (P)           0.0500435"}},
+         {"Test Statistic            3.8400", "Degrees of Freedom        1", "Probability (P)           0.0500435"}},
+        {"chi-square 5.99, df 2.6", ChiSquare, {"5.99", "2.6"}, 0,
+         {"Test Statistic            5.9900", "Degrees of Freedom        2", "Probability (P)           0.0500366"}},
         {"chi-square 3.84, df 0", ChiSquare, {"3.84", "0"}, 0,
          {"Test Statistic            3.8400", "Degrees of Freedom        0", "Probability (P)                 NaN"}},
         {"chi-square -1, df 1", ChiSquare, {"-1", "1"}, 0,
@@ -163,7 +179,7 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
          {"Test Statistic         1450.0000", "Degrees of Freedom        1", "Probability (P)           0.0000000"}},
         // A df beyond the integer range is held to its largest value.
         {"chi-square 3.84, df 1e10", ChiSquare, {"3.84", "10000000000"}, 0,
-         {"Test Statistic            3.8400", "Degrees of Freedom     10000000000", "Probability (P)           1.0000000"}},
+         {"Test Statistic            3.8400", "Degrees of Freedom     2147483647", "Probability (P)           1.0000000"}},
         {"chi-square empty", ChiSquare, {}, 0,
          {"Test Statistic            0.0000", "Degrees of Freedom        0", "Probability (P)           1.0000000"}},
     };
