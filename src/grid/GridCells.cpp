@@ -215,6 +215,67 @@ void CellColumn::Set(int row, QLatin1StringView text)
     SetUnits(row, text.data(), text.size(), true);
 }
 
+void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
+{
+    int i = 0;
+    while (i < count) {
+        const int row = firstRow + i;
+        if (row < 0 || row >= size_) {
+            ++i;
+            continue;
+        }
+        const int offset = row % ChunkRows;
+        const int n = std::min({count - i, ChunkRows - offset, size_ - row});
+        auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
+        if (chunk && chunk->Total() != 0) {
+            // Texts already stand in the chunk: row by row around them.
+            for (int k = 0; k < n; ++k)
+                Set(row + k, texts[i + k]);
+            i += n;
+            continue;
+        }
+        std::uint32_t total = 0;
+        bool latin1 = true;
+        int lastFilled = -1;
+        for (int k = 0; k < n; ++k) {
+            const QStringView text = texts[i + k];
+            total += static_cast<std::uint32_t>(text.size());
+            latin1 = latin1 && IsLatin1(text);
+            if (!text.isEmpty())
+                lastFilled = k;
+        }
+        if (total == 0) {
+            chunk.reset();
+            i += n;
+            continue;
+        }
+        auto fresh = std::make_shared<Chunk>();
+        Chunk &c = *fresh;
+        c.isWide = !latin1;
+        // Rows before the run are empty; the rows after its last text stay
+        // unused, as Replace() leaves them.
+        c.used = offset + lastFilled + 1;
+        if (latin1)
+            c.narrow.resize(total);
+        else
+            c.wide.resize(total);
+        std::uint32_t end = 0;
+        for (int k = 0; k <= lastFilled; ++k) {
+            const QStringView text = texts[i + k];
+            const char16_t *units = text.utf16();
+            if (latin1)
+                std::transform(units, units + text.size(), c.narrow.begin() + end,
+                               [](char16_t unit) { return static_cast<char>(unit); });
+            else
+                std::copy(units, units + text.size(), c.wide.begin() + end);
+            end += static_cast<std::uint32_t>(text.size());
+            c.ends[static_cast<size_t>(offset + k)] = end;
+        }
+        chunk = std::move(fresh);
+        i += n;
+    }
+}
+
 void CellColumn::Resize(int rows)
 {
     rows = std::max(rows, 0);
@@ -311,6 +372,17 @@ void GridCells::SetText(int row, int column, QStringView text)
         return;
     columns_[static_cast<size_t>(column)].Set(row, text);
     CellsChanged(row, column, row, column);
+}
+
+void GridCells::SetTexts(int column, int firstRow, const QStringView *texts, int count)
+{
+    if (column < 0 || column >= columnCount_ || count <= 0)
+        return;
+    columns_[static_cast<size_t>(column)].SetRun(firstRow, texts, count);
+    const int top = std::max(firstRow, 0);
+    const int bottom = std::min(firstRow + count - 1, rowCount_ - 1);
+    if (top <= bottom)
+        CellsChanged(top, column, bottom, column);
 }
 
 void GridCells::DeleteAllRows()
