@@ -1,5 +1,7 @@
 #include "data/DataStore.h"
 
+#include "data/TextScan.h"
+
 #include <algorithm>
 
 namespace veltrona {
@@ -34,17 +36,10 @@ void DataStore::SplitRow(int row, std::vector<QStringView> &fields) const
     if (row < 0 || row >= Rows())
         return;
     const QStringView line = Row(row);
-    const char16_t *data = line.utf16();
-    const qsizetype size = line.size();
-    const char16_t separator = separator_.unicode();
-    qsizetype start = 0;
-    for (size_t j = 0; j < fields.size() && start <= size; ++j) {
-        qsizetype end = start;
-        while (end < size && data[end] != separator)
-            ++end;
-        fields[j] = line.sliced(start, end - start);
-        start = end + 1;
-    }
+    spans_.resize(static_cast<size_t>(columns_));
+    const int found = textscan::Split(line.utf16(), line.size(), separator_.unicode(), spans_.data(), columns_);
+    for (int j = 0; j < found; ++j)
+        fields[static_cast<size_t>(j)] = line.sliced(spans_[static_cast<size_t>(j)].start, spans_[static_cast<size_t>(j)].length);
 }
 
 void DataStore::Start(int columns, QChar separator)
@@ -58,19 +53,9 @@ void DataStore::Start(int columns, QChar separator)
 void DataStore::AppendRow(QStringView line)
 {
     // Keep the line up to the separator that ends the last variable's field.
-    // Most lines have no field beyond the variables, which a count (one
-    // vectorised pass) tells.
-    const char16_t *data = line.utf16();
-    const char16_t separator = separator_.unicode();
-    if (std::count(data, data + line.size(), separator) >= columns_) {
-        int fields = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (data[i] == separator && ++fields == columns_) {
-                line = line.first(i);
-                break;
-            }
-        }
-    }
+    spans_.resize(static_cast<size_t>(columns_) + 1);
+    if (columns_ > 0 && textscan::Split(line.utf16(), line.size(), separator_.unicode(), spans_.data(), columns_ + 1) > columns_)
+        line = line.first(spans_[static_cast<size_t>(columns_)].start - 1);
     // Room grows by doubling: the text's own append grows it by the line
     // alone, which copies the whole store again for every line.
     if (text_.size() + line.size() > text_.capacity())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TextScan.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
@@ -50,6 +52,9 @@ private:
     std::vector<qsizetype> ends_;  // where each row's line ends in text_
     int columns_ = 0;
     QChar separator_ = u'\t';
+    // Room for splitting a row, kept so that splitting row after row
+    // allocates nothing.
+    mutable std::vector<textscan::FieldSpan> spans_;
 };
 
 }  // namespace veltrona

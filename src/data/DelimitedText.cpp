@@ -1,6 +1,7 @@
 #include "data/DelimitedText.h"
 
 #include "data/LineReader.h"
+#include "data/TextScan.h"
 
 #include <utility>
 
@@ -18,13 +19,8 @@ bool IsCleanedAway(QChar c)
 
 qsizetype FirstCleanedAway(QStringView text)
 {
-    // Most lines hold nothing to remove: one pass without an early exit,
-    // which the compiler can vectorise, tells.
-    const char16_t *data = text.utf16();
-    bool any = false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        any |= IsCleanedAway(QChar(data[i]));
-    if (!any)
+    // Most lines hold nothing to remove, which one fast scan tells.
+    if (!textscan::HasCleanedAway(text.utf16(), text.size()))
         return text.size();
     qsizetype first = 0;
     while (!IsCleanedAway(text[first]))

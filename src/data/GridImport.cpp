@@ -7,6 +7,7 @@
 #include "data/ImportMessages.h"
 #include "data/LineReader.h"
 #include "data/SystemDataFile.h"
+#include "data/TextScan.h"
 #include "grid/GridState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
@@ -172,9 +173,7 @@ int LoadRecordsIntoGrid(const GridRecords &records)
                 for (int column = 0; column < columns; ++column) {
                     QStringView field;
                     if (start <= size) {
-                        qsizetype end = start;
-                        while (end < size && data[end] != separator)
-                            ++end;
+                        const qsizetype end = textscan::Find(data, start, size, separator);
                         field = line.sliced(start, end - start);
                         start = end + 1;
                     }

@@ -1,5 +1,7 @@
 #include "data/LineReader.h"
 
+#include "data/TextScan.h"
+
 #include <QByteArrayView>
 #include <QIODevice>
 
@@ -75,9 +77,7 @@ void LineReader::Take(qsizetype end, qsizetype next, bool ascii, QString &line)
     if (ascii) {
         // Widened into the line's own room: most lines of a data file are
         // ASCII, and this costs no allocation once the room is there.
-        line.resize(length);
-        std::transform(bytes, bytes + length, reinterpret_cast<char16_t *>(line.data()),
-                       [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+        line = QLatin1StringView(bytes, length);
     } else {
         line = DecodeLine(QByteArrayView(bytes, length));
     }
@@ -88,9 +88,8 @@ void LineReader::Take(qsizetype end, qsizetype next, bool ascii, QString &line)
 bool LineReader::TakeSimpleLine(QString &line)
 {
     // The common line: ended by LF or CR LF within the buffer, holding no
-    // control character but Tab. It is found with memchr and checked in one
-    // pass that the compiler can vectorise; any other line goes the byte by
-    // byte way of Next().
+    // control character but Tab. It is found with memchr and checked 16
+    // bytes at a time; any other line goes the byte by byte way of Next().
     const auto *data = reinterpret_cast<const unsigned char *>(buffer_.constData());
     const qsizetype size = buffer_.size();
     const void *found = std::memchr(data + position_, '\n', static_cast<size_t>(size - position_));
@@ -100,16 +99,10 @@ bool LineReader::TakeSimpleLine(QString &line)
     qsizetype end = next - 1;
     if (end > position_ && data[end - 1] == '\r')
         --end;
-    unsigned char seen = 0;
-    unsigned char controls = 0;
-    for (qsizetype i = position_; i < end; ++i) {
-        const unsigned char c = data[i];
-        seen |= c;
-        controls |= static_cast<unsigned char>(c < 32 && c != '\t');
-    }
-    if (controls)
+    const textscan::LineBytes bytes = textscan::CheckLineBytes(data + position_, end - position_);
+    if (bytes.controls)
         return false;
-    Take(end, next, seen < 0x80, line);
+    Take(end, next, !bytes.nonAscii, line);
     return true;
 }
 

@@ -235,15 +235,18 @@ void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
             continue;
         }
         std::uint32_t total = 0;
-        bool latin1 = true;
         int lastFilled = -1;
+        char16_t allUnits = 0;  // every unit of the run or'ed: Latin-1 while below 256
         for (int k = 0; k < n; ++k) {
             const QStringView text = texts[i + k];
+            const char16_t *units = text.utf16();
+            for (qsizetype u = 0; u < text.size(); ++u)
+                allUnits |= units[u];
             total += static_cast<std::uint32_t>(text.size());
-            latin1 = latin1 && IsLatin1(text);
             if (!text.isEmpty())
                 lastFilled = k;
         }
+        const bool latin1 = allUnits < 0x100;
         if (total == 0) {
             chunk.reset();
             i += n;

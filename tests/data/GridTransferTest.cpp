@@ -196,6 +196,25 @@ TEST_F(GridTransfer, a_tab_file_under_OLS_writes_its_columns_and_loads_11)
     EXPECT_EQ(view.status, "Ready: 11 variables and 2 observations loaded.");
 }
 
+TEST_F(GridTransfer, a_file_longer_than_a_chunk_of_rows_lands_whole_in_every_script)
+{
+    // Rows 1 to 1,200 span three chunks of the grid's columns; Latin-1 and
+    // other characters, and short records, among them.
+    Choose(ProcCorrelation);
+    QByteArray bytes = "Stadt,Wert\n";
+    for (int i = 1; i <= 1200; ++i)
+        bytes += (i % 7 == 0 ? QByteArray("\xCE\xA9") : QByteArray("M\xC3\xBCnchen")) + QByteArray::number(i)
+                 + (i % 5 == 0 ? QByteArray() : "," + QByteArray::number(i * 2)) + "\n";
+    ASSERT_EQ(LoadFile(bytes, CommaSeparator), FileLoad::Loaded);
+    EXPECT_EQ(Row(0, 2), QStringList({"Stadt", "Wert"}));
+    EXPECT_EQ(Row(1, 2), QStringList({QStringLiteral("M\u00FCnchen1"), "2"}));
+    EXPECT_EQ(Row(5, 2), QStringList({QStringLiteral("M\u00FCnchen5"), ""}));
+    EXPECT_EQ(Row(700, 2), QStringList({QStringLiteral("\u03A9" "700"), ""}));
+    EXPECT_EQ(Row(1199, 2), QStringList({QStringLiteral("M\u00FCnchen1199"), "2398"}));
+    EXPECT_EQ(LastFilledRow(), 1200);
+    EXPECT_EQ(view.status, "Ready: 2 variables and 1200 observations loaded.");
+}
+
 TEST_F(GridTransfer, file_loads_count_names_as_read_and_skip_empty_lines)
 {
     Choose(ProcLogisticRegression);
