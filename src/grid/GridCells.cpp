@@ -236,17 +236,11 @@ void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
         }
         std::uint32_t total = 0;
         int lastFilled = -1;
-        char16_t allUnits = 0;  // every unit of the run or'ed: Latin-1 while below 256
         for (int k = 0; k < n; ++k) {
-            const QStringView text = texts[i + k];
-            const char16_t *units = text.utf16();
-            for (qsizetype u = 0; u < text.size(); ++u)
-                allUnits |= units[u];
-            total += static_cast<std::uint32_t>(text.size());
-            if (!text.isEmpty())
+            total += static_cast<std::uint32_t>(texts[i + k].size());
+            if (!texts[i + k].isEmpty())
                 lastFilled = k;
         }
-        const bool latin1 = allUnits < 0x100;
         if (total == 0) {
             chunk.reset();
             i += n;
@@ -254,25 +248,35 @@ void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
         }
         auto fresh = std::make_shared<Chunk>();
         Chunk &c = *fresh;
-        c.isWide = !latin1;
         // Rows before the run are empty; the rows after its last text stay
         // unused, as Replace() leaves them.
         c.used = offset + lastFilled + 1;
-        if (latin1)
-            c.narrow.resize(total);
-        else
-            c.wide.resize(total);
+        // Laid down in Latin-1 in the same pass that tells whether every
+        // unit fits (nearly always); otherwise again in UTF-16.
+        c.narrow.resize(total);
+        char16_t allUnits = 0;
         std::uint32_t end = 0;
         for (int k = 0; k <= lastFilled; ++k) {
             const QStringView text = texts[i + k];
             const char16_t *units = text.utf16();
-            if (latin1)
-                std::transform(units, units + text.size(), c.narrow.begin() + end,
-                               [](char16_t unit) { return static_cast<char>(unit); });
-            else
-                std::copy(units, units + text.size(), c.wide.begin() + end);
+            char *out = c.narrow.data() + end;
+            for (qsizetype u = 0; u < text.size(); ++u) {
+                allUnits |= units[u];
+                out[u] = static_cast<char>(units[u]);
+            }
             end += static_cast<std::uint32_t>(text.size());
             c.ends[static_cast<size_t>(offset + k)] = end;
+        }
+        if (allUnits >= 0x100) {
+            std::vector<char>().swap(c.narrow);
+            c.wide.resize(total);
+            c.isWide = true;
+            end = 0;
+            for (int k = 0; k <= lastFilled; ++k) {
+                const QStringView text = texts[i + k];
+                std::copy(text.utf16(), text.utf16() + text.size(), c.wide.begin() + end);
+                end += static_cast<std::uint32_t>(text.size());
+            }
         }
         chunk = std::move(fresh);
         i += n;
