@@ -1,11 +1,12 @@
-// The Data Manager at the 100,000-case limit (RowLimit 100,002).
+// The Data Manager with a comma file of 10,000 and of 100,000 cases of 11
+// variables, the data limit set to the file's cases:
 //
-//   ReadCsvIntoStore        a comma file of 100,000 cases of 11 variables,
-//                           read from disk into a new store.
+//   ReadCsvIntoStore        the file read from disk into a new store.
 //   ReadAndLoadForOls       the same read, then Load for OLS Regression with
 //                           one dependent and 10 independents: the grid laid
-//                           out and 11 columns of 100,001 rows copied.
-// Each reports the process's peak resident memory (peak_MB) after its work.
+//                           out and 11 columns of every case copied.
+// Each reports its cases, the time per case (ns_per_case) and the process's
+// peak resident memory (peak_MB) after its work.
 
 #include "LargeDataBench.h"
 #include "ProgramStateFixture.h"
@@ -22,14 +23,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 using namespace veltrona;
 using namespace veltrona::bench;
 
 namespace {
 
-void Start()
+// One data file per number of cases, written once.
+QString DataFile(int cases)
 {
-    StartAtLargestLimit(ProcOlsRegression);
+    static std::map<int, std::unique_ptr<QTemporaryFile>> files;
+    auto &file = files[cases];
+    if (!file) {
+        file = std::make_unique<QTemporaryFile>();
+        file->open();
+        file->write(DataText(',', "\n", cases));
+        file->flush();
+    }
+    return file->fileName();
 }
 
 void ReadInto(VariableLists &lists, const QString &path)
@@ -43,11 +56,13 @@ void ReadInto(VariableLists &lists, const QString &path)
 // Reads the file, and loads it for OLS when `load` is set. Each iteration
 // starts from the grid and store of a fresh start: releasing the last
 // iteration's cells is no part of a read or a load.
-void ReadAndLoad(benchmark::State &state, const QString &path, bool load)
+void ReadAndLoad(benchmark::State &state, bool load)
 {
+    const int cases = int(state.range(0));
+    const QString path = DataFile(cases);
     for (auto _ : state) {
         state.PauseTiming();
-        Start();
+        StartAtLimit(ProcOlsRegression, cases);
         state.ResumeTiming();
         VariableLists lists;
         ReadInto(lists, path);
@@ -61,10 +76,11 @@ void ReadAndLoad(benchmark::State &state, const QString &path, bool load)
         }
         LoadVariablesIntoGrid(lists);
     }
-    if (DataManager().store.Rows() != Cases + 1)
+    if (DataManager().store.Rows() != cases + 1)
         state.SkipWithError("the store lost cases");
-    if (load && SumGridCells().Text(Cases, 11) != QByteArray::number(Cases * 0.25 + 11 * 1.5, 'f', 3))
+    if (load && SumGridCells().Text(cases, 11) != LastCellText(cases))
         state.SkipWithError("the grid lost its cells");
+    ReportCases(state, cases);
     state.counters["peak_MB"] = PeakMegabytes();
     Program().Reset();
 }
@@ -74,14 +90,13 @@ void ReadAndLoad(benchmark::State &state, const QString &path, bool load)
 int main(int argc, char **argv)
 {
     veltrona::testing::ProgramStateFixture programState;
-    QTemporaryFile file;
-    if (!file.open())
-        return 1;
-    file.write(DataText(',', "\n"));
-    file.flush();
-    benchmark::RegisterBenchmark("ReadCsvIntoStore", ReadAndLoad, file.fileName(), false)
+    benchmark::RegisterBenchmark("ReadCsvIntoStore", ReadAndLoad, false)
+        ->Arg(10000)
+        ->Arg(Cases)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ReadAndLoadForOls", ReadAndLoad, file.fileName(), true)
+    benchmark::RegisterBenchmark("ReadAndLoadForOls", ReadAndLoad, true)
+        ->Arg(10000)
+        ->Arg(Cases)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,10 +1,11 @@
-// The grid's own imports and export at the 100,000-case limit (RowLimit
-// 100,002), OLS Regression current:
+// The grid's own imports and export, OLS Regression current:
 //
-//   DropCsvOnGrid     a comma file of names and 100,000 cases of 11
-//                     variables, read from disk into the grid.
-//   PasteTabText      the same data as tab-separated text with CR LF line
-//                     ends, pasted into the grid.
+//   DropCsvOnGrid     a comma file of names and 10,000 or 100,000 cases of
+//                     11 variables, read from disk into the grid, the data
+//                     limit set to the file's cases; reports its cases and
+//                     the time per case (ns_per_case).
+//   PasteTabText      100,000 cases as tab-separated text with CR LF line
+//                     ends, pasted into the grid at the 100,000-case limit.
 //   ExportGrid        that grid written to a comma file on disk.
 // Each reports the process's peak resident memory (peak_MB) after its work.
 
@@ -37,18 +38,24 @@ bool GridComplete()
     return SumGridCells().Text(Cases, 11) == QByteArray::number(Cases * 0.25 + 11 * 1.5, 'f', 3);
 }
 
-void DropCsvOnGrid(benchmark::State &state, const QString &path)
+void DropCsvOnGrid(benchmark::State &state)
 {
+    const int cases = int(state.range(0));
+    QTemporaryFile data;
+    data.open();
+    data.write(DataText(',', "\n", cases));
+    data.flush();
     for (auto _ : state) {
         state.PauseTiming();
-        Start();
+        StartAtLimit(ProcOlsRegression, cases);
         state.ResumeTiming();
-        QFile file(path);
+        QFile file(data.fileName());
         file.open(QIODevice::ReadOnly);
         LoadDelimitedFileToGrid(file, u',');
     }
-    if (!GridComplete())
+    if (SumGridCells().Text(cases, 11) != LastCellText(cases))
         state.SkipWithError("the grid lost its cells");
+    ReportCases(state, cases);
     state.counters["peak_MB"] = PeakMegabytes();
     Program().Reset();
 }
@@ -101,7 +108,7 @@ int main(int argc, char **argv)
         return 1;
     file.write(DataText(',', "\n"));
     file.flush();
-    benchmark::RegisterBenchmark("DropCsvOnGrid", DropCsvOnGrid, file.fileName())->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DropCsvOnGrid", DropCsvOnGrid)->Arg(10000)->Arg(Cases)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PasteTabText", PasteTabText)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ExportGrid", ExportGrid, file.fileName())->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -1,3 +1,3 @@
-# The Data Manager at the largest data limit: a 100,000-case file read into
-# the store and loaded into the grid, and the process's peak memory.
-veltrona_benchmark(data_manager_bench ${CMAKE_CURRENT_LIST_DIR}/DataManagerBench.cpp)
+# The Data Manager: a file of 10,000 and of 100,000 cases read into the store
+# and loaded into the grid, the time per case and the process's peak memory.
+veltrona_benchmark(data_manager_bench ${CMAKE_CURRENT_LIST_DIR}/LargeDataBench.h ${CMAKE_CURRENT_LIST_DIR}/DataManagerBench.cpp)

@@ -63,14 +63,24 @@ void CopyStoreColumns(const DataStore &store, const std::vector<std::pair<int, i
         return;
     GridCells &grid = SumGridCells();
     GridBulkUpdate bulk(grid);
+    // The cells go in straight from the store's text, without a text object
+    // per cell: the rows of one chunk of the grid are split, then each
+    // column's run of them is written in one go.
+    constexpr int BlockRows = CellColumn::ChunkRows;
     std::vector<QStringView> fields;
-    for (int row = 0; row < rows; ++row) {
-        store.SplitRow(row, fields);
-        for (const auto &[gridColumn, storeColumn] : placement) {
-            const bool inStore = storeColumn >= 1 && storeColumn <= store.Columns();
-            grid.SetText(row, gridColumn,
-                         inStore ? fields[static_cast<size_t>(storeColumn - 1)].toString() : QString());
+    std::vector<std::vector<QStringView>> block(placement.size(), std::vector<QStringView>(BlockRows));
+    for (int first = 0; first < rows; first += BlockRows) {
+        const int count = std::min(BlockRows, rows - first);
+        for (int k = 0; k < count; ++k) {
+            store.SplitRow(first + k, fields);
+            for (size_t p = 0; p < placement.size(); ++p) {
+                const int storeColumn = placement[p].second;
+                const bool inStore = storeColumn >= 1 && storeColumn <= store.Columns();
+                block[p][static_cast<size_t>(k)] = inStore ? fields[static_cast<size_t>(storeColumn - 1)] : QStringView();
+            }
         }
+        for (size_t p = 0; p < placement.size(); ++p)
+            grid.SetTexts(placement[p].first, first, block[p].data(), count);
     }
 }
 
@@ -86,6 +96,9 @@ void TakeStoreRead(VariableLists &lists, DataStore store, ListsFitted when)
     lists.ListStoreVariables(DataManager().store);
     if (when == ListsFitted::AfterFilling)
         lists.Configure(Shared().CurrentProcedure);
+    // A file without variables leaves nothing to load.
+    if (StoreColumns() == 0)
+        lists.loadEnabled = false;
     if (StoreColumns() > 0)
         ShowDropTargetPicture(DropTargetPicture::StoreHasData);
 }

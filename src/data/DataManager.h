@@ -23,7 +23,8 @@ enum class ListsFitted { BeforeFilling, AfterFilling };
 // current procedure at the moment `when` says; the drop target gets the
 // picture that set-up would give it for an empty store; then the new store
 // is installed and its variables listed, and the drop target shows the
-// picture of a filled store when the file had variables.
+// picture of a filled store when the file had variables; a file without
+// variables leaves Load disabled.
 void TakeStoreRead(VariableLists &lists, DataStore store, ListsFitted when);
 
 // Clear All: the store, the three lists and the picked variable emptied,

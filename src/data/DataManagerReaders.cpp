@@ -9,8 +9,8 @@
 #include "data/DataWindows.h"
 #include "data/DelimitedText.h"
 #include "data/GridTransfers.h"
+#include "data/ImportMessages.h"
 #include "data/SystemDataFile.h"
-#include "output/ChoiceDialog.h"
 #include "procedures/catalogue/CatalogueState.h"
 
 #include <QFile>
@@ -29,8 +29,6 @@ enum class DataFormat { Delimited, System };
 // Which road a file came by.
 enum class Road { FileDialog, Drop };
 
-const QString ImportErrorMessage = QStringLiteral("Import Error\n\nThere was an error when opening the file.");
-
 StoreRead ReadStore(QFile &file, DataFormat format, QChar separator)
 {
     const int caseLimit = std::max(Shared().RowLimit - 2, 0);
@@ -39,12 +37,27 @@ StoreRead ReadStore(QFile &file, DataFormat format, QChar separator)
     return ReadDelimitedStore(file, separator, caseLimit);
 }
 
-void ReadIntoStore(const QString &path, DataFormat format, QChar separator, Road road)
+// What the Data Manager's label says after a whole read: that the file held
+// nothing, or how much of it the data limit left out, before the drag-and-
+// drop instruction.
+QString LoadedInstruction(const QString &path, const StoreRead &read)
+{
+    if (read.store.Columns() == 0)
+        return NoDataText(path);
+    if (read.casesInFile > read.CasesRead())
+        return DataLimitCutText(read.CasesRead(), read.casesInFile, Shared().RowLimit - 2) + u'\n'
+               + DragAndDropInstruction;
+    return DragAndDropInstruction;
+}
+
+// True when the file was read into the store. A file that cannot be read, or
+// is no text, changes nothing and is reported.
+bool ReadIntoStore(const QString &path, DataFormat format, QChar separator, Road road)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportImportError();
-        return;
+        return false;
     }
 
     const bool wasOpen = DataWindowIsOpen();
@@ -62,15 +75,20 @@ void ReadIntoStore(const QString &path, DataFormat format, QChar separator, Road
             window->close();
             Shared().ListsProcedure = listsProcedure;
         }
-        ReportImportError();
-        return;
+        if (read.notText) {
+            UserPrompts().Beep();
+            UserPrompts().Message(NotTextMessage(path));
+        } else {
+            ReportImportError();
+        }
+        return false;
     }
 
-    if (road == Road::FileDialog)
-        CloseChoiceDialog();
+    const QString instruction = LoadedInstruction(path, read);
     TakeStoreRead(window->Lists(), std::move(read.store),
                   road == Road::FileDialog ? ListsFitted::BeforeFilling : ListsFitted::AfterFilling);
-    window->ShowLoaded();
+    window->ShowLoaded(instruction);
+    return true;
 }
 
 QString DialogFilter(const FileType *type)
@@ -86,30 +104,28 @@ void ReportImportError()
     UserPrompts().Message(ImportErrorMessage);
 }
 
-void ImportTextDataFile(const QString &kind)
+bool ImportTextDataFile(const QString &kind)
 {
     const QChar separator = SeparatorOfKind(kind);
     const FileType *type = separator == CommaSeparator ? TextCsv() : TextPlain();
     const QString path =
         UserPrompts().OpenFileName(QStringLiteral("Select text data file"), QString(), DialogFilter(type));
     if (path.isEmpty())
-        return;
-    ReadIntoStore(path, DataFormat::Delimited, separator, Road::FileDialog);
+        return false;
+    return ReadIntoStore(path, DataFormat::Delimited, separator, Road::FileDialog);
 }
 
-void OpenSystemDataFile()
+bool OpenSystemDataFile()
 {
     const QString path = UserPrompts().OpenFileName(QStringLiteral("Select Veltrona system data file"),
                                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                     DialogFilter(SystemDataFileType()));
-    if (!path.isEmpty())
-        LoadSystemDataFile(path);
+    return LoadSystemDataFile(path);
 }
 
-void LoadSystemDataFile(const QString &path)
+bool LoadSystemDataFile(const QString &path)
 {
-    if (!path.isEmpty())
-        ReadIntoStore(path, DataFormat::System, SystemDataSeparator, Road::FileDialog);
+    return !path.isEmpty() && ReadIntoStore(path, DataFormat::System, SystemDataSeparator, Road::FileDialog);
 }
 
 void LoadDroppedTextFile(const QString &path, const QString &kind)
@@ -144,14 +160,14 @@ void DataManagerActions::ExportCommaDelimited()
     ExportGridData(QStringLiteral("csv"));
 }
 
-void DataManagerActions::ImportTextDataFile(const QString &kind)
+bool DataManagerActions::ImportTextDataFile(const QString &kind)
 {
-    veltrona::ImportTextDataFile(kind);
+    return veltrona::ImportTextDataFile(kind);
 }
 
-void DataManagerActions::OpenSystemDataFile()
+bool DataManagerActions::OpenSystemDataFile()
 {
-    veltrona::OpenSystemDataFile();
+    return veltrona::OpenSystemDataFile();
 }
 
 void InstallDataManager()

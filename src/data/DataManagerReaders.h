@@ -9,7 +9,13 @@
 // target. Each reads the whole file into a new store with "Loading Data . .
 // ." on the Data Manager, which it shows on its "File Manager" page; only a
 // whole read replaces the store and empties the lists. A file that cannot be
-// opened or read to its end changes nothing: a beep and "Import Error".
+// opened or read to its end changes nothing: a beep and "Import Error"; nor
+// does a file that is no text: a beep and a message naming it. After a read
+// the Data Manager's label says when the file held no data, or how many
+// cases the data limit left out.
+//
+// The readers answer whether they read a file and leave the choice dialog,
+// which started them, to close itself.
 
 namespace veltrona {
 
@@ -18,14 +24,14 @@ namespace veltrona {
 void ReportImportError();
 
 // A file dialog for a tab ("tab") or comma ("csv") delimited file, then the
-// read; the choice dialog is closed once the file is read.
-void ImportTextDataFile(const QString &kind);
+// read. True when a file was chosen and read into the store.
+bool ImportTextDataFile(const QString &kind);
 // A file dialog in the Documents folder for a system data file, then
 // LoadSystemDataFile().
-void OpenSystemDataFile();
-// Reads a chosen system data file (an empty path: nothing happens) and
-// closes the choice dialog.
-void LoadSystemDataFile(const QString &path);
+bool OpenSystemDataFile();
+// Reads a chosen system data file (an empty path: nothing happens). True
+// when it was read into the store.
+bool LoadSystemDataFile(const QString &path);
 
 // A file dropped on the drop target (an empty path: nothing happens). The
 // choice dialog stays as it is, and the lists are fitted to the procedure
@@ -44,8 +50,8 @@ class DataManagerActions : public DataExchangeActions
 public:
     void ExportTabDelimited() override;
     void ExportCommaDelimited() override;
-    void ImportTextDataFile(const QString &kind) override;
-    void OpenSystemDataFile() override;
+    bool ImportTextDataFile(const QString &kind) override;
+    bool OpenSystemDataFile() override;
 };
 
 // Start-up: the actions above, and the store's variable count for the drop

@@ -339,11 +339,11 @@ void DataWindow::UndoLoading(const BeforeLoading &before)
     setVisible(before.visible);
 }
 
-void DataWindow::ShowLoaded()
+void DataWindow::ShowLoaded(const QString &instruction)
 {
     loadingBar_->setEnabled(false);
     loadingBar_->hide();
-    instructionLabel_->setText(DragAndDropInstruction);
+    instructionLabel_->setText(instruction);
     ShowVariables();
     ShowLists();
 }

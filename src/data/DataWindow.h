@@ -75,9 +75,10 @@ public:
     // A read that failed: the window as it was before ShowLoading(), its
     // pages' fields untouched.
     void UndoLoading(const BeforeLoading &before);
-    // After a whole read: the progress bar hidden, the drag-and-drop
-    // instruction, the lists as the model has them.
-    void ShowLoaded();
+    // After a whole read: the progress bar hidden, the label's text (the
+    // drag-and-drop instruction, or what the read found), the lists as the
+    // model has them.
+    void ShowLoaded(const QString &instruction);
 
     // Control event handlers.
     void CloseButton_Action();

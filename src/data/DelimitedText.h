@@ -27,6 +27,9 @@ QChar SeparatorOfKind(QStringView kind);
 // flag says whether the text is comma-separated and does not change the
 // result.
 QString CleanNumberText(const QString &text, bool commaSeparated);
+// The same cleaning for a reader's lines: the line itself when it holds
+// nothing to remove, else the cleaned text in `room`.
+QStringView CleanedLine(QStringView line, QString &room);
 
 // The fields of a line: one more than its separators.
 int FieldCount(QStringView line, QChar separator);
@@ -38,8 +41,9 @@ int NamesLineFieldCount(QStringView line, QChar separator);
 
 // Reads a delimited file from the device into a new store: lines empty
 // after cleaning are skipped wherever they stand, the first other line gives
-// the names, and at most caseLimit cases are read (the rest of the file is
-// not). Short records get empty fields; fields beyond the names are dropped.
+// the names, and at most caseLimit cases are stored; the rest of the file is
+// only counted. Short records get empty fields; fields beyond the names are
+// dropped.
 StoreRead ReadDelimitedStore(QIODevice &device, QChar separator, int caseLimit);
 
 }  // namespace veltrona

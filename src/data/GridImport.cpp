@@ -4,8 +4,10 @@
 #include "base/SharedState.h"
 #include "data/DataManagerState.h"
 #include "data/DelimitedText.h"
+#include "data/ImportMessages.h"
 #include "data/LineReader.h"
 #include "data/SystemDataFile.h"
+#include "data/TextScan.h"
 #include "grid/GridState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
@@ -28,14 +30,6 @@ QStringView FirstField(QStringView line, QChar separator)
 {
     const qsizetype end = line.indexOf(separator);
     return end < 0 ? line : line.first(end);
-}
-
-// Most cells are empty after set-up: an empty text is written only over a
-// cell that holds one (a form's own text), so empty fields cost nothing.
-void WriteCell(GridCells &grid, int row, int column, QStringView text)
-{
-    if (!text.isEmpty() || !grid.Text(row, column).isEmpty())
-        grid.SetText(row, column, text.toString());
 }
 
 }  // namespace
@@ -75,6 +69,7 @@ GridRecords SplitGridText(const QString &text, int rowLimit)
     const QStringView all(text);
     const qsizetype size = all.size();
     const qint64 lastLine = static_cast<qint64>(rowLimit) - 2;
+    QString room;
     qsizetype start = 0;
     for (qint64 index = 0; index <= lastLine && start <= size; ++index) {
         qsizetype end = start;
@@ -82,7 +77,7 @@ GridRecords SplitGridText(const QString &text, int rowLimit)
             ++end;
         // Only the characters of a line taken are cleaned: a huge paste
         // costs no more than the lines the grid can hold.
-        const QString line = CleanNumberText(all.sliced(start, end - start).toString(), false);
+        const QStringView line = CleanedLine(all.sliced(start, end - start), room);
         if (!line.isEmpty()) {
             if (records.Count() == 0) {
                 records.fields = FieldCount(line, TabSeparator);
@@ -102,20 +97,25 @@ GridRecords ReadDelimitedRecords(QIODevice &device, QChar separator, int rowLimi
     GridRecords records;
     records.separator = separator;
     const std::size_t cap = RecordCap(rowLimit);
-    const bool commaSeparated = separator == CommaSeparator;
-    LineReader reader(device);
+    LineReader reader(device, separator);
     QString line;
-    while (records.Count() < cap && reader.Next(line)) {
-        const QString cleaned = CleanNumberText(line, commaSeparated);
+    QString room;
+    qint64 found = 0;
+    while (reader.Next(line)) {
+        const QStringView cleaned = CleanedLine(line, room);
         if (cleaned.isEmpty())
             continue;
         // Counted on the names line as read, before cleaning, so that a
         // names line ending with the separator gives one more column.
-        if (records.Count() == 0)
+        if (found++ == 0)
             records.fields = FieldCount(line, separator);
-        records.Append(cleaned);
+        // Past the data limit the records are only counted.
+        if (records.Count() < cap)
+            records.Append(cleaned);
     }
     records.ok = !reader.Failed();
+    records.notText = reader.NotText();
+    records.recordsInFile = found;
     return records;
 }
 
@@ -124,16 +124,20 @@ GridRecords ReadSystemDataRecords(QIODevice &device, int rowLimit)
     GridRecords records;
     records.separator = SystemDataSeparator;
     const std::size_t cap = RecordCap(rowLimit);
-    LineReader reader(device);
+    LineReader reader(device, SystemDataSeparator);
     QString line;
-    while (records.Count() < cap && reader.Next(line)) {
+    qint64 found = 0;
+    while (reader.Next(line)) {
         if (reader.LinesRead() <= SystemDataHeaderLines || line.isEmpty())
             continue;
-        if (records.Count() == 0)
+        if (found++ == 0)
             records.fields = FieldCount(line, SystemDataSeparator);
-        records.Append(line);
+        if (records.Count() < cap)
+            records.Append(line);
     }
     records.ok = !reader.Failed();
+    records.notText = reader.NotText();
+    records.recordsInFile = found;
     return records;
 }
 
@@ -145,37 +149,52 @@ int LoadRecordsIntoGrid(const GridRecords &records)
     SetupProcedure();
 
     GridCells &grid = SumGridCells();
-    const int columns = std::min(variables, grid.ColumnCount() - 1);
+    const int columns = std::max(std::min(variables, grid.ColumnCount() - 1), 0);
     const int lastRow = std::min(grid.RowCount() - 1, Shared().RowLimit - 2);
-    int row = records.firstRow;
-    int cases = 0;
+    const int endRow = static_cast<int>(std::min<qint64>(
+        static_cast<qint64>(records.firstRow) + static_cast<qint64>(records.Count()), static_cast<qint64>(lastRow) + 1));
+    const int cases = std::max(endRow - std::max(records.firstRow, 1), 0);
     {
         GridBulkUpdate bulk(grid);
-        for (std::size_t i = 0; i < records.Count(); ++i) {
-            if (row > lastRow)
-                break;
-            const QStringView line = records.Line(i);
-            int column = 1;
-            qsizetype start = 0;
-            while (column <= columns && start <= line.size()) {
-                qsizetype end = line.indexOf(records.separator, start);
-                if (end < 0)
-                    end = line.size();
-                WriteCell(grid, row, column, line.sliced(start, end - start));
-                ++column;
-                start = end + 1;
+        // The records are split a chunk of grid rows at a time and each
+        // column's run of fields written in one go, without a text object
+        // per cell. A short record leaves the rest of its columns empty.
+        constexpr int BlockRows = CellColumn::ChunkRows;
+        const char16_t separator = records.separator.unicode();
+        std::vector<std::vector<QStringView>> block(static_cast<size_t>(columns),
+                                                    std::vector<QStringView>(BlockRows));
+        for (int first = records.firstRow; first < endRow;) {
+            const int count = std::min(BlockRows - first % BlockRows, endRow - first);
+            for (int k = 0; k < count; ++k) {
+                const QStringView line = records.Line(static_cast<std::size_t>(first + k - records.firstRow));
+                const char16_t *data = line.utf16();
+                const qsizetype size = line.size();
+                qsizetype start = 0;
+                for (int column = 0; column < columns; ++column) {
+                    QStringView field;
+                    if (start <= size) {
+                        const qsizetype end = textscan::Find(data, start, size, separator);
+                        field = line.sliced(start, end - start);
+                        start = end + 1;
+                    }
+                    block[static_cast<size_t>(column)][static_cast<size_t>(k)] = field;
+                }
             }
-            // A short record leaves the rest of its columns empty.
-            for (; column <= columns; ++column)
-                WriteCell(grid, row, column, QStringView());
-            if (row >= 1)
-                ++cases;
-            ++row;
+            for (int column = 0; column < columns; ++column)
+                grid.SetTexts(column + 1, first, block[static_cast<size_t>(column)].data(), count);
+            first += count;
         }
     }
 
-    if (ProcedureSetupView *view = CurrentSetupView())
-        view->Status().SetStatusText(LoadReportText(variables, cases));
+    if (ProcedureSetupView *view = CurrentSetupView()) {
+        // A file cut by the data limit says how much of it was left out.
+        const qint64 held = static_cast<qint64>(records.Count());
+        const qint64 names = records.firstRow == 0 ? 1 : 0;
+        view->Status().SetStatusText(
+            records.recordsInFile > held
+                ? DataLimitCutText(held - names, records.recordsInFile - names, Shared().RowLimit - 2)
+                : LoadReportText(variables, cases));
+    }
     Shared().DataEntered = true;
     return cases;
 }
@@ -187,23 +206,28 @@ int LoadTextIntoGrid(const QString &text)
 
 namespace {
 
-// The grid is laid out only once the whole file has been read.
-bool LoadReadRecords(const GridRecords &records)
+// The grid is laid out only once the whole file has been read, and only
+// when the file holds records.
+FileLoad LoadReadRecords(const GridRecords &records)
 {
+    if (records.notText)
+        return FileLoad::NotText;
     if (!records.ok)
-        return false;
+        return FileLoad::Unreadable;
+    if (records.Count() == 0)
+        return FileLoad::Empty;
     LoadRecordsIntoGrid(records);
-    return true;
+    return FileLoad::Loaded;
 }
 
 }  // namespace
 
-bool LoadDelimitedFileToGrid(QIODevice &device, QChar separator)
+FileLoad LoadDelimitedFileToGrid(QIODevice &device, QChar separator)
 {
     return LoadReadRecords(ReadDelimitedRecords(device, separator, Shared().RowLimit));
 }
 
-bool LoadSystemDataFileToGrid(QIODevice &device)
+FileLoad LoadSystemDataFileToGrid(QIODevice &device)
 {
     return LoadReadRecords(ReadSystemDataRecords(device, Shared().RowLimit));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -32,7 +33,11 @@ QString LoadReportText(int variables, int observations);
 // end to end in one text (one allocation instead of one per line).
 struct GridRecords
 {
-    bool ok = true;       // false: the file could not be read to its end
+    bool ok = true;       // false: the file could not be read to its end, or is no text
+    bool notText = false; // the file holds a NUL byte or a control character text does not
+    // The records of a whole file, the names included; above Count() when
+    // the data limit cut the read. 0 for text, which is never counted.
+    qint64 recordsInFile = 0;
     int firstRow = 0;     // the row of the first record: 0 names, 1 a case
     int fields = 0;       // the field count that fixes the columns written
     QChar separator = u'\t';
@@ -47,12 +52,16 @@ struct GridRecords
     }
     void Append(QStringView line)
     {
+        // Room grows by doubling: the text's own append grows it by the
+        // line alone, which copies all the records again for every line.
+        if (text.size() + line.size() > text.capacity())
+            text.reserve(std::max(2 * text.capacity(), text.size() + line.size()));
         text.append(line);
         ends.push_back(text.size());
     }
 };
 
-// Pasted or dropped text: cleaned as a whole, split at CR, LF or CRLF, lines
+// Pasted or dropped text: cleaned line by line, split at CR, LF or CRLF, lines
 // 0 to rowLimit - 2 looked at (empty ones too) and the empty ones dropped.
 // The first non-empty line gives the field count and, when its first Tab
 // field is not numeric, the names.
@@ -60,27 +69,34 @@ GridRecords SplitGridText(const QString &text, int rowLimit);
 
 // A tab- or comma-delimited file: every line cleaned, empty ones skipped, the
 // first other line the names (its field count taken as read, an empty last
-// field counted), at most rowLimit - 2 cases read.
+// field counted), at most rowLimit - 2 cases kept and the rest counted.
 GridRecords ReadDelimitedRecords(QIODevice &device, QChar separator, int rowLimit);
 
 // A system data file: lines 1 to 15 the header whatever they hold, then empty
-// lines skipped, the first other line the names, at most rowLimit - 2 cases;
-// nothing is cleaned.
+// lines skipped, the first other line the names, at most rowLimit - 2 cases
+// kept and the rest counted; nothing is cleaned.
 GridRecords ReadSystemDataRecords(QIODevice &device, int rowLimit);
 
 // Lays the grid out for the current procedure without its saved cells and
 // writes the records: columns 1 to ImportColumnCount, only into cells the
 // layout has. Sets VariablesLoaded (0 when there is no record) and
-// DataEntered, and puts the load report on the status line. Returns the
-// number of case rows written.
+// DataEntered, and puts the load report on the status line, or, for a file
+// cut by the data limit, DataLimitCutText. Returns the number of case rows
+// written.
 int LoadRecordsIntoGrid(const GridRecords &records);
 
 // The paste and the text drop: SplitGridText, then LoadRecordsIntoGrid.
 int LoadTextIntoGrid(const QString &text);
 
-// The files dropped on the grid. False, the grid untouched, when the file
-// cannot be read to its end.
-bool LoadDelimitedFileToGrid(QIODevice &device, QChar separator);
-bool LoadSystemDataFileToGrid(QIODevice &device);
+// The files dropped on the grid. Only a file read to its end that is text
+// and holds a record is loaded; otherwise the grid stays as it was.
+enum class FileLoad {
+    Loaded,
+    Unreadable,  // it could not be read to its end
+    NotText,     // it holds a NUL byte or a control character text does not
+    Empty,       // it holds no record
+};
+FileLoad LoadDelimitedFileToGrid(QIODevice &device, QChar separator);
+FileLoad LoadSystemDataFileToGrid(QIODevice &device);
 
 }  // namespace veltrona

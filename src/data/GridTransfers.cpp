@@ -8,6 +8,7 @@
 #include "data/DelimitedText.h"
 #include "data/GridExport.h"
 #include "data/GridImport.h"
+#include "data/ImportMessages.h"
 #include "grid/GridState.h"
 #include "output/SavedOutputLog.h"
 #include "procedures/catalogue/CatalogueState.h"
@@ -33,16 +34,38 @@ void SetStatus(const QString &text)
         view->Status().SetStatusText(text);
 }
 
+void Refuse(const QString &message)
+{
+    UserPrompts().Beep();
+    UserPrompts().Message(message);
+}
+
 // Opens the file and hands it to a loader; the loader reads the whole file
-// before it touches the grid.
+// before it touches the grid, and leaves the grid as it was unless the file
+// is text and holds data.
 template <class Loader>
 void LoadFileToGrid(const QString &path, Loader load)
 {
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !load(file))
+    if (!file.open(QIODevice::ReadOnly)) {
         ReportImportError();
+        return;
+    }
+    switch (load(file)) {
+    case FileLoad::Loaded:
+        break;
+    case FileLoad::Unreadable:
+        ReportImportError();
+        break;
+    case FileLoad::NotText:
+        Refuse(NotTextMessage(path));
+        break;
+    case FileLoad::Empty:
+        Refuse(QStringLiteral("Import Error\n\n") + NoDataText(path));
+        break;
+    }
 }
 
 }  // namespace

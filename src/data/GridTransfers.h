@@ -13,7 +13,9 @@ namespace veltrona {
 void PasteGridData();
 
 // A file dropped on the grid, kind "tab" or "csv". A file that cannot be
-// opened or read to its end: a beep and "Import Error", the grid untouched.
+// opened or read to its end: a beep and "Import Error"; a file that is no
+// text or holds no data: a beep and a message naming it. The grid then stays
+// as it was.
 void LoadDelimitedFileToGrid(const QString &path, const QString &kind);
 void LoadSystemDataFileToGrid(const QString &path);
 

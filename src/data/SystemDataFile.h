@@ -17,7 +17,7 @@ inline constexpr QChar SystemDataSeparator = QChar(1);
 inline constexpr int SystemDataHeaderLines = 15;
 
 // Reads a system data file from the device into a new store, at most
-// caseLimit cases (lines 17 to caseLimit + 16; the rest is not read). A file
+// caseLimit cases (lines 17 to caseLimit + 16; the rest is only counted). A file
 // of 15 lines or fewer gives an empty store.
 StoreRead ReadSystemDataStore(QIODevice &device, int caseLimit);
 

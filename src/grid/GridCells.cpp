@@ -215,6 +215,74 @@ void CellColumn::Set(int row, QLatin1StringView text)
     SetUnits(row, text.data(), text.size(), true);
 }
 
+void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
+{
+    int i = 0;
+    while (i < count) {
+        const int row = firstRow + i;
+        if (row < 0 || row >= size_) {
+            ++i;
+            continue;
+        }
+        const int offset = row % ChunkRows;
+        const int n = std::min({count - i, ChunkRows - offset, size_ - row});
+        auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
+        if (chunk && chunk->Total() != 0) {
+            // Texts already stand in the chunk: row by row around them.
+            for (int k = 0; k < n; ++k)
+                Set(row + k, texts[i + k]);
+            i += n;
+            continue;
+        }
+        std::uint32_t total = 0;
+        int lastFilled = -1;
+        for (int k = 0; k < n; ++k) {
+            total += static_cast<std::uint32_t>(texts[i + k].size());
+            if (!texts[i + k].isEmpty())
+                lastFilled = k;
+        }
+        if (total == 0) {
+            chunk.reset();
+            i += n;
+            continue;
+        }
+        auto fresh = std::make_shared<Chunk>();
+        Chunk &c = *fresh;
+        // Rows before the run are empty; the rows after its last text stay
+        // unused, as Replace() leaves them.
+        c.used = offset + lastFilled + 1;
+        // Laid down in Latin-1 in the same pass that tells whether every
+        // unit fits (nearly always); otherwise again in UTF-16.
+        c.narrow.resize(total);
+        char16_t allUnits = 0;
+        std::uint32_t end = 0;
+        for (int k = 0; k <= lastFilled; ++k) {
+            const QStringView text = texts[i + k];
+            const char16_t *units = text.utf16();
+            char *out = c.narrow.data() + end;
+            for (qsizetype u = 0; u < text.size(); ++u) {
+                allUnits |= units[u];
+                out[u] = static_cast<char>(units[u]);
+            }
+            end += static_cast<std::uint32_t>(text.size());
+            c.ends[static_cast<size_t>(offset + k)] = end;
+        }
+        if (allUnits >= 0x100) {
+            std::vector<char>().swap(c.narrow);
+            c.wide.resize(total);
+            c.isWide = true;
+            end = 0;
+            for (int k = 0; k <= lastFilled; ++k) {
+                const QStringView text = texts[i + k];
+                std::copy(text.utf16(), text.utf16() + text.size(), c.wide.begin() + end);
+                end += static_cast<std::uint32_t>(text.size());
+            }
+        }
+        chunk = std::move(fresh);
+        i += n;
+    }
+}
+
 void CellColumn::Resize(int rows)
 {
     rows = std::max(rows, 0);
@@ -311,6 +379,17 @@ void GridCells::SetText(int row, int column, QStringView text)
         return;
     columns_[static_cast<size_t>(column)].Set(row, text);
     CellsChanged(row, column, row, column);
+}
+
+void GridCells::SetTexts(int column, int firstRow, const QStringView *texts, int count)
+{
+    if (column < 0 || column >= columnCount_ || count <= 0)
+        return;
+    columns_[static_cast<size_t>(column)].SetRun(firstRow, texts, count);
+    const int top = std::max(firstRow, 0);
+    const int bottom = std::min(firstRow + count - 1, rowCount_ - 1);
+    if (top <= bottom)
+        CellsChanged(top, column, bottom, column);
 }
 
 void GridCells::DeleteAllRows()

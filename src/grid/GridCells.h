@@ -37,6 +37,11 @@ public:
     // Writes one row's text. Rows outside the column are ignored.
     void Set(int row, QStringView text);
     void Set(int row, QLatin1StringView text);
+    // Writes `count` texts into rows firstRow, firstRow + 1, ..., as Set()
+    // would one by one; a run of rows that fills a chunk holding no text is
+    // laid down in one piece, its room taken at once. Rows outside the
+    // column are ignored.
+    void SetRun(int firstRow, const QStringView *texts, int count);
     // Grows with empty rows or drops the rows from `rows` on.
     void Resize(int rows);
     void Clear();
@@ -96,6 +101,9 @@ public:
     // Only cells that exist are written; writes elsewhere are ignored.
     void SetText(int row, int column, const QString &text) { SetText(row, column, QStringView(text)); }
     void SetText(int row, int column, QStringView text);
+    // The texts of rows firstRow .. firstRow + count - 1 of a column, in one
+    // go (CellColumn::SetRun); rows outside the grid are ignored.
+    void SetTexts(int column, int firstRow, const QStringView *texts, int count);
 
     // Structure. Deleting the rows also clears every border and editable flag.
     void DeleteAllRows();

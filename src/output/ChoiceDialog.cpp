@@ -163,14 +163,18 @@ void ChoiceDialog::ContinueButton_Action()
                 data->ExportCommaDelimited();
             close();
         } else if (LogState().OptionsMode == OptionsForLoadData && data) {
-            // Each of these closes the dialog once the user has picked a
-            // file; after a cancelled file dialog it stays for another try.
+            // Closed once a file has been read; after a cancelled file
+            // dialog, or a file that could not be read, it stays for another
+            // try.
+            bool read = false;
             if (firstChoice_->isChecked())
-                data->ImportTextDataFile(QStringLiteral("tab"));
+                read = data->ImportTextDataFile(QStringLiteral("tab"));
             else if (secondChoice_->isChecked())
-                data->ImportTextDataFile(QStringLiteral("csv"));
+                read = data->ImportTextDataFile(QStringLiteral("csv"));
             else if (thirdChoice_->isChecked())
-                data->OpenSystemDataFile();
+                read = data->OpenSystemDataFile();
+            if (read)
+                close();
         }
         break;
     case PageOutputViewer:

@@ -14,9 +14,10 @@ public:
     virtual ~DataExchangeActions() = default;
     virtual void ExportTabDelimited() = 0;
     virtual void ExportCommaDelimited() = 0;
-    // kind is "tab" or "csv".
-    virtual void ImportTextDataFile(const QString &kind) = 0;
-    virtual void OpenSystemDataFile() = 0;
+    // The imports ask for a file and read it; true when a file was chosen
+    // and read, so the dialog's work is done. kind is "tab" or "csv".
+    virtual bool ImportTextDataFile(const QString &kind) = 0;
+    virtual bool OpenSystemDataFile() = 0;
 };
 
 // The implementation in use, or nullptr (the exports and imports then do

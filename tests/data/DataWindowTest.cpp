@@ -126,6 +126,7 @@ private Q_SLOTS:
     void a_dialog_read_lists_the_variables_and_closes_the_choice_dialog();
     void a_system_file_read_by_menu_or_drop();
     void a_file_without_variables_still_shows_the_manager();
+    void a_read_cut_by_the_data_limit_says_how_many_rows_were_left_out();
     void a_file_that_cannot_be_read_changes_nothing_data();
     void a_file_that_cannot_be_read_changes_nothing();
     void clear_all_after_a_dialog_read_and_after_a_drop();
@@ -328,36 +329,64 @@ void DataWindowTest::a_system_file_read_by_menu_or_drop()
 
 void DataWindowTest::a_file_without_variables_still_shows_the_manager()
 {
-    DropThreeVariables();
     for (const QByteArray &bytes : {QByteArray(), QByteArray("\n \n\"\"\n")}) {
+        // After Load for this procedure, so that fitting the lists alone
+        // would keep Load enabled.
+        Choose(ProcDescriptives);
+        DropThreeVariables();
+        ChooseAnalysis(Manager(), 0);
+        Manager()->LoadButton()->click();
         LoadDroppedTextFile(WriteFile("empty.csv", bytes), QStringLiteral("csv"));
         QVERIFY(Manager()->isVisible());
         QCOMPARE(StoreColumns(), 0);
         QCOMPARE(Manager()->VariableList()->RowCount(), 0);
-        QCOMPARE(Manager()->InstructionLabel()->text(), DragAndDropInstruction);
+        QCOMPARE(Manager()->InstructionLabel()->text(), QStringLiteral("\"empty.csv\" holds no data."));
+        QVERIFY(!Manager()->LoadButton()->isEnabled());
         QCOMPARE(window->DropTarget()->Backdrop(), Upload064Picture());
     }
     LoadDroppedSystemFile(WriteFile("short.dcs", QByteArray("h\n").repeated(15)));
     QVERIFY(Manager()->isVisible());
     QCOMPARE(StoreColumns(), 0);
+    QCOMPARE(Manager()->InstructionLabel()->text(), QStringLiteral("\"short.dcs\" holds no data."));
+}
+
+void DataWindowTest::a_read_cut_by_the_data_limit_says_how_many_rows_were_left_out()
+{
+    QByteArray bytes = "v\n";
+    for (int i = 1; i <= 2345; ++i)
+        bytes += QByteArray::number(i) + "\n";
+    LoadDroppedTextFile(WriteFile("long.csv", bytes), QStringLiteral("csv"));
+    QCOMPARE(DataManager().store.Rows(), 2001);
+    QCOMPARE(Manager()->InstructionLabel()->text(),
+             QStringLiteral("2,000 of 2,345 rows loaded: the data limit is 2,000\n") + DragAndDropInstruction);
+
+    // A file within the limit: the instruction alone.
+    LoadDroppedTextFile(WriteFile("short.csv", "v\n1\n"), QStringLiteral("csv"));
+    QCOMPARE(Manager()->InstructionLabel()->text(), DragAndDropInstruction);
 }
 
 void DataWindowTest::a_file_that_cannot_be_read_changes_nothing_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("a missing file") << "missing";
-    QTest::newRow("a directory") << "directory";
-    QTest::newRow("a line too long to be text") << "long line";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a missing file") << "missing" << ImportError;
+    QTest::newRow("a directory") << "directory" << ImportError;
+    QTest::newRow("a line too long to be text") << "long line" << ImportError;
+    QTest::newRow("a binary file") << "binary"
+                                   << QStringLiteral("message Import Error\n\n\"picture.csv\" is not a text data file.");
 }
 
 void DataWindowTest::a_file_that_cannot_be_read_changes_nothing()
 {
     QFETCH(QString, what);
+    QFETCH(QString, message);
     QString path = dir.filePath(QStringLiteral("missing.csv"));
     if (what == "directory")
         path = dir.path();
     else if (what == "long line")
         path = WriteFile("long.csv", QByteArray(17 * 1024 * 1024, ','));
+    else if (what == "binary")
+        path = WriteFile("picture.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
 
     Choose(ProcCorrelation);
     DropThreeVariables();
@@ -370,8 +399,8 @@ void DataWindowTest::a_file_that_cannot_be_read_changes_nothing()
     // Hidden before: hidden after. Through the dialog, the choice dialog stays.
     ShowChoiceDialog(OptionsSetUp::LoadData);
     user.paths << path;
-    CurrentDataExchangeActions()->ImportTextDataFile(QStringLiteral("csv"));
-    QCOMPARE(user.calls.mid(1), (QStringList{"beep", ImportError}));
+    QVERIFY(!CurrentDataExchangeActions()->ImportTextDataFile(QStringLiteral("csv")));
+    QCOMPARE(user.calls.mid(1), (QStringList{"beep", message}));
     QVERIFY(IsChoiceDialogOpen());
     QCOMPARE(Manager(), manager);
     QVERIFY(manager->isHidden());
@@ -396,7 +425,7 @@ void DataWindowTest::a_file_that_cannot_be_read_changes_nothing()
     delete manager;
     user.calls.clear();
     LoadDroppedTextFile(path, QStringLiteral("csv"));
-    QCOMPARE(user.calls, (QStringList{"beep", ImportError}));
+    QCOMPARE(user.calls, (QStringList{"beep", message}));
     DeleteClosedWindows();
     QVERIFY(!Manager());
     QCOMPARE(StoreColumns(), 3);

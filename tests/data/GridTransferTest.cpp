@@ -42,14 +42,14 @@ protected:
         }
         return 0;
     }
-    bool LoadFile(const QByteArray &bytes, QChar separator)
+    FileLoad LoadFile(const QByteArray &bytes, QChar separator)
     {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         return LoadDelimitedFileToGrid(buffer, separator);
     }
-    bool LoadSystemFile(const QByteArray &bytes)
+    FileLoad LoadSystemFile(const QByteArray &bytes)
     {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -189,17 +189,36 @@ TEST_F(GridTransfer, a_form_gets_nothing_outside_its_rows_and_columns)
 TEST_F(GridTransfer, a_tab_file_under_OLS_writes_its_columns_and_loads_11)
 {
     Choose(ProcOlsRegression);
-    ASSERT_TRUE(LoadFile("y\tx1\tx2\n1\t2\t3\n4\t5\t6\n", TabSeparator));
+    ASSERT_EQ(LoadFile("y\tx1\tx2\n1\t2\t3\n4\t5\t6\n", TabSeparator), FileLoad::Loaded);
     EXPECT_EQ(Row(0, 4), QStringList({"y", "x1", "x2", ""}));
     EXPECT_EQ(Row(2, 4), QStringList({"4", "5", "6", ""}));
     EXPECT_EQ(DataManager().VariablesLoaded, 11);
     EXPECT_EQ(view.status, "Ready: 11 variables and 2 observations loaded.");
 }
 
+TEST_F(GridTransfer, a_file_longer_than_a_chunk_of_rows_lands_whole_in_every_script)
+{
+    // Rows 1 to 1,200 span three chunks of the grid's columns; Latin-1 and
+    // other characters, and short records, among them.
+    Choose(ProcCorrelation);
+    QByteArray bytes = "Stadt,Wert\n";
+    for (int i = 1; i <= 1200; ++i)
+        bytes += (i % 7 == 0 ? QByteArray("\xCE\xA9") : QByteArray("M\xC3\xBCnchen")) + QByteArray::number(i)
+                 + (i % 5 == 0 ? QByteArray() : "," + QByteArray::number(i * 2)) + "\n";
+    ASSERT_EQ(LoadFile(bytes, CommaSeparator), FileLoad::Loaded);
+    EXPECT_EQ(Row(0, 2), QStringList({"Stadt", "Wert"}));
+    EXPECT_EQ(Row(1, 2), QStringList({QStringLiteral("M\u00FCnchen1"), "2"}));
+    EXPECT_EQ(Row(5, 2), QStringList({QStringLiteral("M\u00FCnchen5"), ""}));
+    EXPECT_EQ(Row(700, 2), QStringList({QStringLiteral("\u03A9" "700"), ""}));
+    EXPECT_EQ(Row(1199, 2), QStringList({QStringLiteral("M\u00FCnchen1199"), "2398"}));
+    EXPECT_EQ(LastFilledRow(), 1200);
+    EXPECT_EQ(view.status, "Ready: 2 variables and 1200 observations loaded.");
+}
+
 TEST_F(GridTransfer, file_loads_count_names_as_read_and_skip_empty_lines)
 {
     Choose(ProcLogisticRegression);
-    ASSERT_TRUE(LoadFile("\n\"a\",b,c,d,e,f,g,h,i,j,k,l,m\n\n1,2,3,4,5,6,7,8,9,10,11,12,13\n", CommaSeparator));
+    ASSERT_EQ(LoadFile("\n\"a\",b,c,d,e,f,g,h,i,j,k,l,m\n\n1,2,3,4,5,6,7,8,9,10,11,12,13\n", CommaSeparator), FileLoad::Loaded);
     EXPECT_EQ(DataManager().VariablesLoaded, 11);
     EXPECT_EQ(grid.Text(0, 1), "a");
     EXPECT_EQ(grid.Text(1, 11), "11");
@@ -207,31 +226,55 @@ TEST_F(GridTransfer, file_loads_count_names_as_read_and_skip_empty_lines)
 
     // A names line ending with the separator counts its empty last name.
     Choose(ProcCorrelation);
-    ASSERT_TRUE(LoadFile("x,\n1,2\n", CommaSeparator));
+    ASSERT_EQ(LoadFile("x,\n1,2\n", CommaSeparator), FileLoad::Loaded);
     EXPECT_EQ(DataManager().VariablesLoaded, 2);
     EXPECT_EQ(Row(1, 2), QStringList({"1", "2"}));
 }
 
-TEST_F(GridTransfer, a_comma_file_past_the_limit_reports_the_rows_written)
+TEST_F(GridTransfer, a_file_past_the_limit_says_how_many_rows_were_left_out)
 {
     Choose(ProcDescriptives);
     QByteArray bytes = "v\n";
     for (int i = 1; i <= 2500; ++i)
-        bytes += QByteArray::number(i) + "\n";
-    ASSERT_TRUE(LoadFile(bytes, CommaSeparator));
+        bytes += QByteArray::number(i) + "\n\n";
+    ASSERT_EQ(LoadFile(bytes, CommaSeparator), FileLoad::Loaded);
     EXPECT_EQ(LastFilledRow(), 2000);
+    EXPECT_EQ(view.status, "2,000 of 2,500 rows loaded: the data limit is 2,000");
+
+    // Exactly as many cases as the limit: the ordinary report.
+    ASSERT_EQ(LoadFile(bytes.left(bytes.indexOf("\n2001\n")), CommaSeparator), FileLoad::Loaded);
     EXPECT_EQ(view.status, "Ready: 1 variable and 2000 observations loaded.");
+
+    const char sep = 1;
+    QList<QByteArray> lines{QByteArray("a") + sep + "b"};
+    for (int i = 1; i <= 100000; ++i)
+        lines << "1" + QByteArray(1, sep) + "2";
+    ASSERT_EQ(LoadSystemFile(SystemFile(lines)), FileLoad::Loaded);
+    EXPECT_EQ(view.status, "2,000 of 100,000 rows loaded: the data limit is 2,000");
 }
 
-TEST_F(GridTransfer, an_empty_file_lays_the_grid_out_and_reports_nothing_loaded)
+TEST_F(GridTransfer, files_without_records_or_text_leave_the_grid_alone)
 {
-    Choose(ProcOlsRegression);
-    grid.SetText(1, 1, "typed");
-    DataManager().VariablesLoaded = 3;
-    ASSERT_TRUE(LoadFile("", TabSeparator));
-    EXPECT_EQ(LastFilledRow(), 0);
-    EXPECT_EQ(view.status, "Ready: 0 variable and 0 observations loaded.");
-    EXPECT_TRUE(Shared().DataEntered);
+    const std::vector<std::pair<QByteArray, FileLoad>> cases = {
+        {"", FileLoad::Empty},
+        {" \n\n$%\n", FileLoad::Empty},
+        {QByteArray("x\ty\n1\0\t2\n", 10), FileLoad::NotText},
+        {"x\ty\n1\t2\n\x7F\x45LF\x02\x01\n", FileLoad::NotText},
+    };
+    for (const auto &[bytes, outcome] : cases) {
+        Choose(ProcOlsRegression);
+        grid.SetText(1, 1, "typed");
+        DataManager().VariablesLoaded = 3;
+        view.status = "before";
+        Shared().DataEntered = false;
+        EXPECT_EQ(LoadFile(bytes, TabSeparator), outcome) << bytes.toHex().toStdString();
+        EXPECT_EQ(grid.Text(1, 1), "typed");
+        EXPECT_EQ(view.status, "before");
+        EXPECT_EQ(DataManager().VariablesLoaded, 3);
+        EXPECT_FALSE(Shared().DataEntered);
+    }
+    EXPECT_EQ(LoadSystemFile(SystemFile({})), FileLoad::Empty);
+    EXPECT_EQ(grid.Text(1, 1), "typed");
 }
 
 TEST_F(GridTransfer, a_system_file_skips_15_header_lines_by_count)
@@ -240,7 +283,7 @@ TEST_F(GridTransfer, a_system_file_skips_15_header_lines_by_count)
     const char sep = 1;
     const QByteArray names = QByteArray("a") + sep + "b" + sep + "c";
     const QByteArray cases = QByteArray("1") + sep + "2" + sep + "3\n\n4" + sep + "5" + sep + "6\n7" + sep + "8";
-    ASSERT_TRUE(LoadSystemFile(SystemFile({names, cases})));
+    ASSERT_EQ(LoadSystemFile(SystemFile({names, cases})), FileLoad::Loaded);
     EXPECT_EQ(Row(0, 3), QStringList({"a", "b", ""}));
     EXPECT_EQ(Row(3, 2), QStringList({"7", "8"}));
     EXPECT_EQ(view.status, "Ready: 2 variables and 3 observations loaded.");
@@ -250,7 +293,7 @@ TEST_F(GridTransfer, a_system_file_skips_15_header_lines_by_count)
     for (int i = 1; i < SystemDataHeaderLines; ++i)
         bytes += "h\n";
     bytes += "\n" + names + "\n9" + sep + "10\n";
-    ASSERT_TRUE(LoadSystemFile(bytes));
+    ASSERT_EQ(LoadSystemFile(bytes), FileLoad::Loaded);
     EXPECT_EQ(Row(0, 2), QStringList({"a", "b"}));
     EXPECT_EQ(Row(1, 2), QStringList({"9", "10"}));
 }
@@ -261,9 +304,9 @@ TEST_F(GridTransfer, a_file_failing_part_way_leaves_the_grid_and_status_alone)
     grid.SetText(1, 1, "typed");
     view.status = "before";
     FailingDevice device("x,y\n1,2\n");
-    EXPECT_FALSE(LoadDelimitedFileToGrid(device, CommaSeparator));
+    EXPECT_EQ(LoadDelimitedFileToGrid(device, CommaSeparator), FileLoad::Unreadable);
     FailingDevice system(SystemFile({"a"}));
-    EXPECT_FALSE(LoadSystemDataFileToGrid(system));
+    EXPECT_EQ(LoadSystemDataFileToGrid(system), FileLoad::Unreadable);
     EXPECT_EQ(grid.Text(1, 1), "typed");
     EXPECT_EQ(view.status, "before");
     EXPECT_FALSE(Shared().DataEntered);
@@ -276,6 +319,10 @@ struct MalformedCase
     const char *label;
     QByteArray bytes;
     int lastRow;  // the last filled row afterwards; -1: any row of the grid
+    // What the same bytes dropped as a tab file give, and the status line
+    // they leave (nullptr: the load report).
+    FileLoad fileLoad = FileLoad::Loaded;
+    const char *fileStatus = nullptr;
 };
 
 void PrintTo(const MalformedCase &c, std::ostream *os) { *os << c.label; }
@@ -291,7 +338,6 @@ protected:
         if (GetParam().lastRow >= 0) {
             EXPECT_EQ(LastFilledRow(), GetParam().lastRow);
         }
-        EXPECT_TRUE(view.status.startsWith("Ready: "));
     }
 };
 
@@ -301,8 +347,22 @@ TEST_P(MalformedLoads, keep_to_the_rules_and_the_grid)
     Choose(ProcCorrelation);
     LoadTextIntoGrid(QString::fromUtf8(c.bytes));
     Check("paste");
-    ASSERT_TRUE(LoadFile(c.bytes, TabSeparator));
+    EXPECT_TRUE(view.status.startsWith("Ready: "));
+
+    // A file that is refused leaves the paste's grid and status as they were.
+    const int pastedRows = LastFilledRow();
+    const QString pastedStatus = view.status;
+    ASSERT_EQ(LoadFile(c.bytes, TabSeparator), c.fileLoad);
+    if (c.fileLoad != FileLoad::Loaded) {
+        EXPECT_EQ(LastFilledRow(), pastedRows);
+        EXPECT_EQ(view.status, pastedStatus);
+        return;
+    }
     Check("tab file");
+    if (c.fileStatus)
+        EXPECT_EQ(view.status, c.fileStatus);
+    else
+        EXPECT_TRUE(view.status.startsWith("Ready: "));
 }
 
 QByteArray Random(int size)
@@ -320,9 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedLoads,
     ::testing::Values(MalformedCase{"a_truncated_last_line", "x\ty\n1\t2\n3", 2},
                       MalformedCase{"a_names_line_only", "x\ty", 0},
-                      MalformedCase{"NUL_bytes", QByteArray("x\0y\n1\0\t2\n\0", 10), 2},
-                      MalformedCase{"random_bytes", Random(4096) + "\nEND", -1},
-                      MalformedCase{"three_million_lines", QByteArray("v\n") + QByteArray("1\t2\n").repeated(3000000), 2000},
+                      MalformedCase{"NUL_bytes", QByteArray("x\0y\n1\0\t2\n\0", 10), 2, FileLoad::NotText},
+                      MalformedCase{"random_bytes", Random(4096) + "\nEND", -1, FileLoad::NotText},
+                      MalformedCase{"three_million_lines", QByteArray("v\n") + QByteArray("1\t2\n").repeated(3000000), 2000,
+                                    FileLoad::Loaded, "2,000 of 3,000,000 rows loaded: the data limit is 2,000"},
                       MalformedCase{"wrong_delimiters", "x;y\n1;2\n3;4\n", 2},
                       MalformedCase{"invalid_UTF_8", "x\ty\n\xff\xfe\t\xc3\n", 1}),
     [](const ::testing::TestParamInfo<MalformedCase> &info) { return CaseName(info.param.label); });

@@ -199,10 +199,26 @@ void GridTransfersWindowTest::files_and_text_dropped_on_the_grid()
     QCOMPARE(grid.Text(0, 2), QStringLiteral("q"));
     QCOMPARE(grid.Text(1, 2), QStringLiteral("6"));
 
-    // A file that cannot be read: the message, the grid untouched.
+    // A file that cannot be read, is no text or holds no data: a message
+    // naming it, the grid and the status line untouched.
+    const QString status = Status();
     DropFiles(viewport, {dir.filePath("missing.csv")});
-    QCOMPARE(user.calls, QStringList({"beep", ImportError}));
+    DropFiles(viewport, {WriteFile("program.txt", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10))});
+    DropFiles(viewport, {WriteFile("nothing.csv", " \n\n")});
+    QCOMPARE(user.calls, QStringList({"beep", ImportError, "beep",
+                                      "message Import Error\n\n\"program.txt\" is not a text data file.", "beep",
+                                      "message Import Error\n\n\"nothing.csv\" holds no data."}));
+    QCOMPARE(grid.Text(0, 2), QStringLiteral("q"));
     QCOMPARE(grid.Text(1, 2), QStringLiteral("6"));
+    QCOMPARE(Status(), status);
+
+    // A file longer than the data limit: how many rows were left out.
+    QByteArray many = "v\n";
+    for (int i = 1; i <= 2100; ++i)
+        many += QByteArray::number(i) + "\n";
+    DropFiles(viewport, {WriteFile("many.csv", many)});
+    QCOMPARE(grid.Text(2000, 1), QStringLiteral("2000"));
+    QCOMPARE(Status(), QStringLiteral("2,000 of 2,100 rows loaded: the data limit is 2,000"));
 
     Choose(ProcDescriptives);
     DropText(viewport, QStringLiteral("Score\n4\n5\n"));

@@ -8,6 +8,9 @@
 
 #include "data/LineReader.h"
 
+#include <utility>
+#include <vector>
+
 using namespace veltrona;
 using namespace veltrona::testing;
 
@@ -63,11 +66,47 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CR then CRLF", "\r\r\n", {"", ""}},
         LineCase{"CRLF across a block boundary", LongLine.toLatin1() + "\r\ny", {LongLine, "y"}},
         LineCase{"byte-order mark dropped", "\xEF\xBB\xBFname\n1", {"name", "1"}},
+        LineCase{"a mark starting a later line stays", "\xEF\xBB\xBFname\n\xEF\xBB\xBF" "1\n\xEF\xBB\xBF",
+                 {"name", QStringLiteral("\uFEFF" "1"), QStringLiteral("\uFEFF")}},
+        LineCase{"only the first of two marks is dropped", "\xEF\xBB\xBF\xEF\xBB\xBFx", {QStringLiteral("\uFEFFx")}},
         LineCase{"UTF-8", "caf\xC3\xA9", {QStringLiteral("caf\u00E9")}},
         LineCase{"invalid UTF-8 line read as Latin-1", "ok\xC3\xA9\ncaf\xE9\n",
                  {QStringLiteral("ok\u00E9"), QStringLiteral("caf\u00E9")}},
-        LineCase{"NUL kept", QByteArray("a\0b\n", 4), {QString(QStringLiteral("a%1b")).arg(QChar(0))}}),
+        LineCase{"tab, vertical tab, form feed and Ctrl-Z are text", "a\tb\x0B\x0C\x1A", {"a\tb\x0B\x0C\x1A"}}),
     [](const ::testing::TestParamInfo<LineCase> &info) { return CaseName(info.param.label); });
+
+// Bytes no text holds stop the reader at the line that holds them.
+TEST(LineReader, NUL_and_other_control_bytes_are_no_text)
+{
+    const std::vector<std::pair<QByteArray, QChar>> cases = {
+        {QByteArray("a\nb\0c\n", 6), u'\t'},
+        {"name\n\x07", u'\t'},             // bell
+        {"\x1B[1m\n", u','},                // escape
+        {"a\x01" "b\n", u','},              // the system data file's separator, in a comma file
+        {QByteArray("\xFF\xFEn\0a\0", 6), u'\t'},  // UTF-16
+    };
+    for (const auto &[bytes, separator] : cases) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LineReader reader(buffer, separator);
+        QString line;
+        while (reader.Next(line)) {
+        }
+        EXPECT_TRUE(reader.NotText()) << bytes.toHex().toStdString();
+        EXPECT_TRUE(reader.Failed()) << bytes.toHex().toStdString();
+    }
+
+    // Code 1 separates the fields of a system data file.
+    QBuffer system;
+    system.setData("a\x01" "b\n");
+    system.open(QIODevice::ReadOnly);
+    LineReader reader(system, QChar(1));
+    QString line;
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line, QStringLiteral("a\x01" "b"));
+    EXPECT_FALSE(reader.NotText());
+}
 
 TEST(LineReader, a_device_failing_part_way_is_a_failure)
 {

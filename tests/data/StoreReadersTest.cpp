@@ -111,7 +111,7 @@ TEST(DelimitedText, reading_stops_at_the_data_limit)
     const StoreRead read = ReadDelimited(bytes, TabSeparator, 2000);
     EXPECT_EQ(read.store.Rows(), 2001);
     EXPECT_EQ(read.store.Cell(2000, 1), QStringLiteral("2000"));
-    EXPECT_EQ(read.linesRead, 2001);
+    EXPECT_EQ(read.casesInFile, 2500);
 }
 
 TEST(DelimitedText, a_names_line_alone_gives_one_row)
@@ -163,7 +163,7 @@ TEST(SystemDataFile, reading_stops_at_the_data_limit)
     const StoreRead read = ReadSystem(SystemFile(lines), 100);
     EXPECT_EQ(read.store.Rows(), 101);
     EXPECT_EQ(read.store.Cell(100, 1), QStringLiteral("100"));
-    EXPECT_EQ(read.linesRead, 116);
+    EXPECT_EQ(read.casesInFile, 150);
 }
 
 TEST(SystemDataFile, without_a_names_line_the_store_is_empty)

@@ -77,8 +77,16 @@ public:
     QStringList calls;
     void ExportTabDelimited() override { calls.append("export tab"); }
     void ExportCommaDelimited() override { calls.append("export csv"); }
-    void ImportTextDataFile(const QString &kind) override { calls.append("import " + kind); }
-    void OpenSystemDataFile() override { calls.append("system file"); }
+    bool ImportTextDataFile(const QString &kind) override
+    {
+        calls.append("import " + kind);
+        return false;
+    }
+    bool OpenSystemDataFile() override
+    {
+        calls.append("system file");
+        return false;
+    }
 };
 
 // The viewer on controls of its own, with the main window's hooks recorded.

@@ -100,9 +100,12 @@ void MainWindow::AddMenuHandlers()
         void (*start)(DataExchangeActions &);
     };
     static const DataItem dataItems[] = {
-        {"FileOpenSys", [](DataExchangeActions &data) { data.OpenSystemDataFile(); }},
-        {"FileImport1", [](DataExchangeActions &data) { data.ImportTextDataFile(QStringLiteral("tab")); }},
-        {"FileImport2", [](DataExchangeActions &data) { data.ImportTextDataFile(QStringLiteral("csv")); }},
+        // A file read from the menu also ends an open Load Data dialog.
+        {"FileOpenSys", [](DataExchangeActions &data) { if (data.OpenSystemDataFile()) CloseChoiceDialog(); }},
+        {"FileImport1",
+         [](DataExchangeActions &data) { if (data.ImportTextDataFile(QStringLiteral("tab"))) CloseChoiceDialog(); }},
+        {"FileImport2",
+         [](DataExchangeActions &data) { if (data.ImportTextDataFile(QStringLiteral("csv"))) CloseChoiceDialog(); }},
         {"FileExport", [](DataExchangeActions &data) { data.ExportTabDelimited(); }},
         {"FileExport2", [](DataExchangeActions &data) { data.ExportCommaDelimited(); }},
     };

@@ -117,8 +117,16 @@ private:
         explicit CountingDataExchange(QStringList &c) : calls(c) {}
         void ExportTabDelimited() override { calls << QStringLiteral("ExportTabDelimited"); }
         void ExportCommaDelimited() override { calls << QStringLiteral("ExportCommaDelimited"); }
-        void ImportTextDataFile(const QString &kind) override { calls << "ImportTextDataFile " + kind; }
-        void OpenSystemDataFile() override { calls << QStringLiteral("OpenSystemDataFile"); }
+        bool ImportTextDataFile(const QString &kind) override
+        {
+            calls << "ImportTextDataFile " + kind;
+            return false;
+        }
+        bool OpenSystemDataFile() override
+        {
+            calls << QStringLiteral("OpenSystemDataFile");
+            return false;
+        }
     } dataExchange{calls};
     void CountingHooks();
     // A window as built, before its open handling.
