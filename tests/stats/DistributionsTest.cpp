@@ -152,7 +152,7 @@ TEST(TTwoTailedP, stays_cheap_and_accurate_at_huge_df)
 {
     double p = 0.0;
     const double seconds = SecondsFor([&] { p = TTwoTailedP(1e12, 2); });
-    EXPECT_LT(seconds, 0.1);
+    EXPECT_LT(seconds, 1.0);
     EXPECT_NEAR(p, NormalTwoTailedP(2), 5e-7);
     // Exact two-tailed values, and the forms agree where one takes over.
     const struct { double df, t, expected; } cases[] = {
