@@ -130,6 +130,16 @@ protected:
     // The figure of a fit statistic line, as printed.
     QString Statistic(const QString &label) const { return ReportLine(label).mid(26, 12).trimmed(); }
 
+    // A refused run leaves its error entry alone and keeps the last report.
+    static void ExpectRefused(const RunHarness &grid, const QString &message)
+    {
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
+        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), message));
+        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
+        EXPECT_TRUE(Shared().LogisticMode);
+        EXPECT_FALSE(Shared().ProcError);
+    }
 };
 
 QStringList Texts(std::initializer_list<double> values)
@@ -253,12 +263,7 @@ TEST_F(LogisticRegressionTest, Refusals_add_an_error_entry_and_keep_the_last_rep
 
         grid.Run(ProcLogisticRegression);
 
-        ASSERT_EQ(grid.log.size(), 1u);
-        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
-        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), c.message));
-        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
-        EXPECT_TRUE(Shared().LogisticMode);
-        EXPECT_FALSE(Shared().ProcError);
+        ExpectRefused(grid, c.message);
         EXPECT_FALSE(Shared().DispatchRun);
     }
 }
@@ -389,12 +394,7 @@ TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_sep
 
         grid.Run(ProcLogisticRegression);
 
-        ASSERT_EQ(grid.log.size(), 1u);
-        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic - Error"));
-        EXPECT_EQ(grid.log[0].text, testing::ErrorEntryText(QStringLiteral("Logistic"), c.message));
-        EXPECT_EQ(Shared().OutputText, QStringLiteral("the last report"));
-        EXPECT_TRUE(Shared().LogisticMode);
-        EXPECT_FALSE(Shared().ProcError);
+        ExpectRefused(grid, c.message);
     }
 }
 
