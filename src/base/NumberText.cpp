@@ -304,8 +304,8 @@ int FixedDigits(double magnitude, int places, char *buffer)
 // an integer of at most 53 bits; magnitude * 10^places = m * 10^places * 2^e
 // is exact in 128 bits (m * 10^16 < 2^107), so its integer part and the
 // remainder below it are exact, and rounding half away from zero is one
-// comparison.
-int FixedDigitsSmall(double magnitude, int places, char *buffer)
+// comparison. Returns magnitude * 10^places so rounded.
+std::uint64_t ScaledFixed(double magnitude, int places)
 {
     // The fields of the Double: a biased exponent of 0 marks a subnormal,
     // whose mantissa lacks the leading 1 and whose exponent is that of 1.
@@ -314,51 +314,69 @@ int FixedDigitsSmall(double magnitude, int places, char *buffer)
     const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
     const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
     const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
-    const unsigned __int128 product = static_cast<unsigned __int128>(m) * PowersOfTen[places];
-    std::uint64_t scaled = 0;
-    if (magnitude == 0) {
-        scaled = 0;
-    } else if (std::trunc(magnitude) == magnitude) {
+    if (magnitude == 0)
+        return 0;
+    if (std::trunc(magnitude) == magnitude) {
         // A whole number (counts, whole values) needs no rounding: below
         // 10^18 / 10^places, its scaled value is exact in 64 bits.
-        scaled = static_cast<std::uint64_t>(magnitude) * PowersOfTen[places];
-    } else if (shift < 128) {  // and above 0: only a whole number has shift <= 0
-        const unsigned __int128 whole = product >> shift;
-        const unsigned __int128 rest = product - (whole << shift);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        scaled = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
-    }  // else product < 2^107 is below a quarter of 2^shift: rounds to 0
+        return static_cast<std::uint64_t>(magnitude) * PowersOfTen[places];
+    }
+    if (shift >= 128)
+        return 0;  // product < 2^107 is below a quarter of 2^shift: rounds to 0
+    // shift is above 0 here: only a whole number has shift <= 0.
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * PowersOfTen[places];
+    const unsigned __int128 whole = product >> shift;
+    const unsigned __int128 rest = product - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    return static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+}
 
-    // The digits of scaled with the point before the last `places` of them
-    // and at least one digit before the point, written from the last one.
-    // (Counted by comparisons: a division by a power of ten chosen at run
-    // time costs more than the whole digit loop below.)
+// The length of "digits[.digits]" for a scaled value (at most 10^18) with the
+// point before its last `places` digits and at least one digit before it.
+int FixedLength(std::uint64_t scaled, int places)
+{
+    // Counted by comparisons: a division by a power of ten chosen at run
+    // time costs more than the whole digit loop of WriteFixed.
     int digits = 1;
     while (digits < 19 && scaled >= PowersOfTen[digits])
         ++digits;
     const int integerDigits = std::max(digits - places, 1);
-    const int length = integerDigits + (places > 0 ? places + 1 : 0);
-    char *first = buffer + length;
+    return integerDigits + (places > 0 ? places + 1 : 0);
+}
+
+// Writes the `length` characters (FixedLength) of a scaled value, from the
+// last one.
+template <typename Unit>
+void WriteFixed(std::uint64_t scaled, int places, int length, Unit *out)
+{
+    Unit *first = out + length;
     int decimals = places;
     for (; decimals >= 2; decimals -= 2) {
         const auto pair = size_t(scaled % 100) * 2;
         scaled /= 100;
-        *--first = DigitPairs[pair + 1];
-        *--first = DigitPairs[pair];
+        *--first = Unit(DigitPairs[pair + 1]);
+        *--first = Unit(DigitPairs[pair]);
     }
     if (decimals == 1) {
-        *--first = char('0' + scaled % 10);
+        *--first = Unit('0' + scaled % 10);
         scaled /= 10;
     }
     if (places > 0)
-        *--first = '.';
-    for (; first - buffer >= 2; scaled /= 100) {
+        *--first = Unit('.');
+    for (; first - out >= 2; scaled /= 100) {
         const auto pair = size_t(scaled % 100) * 2;
-        *--first = DigitPairs[pair + 1];
-        *--first = DigitPairs[pair];
+        *--first = Unit(DigitPairs[pair + 1]);
+        *--first = Unit(DigitPairs[pair]);
     }
-    if (first > buffer)
-        *--first = char('0' + scaled % 10);
+    if (first > out)
+        *--first = Unit('0' + scaled % 10);
+}
+
+int FixedDigitsSmall(double magnitude, int places, char *buffer)
+{
+    const std::uint64_t scaled = ScaledFixed(magnitude, places);
+    const int length = FixedLength(scaled, places);
+    WriteFixed(scaled, places, length, buffer);
     return length;
 }
 
@@ -543,6 +561,27 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
         AppendAscii(out, decimals, decimalCount);
     }
     AppendLiteral(out, mask.suffix, minus);
+}
+
+bool PlainFixedText::Prepare(double value, int places)
+{
+    const double magnitude = std::fabs(value);
+    if (places < 0 || places > SmallFixedPlaces || !(magnitude < SmallFixedLimits[places])) {
+        length_ = 0;
+        return false;
+    }
+    scaled_ = ScaledFixed(magnitude, places);
+    places_ = places;
+    minus_ = value < 0 && scaled_ != 0;
+    length_ = FixedLength(scaled_, places) + (minus_ ? 1 : 0);
+    return true;
+}
+
+void PlainFixedText::Write(char16_t *out) const
+{
+    if (minus_)
+        *out++ = u'-';
+    WriteFixed(scaled_, places_, length_ - (minus_ ? 1 : 0), out);
 }
 
 void AppendGeneral(NumberTextBuffer &out, double value)

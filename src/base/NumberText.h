@@ -89,4 +89,26 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask);
 void AppendGeneral(NumberTextBuffer &out, double value);
 void AppendGeneral(NumberTextBuffer &out, double value, int maxDigits);
 
+// A value with a fixed number of decimals, exactly as AppendMasked writes it
+// under a mask of the form "-0", "-0.00", "-#0.000" (a minus for a negative
+// value that does not round to zero, one digit or more before the point,
+// every decimal place), worked out first and written after, so that a
+// caller can pad or place it without a buffer between. Prepare() refuses (a
+// length of 0) a value that is not finite or is too large for this form,
+// and decimals outside 0 to 16; the caller then takes AppendMasked.
+class PlainFixedText
+{
+public:
+    bool Prepare(double value, int decimals);
+    int Length() const { return length_; }
+    // Writes Length() units.
+    void Write(char16_t *out) const;
+
+private:
+    std::uint64_t scaled_ = 0;  // the magnitude times 10^decimals, rounded
+    int places_ = 0;
+    int length_ = 0;
+    bool minus_ = false;
+};
+
 }  // namespace veltrona

@@ -140,6 +140,83 @@ struct CellColumn::Chunk
         }
     }
 
+    // A chunk whose rows offset .. offset + count - 1 hold texts[0 ..
+    // count - 1] and whose other rows hold what they hold in old (none:
+    // empty), laid down in one pass with its room taken at once. Null when
+    // every row would be empty.
+    static std::shared_ptr<Chunk> Merged(const Chunk *old, int offset, const QStringView *texts, int count)
+    {
+        const int runEnd = offset + count;
+        // The old texts before and after the run, and whether every unit
+        // fits Latin-1.
+        const std::uint32_t before = old ? old->Begin(offset) : 0;
+        const std::uint32_t afterBegin = old ? old->Begin(runEnd) : 0;
+        const std::uint32_t after = old ? old->Total() - afterBegin : 0;
+        std::uint32_t total = before + after;
+        char16_t allUnits = 0;
+        int lastFilled = old && after > 0 ? old->used - 1 : -1;
+        for (int k = 0; k < count; ++k) {
+            const QStringView text = texts[k];
+            total += static_cast<std::uint32_t>(text.size());
+            for (const QChar c : text)
+                allUnits |= c.unicode();
+            if (!text.isEmpty())
+                lastFilled = std::max(lastFilled, offset + k);
+        }
+        if (lastFilled < 0 && before == 0)
+            return nullptr;
+        if (old && before > 0)
+            lastFilled = std::max(lastFilled, offset - 1);
+        auto fresh = std::make_shared<Chunk>();
+        Chunk &c = *fresh;
+        c.used = lastFilled + 1;
+        c.isWide = (old && old->isWide) || allUnits >= 0x100;
+        if (c.isWide) {
+            c.wide.resize(total);
+            c.Fill(c.wide.data(), old, offset, texts, count);
+        } else {
+            c.narrow.resize(total);
+            c.Fill(c.narrow.data(), old, offset, texts, count);
+        }
+        while (c.used > 0 && c.End(c.used - 1) == c.Begin(c.used - 1))
+            --c.used;
+        return fresh;
+    }
+
+    // Merged()'s texts and ends, into out (Latin-1 or UTF-16).
+    template <typename Unit>
+    void Fill(Unit *out, const Chunk *old, int offset, const QStringView *texts, int count)
+    {
+        std::uint32_t end = 0;
+        auto copyOld = [&](int first, int last) {
+            if (!old)
+                return;
+            const std::uint32_t from = old->Begin(first);
+            const std::uint32_t to = old->End(last - 1);
+            if constexpr (std::is_same_v<Unit, char>)
+                std::copy(old->narrow.data() + from, old->narrow.data() + to, out + end);  // old is narrow too
+            else if (old->isWide)
+                std::copy(old->wide.data() + from, old->wide.data() + to, out + end);
+            else
+                std::transform(old->narrow.data() + from, old->narrow.data() + to, out + end, WideUnit<char>);
+            for (int r = first; r < last && r < used; ++r)
+                ends[static_cast<size_t>(r)] = end + (old->End(r) - from);
+            end += to - from;
+        };
+        if (offset > 0)
+            copyOld(0, offset);
+        for (int k = 0; k < count; ++k) {
+            const QStringView text = texts[k];
+            std::transform(text.utf16(), text.utf16() + text.size(), out + end,
+                           [](char16_t unit) { return static_cast<Unit>(unit); });
+            end += static_cast<std::uint32_t>(text.size());
+            if (offset + k < used)
+                ends[static_cast<size_t>(offset + k)] = end;
+        }
+        if (offset + count < ChunkRows)
+            copyOld(offset + count, ChunkRows);
+    }
+
     // Empties rows keep .. ChunkRows - 1.
     void Truncate(int keep)
     {
@@ -217,6 +294,10 @@ void CellColumn::Set(int row, QLatin1StringView text)
 
 void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
 {
+    // A short run among texts already standing in a chunk is written row by
+    // row; a longer one, or one into a chunk without text, lays the chunk
+    // down afresh in one pass.
+    constexpr int ShortRun = 16;
     int i = 0;
     while (i < count) {
         const int row = firstRow + i;
@@ -227,58 +308,12 @@ void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
         const int offset = row % ChunkRows;
         const int n = std::min({count - i, ChunkRows - offset, size_ - row});
         auto &chunk = chunks_[static_cast<size_t>(row / ChunkRows)];
-        if (chunk && chunk->Total() != 0) {
-            // Texts already stand in the chunk: row by row around them.
+        if (chunk && chunk->Total() != 0 && n < ShortRun) {
             for (int k = 0; k < n; ++k)
                 Set(row + k, texts[i + k]);
-            i += n;
-            continue;
+        } else {
+            chunk = Chunk::Merged(chunk.get(), offset, texts + i, n);
         }
-        std::uint32_t total = 0;
-        int lastFilled = -1;
-        for (int k = 0; k < n; ++k) {
-            total += static_cast<std::uint32_t>(texts[i + k].size());
-            if (!texts[i + k].isEmpty())
-                lastFilled = k;
-        }
-        if (total == 0) {
-            chunk.reset();
-            i += n;
-            continue;
-        }
-        auto fresh = std::make_shared<Chunk>();
-        Chunk &c = *fresh;
-        // Rows before the run are empty; the rows after its last text stay
-        // unused, as Replace() leaves them.
-        c.used = offset + lastFilled + 1;
-        // Laid down in Latin-1 in the same pass that tells whether every
-        // unit fits (nearly always); otherwise again in UTF-16.
-        c.narrow.resize(total);
-        char16_t allUnits = 0;
-        std::uint32_t end = 0;
-        for (int k = 0; k <= lastFilled; ++k) {
-            const QStringView text = texts[i + k];
-            const char16_t *units = text.utf16();
-            char *out = c.narrow.data() + end;
-            for (qsizetype u = 0; u < text.size(); ++u) {
-                allUnits |= units[u];
-                out[u] = static_cast<char>(units[u]);
-            }
-            end += static_cast<std::uint32_t>(text.size());
-            c.ends[static_cast<size_t>(offset + k)] = end;
-        }
-        if (allUnits >= 0x100) {
-            std::vector<char>().swap(c.narrow);
-            c.wide.resize(total);
-            c.isWide = true;
-            end = 0;
-            for (int k = 0; k <= lastFilled; ++k) {
-                const QStringView text = texts[i + k];
-                std::copy(text.utf16(), text.utf16() + text.size(), c.wide.begin() + end);
-                end += static_cast<std::uint32_t>(text.size());
-            }
-        }
-        chunk = std::move(fresh);
         i += n;
     }
 }

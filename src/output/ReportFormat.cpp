@@ -147,7 +147,18 @@ QString FormatColumnBare(double value, int width, int decimals)
 
 void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
 {
-    AppendInColumn(line, value, width, EffectiveDecimals(decimals), ColumnMasks(), ColumnFixedLimit);
+    const long long d = EffectiveDecimals(decimals);
+    // The column masks are all of the plain form: the digits are worked out
+    // once and written straight into the line, the blanks before them.
+    PlainFixedText fixed;
+    if (d >= 0 && d < (long long)ColumnMaskTexts.size() && fixed.Prepare(value, int(d))
+        && fixed.Length() <= ColumnFixedLimit) {
+        const int length = fixed.Length();
+        line.AppendRepeated(u' ', length > width ? 2 : width - length);
+        fixed.Write(line.Extend(length));
+        return;
+    }
+    AppendInColumn(line, value, width, d, ColumnMasks(), ColumnFixedLimit);
 }
 
 void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)

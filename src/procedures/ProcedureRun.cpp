@@ -40,8 +40,8 @@ void RunInput::ReadColumnNumbers(int column, double *numbers) const
 
 void ResultCells::Add(int row, int column, QStringView text)
 {
-    places_.push_back({row, column, qsizetype(texts_.size()), text.size()});
     texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
+    places_.push_back({row, column, texts_.size()});
 }
 
 RunResult StartRun(const RunInput &input)

@@ -78,7 +78,8 @@ public:
     int Column(size_t i) const { return places_[i].column; }
     QStringView Text(size_t i) const
     {
-        return QStringView(texts_.data() + places_[i].begin, places_[i].length);
+        const size_t begin = i == 0 ? 0 : places_[i - 1].end;
+        return QStringView(texts_.data() + begin, qsizetype(places_[i].end - begin));
     }
     ResultCell operator[](size_t i) const { return {Row(i), Column(i), Text(i).toString()}; }
 
@@ -102,11 +103,13 @@ public:
     const_iterator end() const { return const_iterator(*this, size()); }
 
 private:
+    // A cell's text ends at `end` in texts_ and begins where the text of
+    // the cell before ends: sixteen bytes a cell, for runs that write a
+    // hundred thousand of them.
     struct Place {
         int row;
         int column;
-        qsizetype begin;
-        qsizetype length;
+        size_t end;
     };
     std::vector<Place> places_;
     std::vector<char16_t> texts_;

@@ -21,6 +21,9 @@
 #include "procedures/summary_tests/DistributionCalculators.h"
 #include "procedures/summary_tests/WeightedMean.h"
 
+#include <array>
+#include <vector>
+
 namespace veltrona {
 
 namespace {
@@ -72,14 +75,43 @@ bool ShowsResultBox(int procedure)
 }
 
 
+// The cells go into the grid as runs of consecutive rows of one column, each
+// within one chunk of the column's store, which lays a run down in one pass.
+// A column's cells keep their order, so a cell written twice ends with its
+// last text; the cells of different columns never meet.
 void WriteResultCells(const ResultCells &cells)
 {
     if (cells.empty())
         return;
     GridCells &grid = SumGridCells();
     GridBulkUpdate update(grid);
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid.SetText(cells.Row(i), cells.Column(i), cells.Text(i));
+    struct Run {
+        int firstRow = 0;
+        std::vector<QStringView> texts;
+    };
+    std::array<Run, GridCells::MaxColumns> runs;
+    auto flush = [&grid](int column, Run &run) {
+        if (run.texts.empty())
+            return;
+        grid.SetTexts(column, run.firstRow, run.texts.data(), int(run.texts.size()));
+        run.texts.clear();
+    };
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int row = cells.Row(i);
+        const int column = cells.Column(i);
+        if (!grid.Contains(row, column))
+            continue;
+        Run &run = runs[size_t(column)];
+        if (!run.texts.empty() && row != run.firstRow + int(run.texts.size()))
+            flush(column, run);
+        if (run.texts.empty())
+            run.firstRow = row;
+        run.texts.push_back(cells.Text(i));
+        if ((row + 1) % CellColumn::ChunkRows == 0)
+            flush(column, run);
+    }
+    for (int column = 0; column < GridCells::MaxColumns; ++column)
+        flush(column, runs[size_t(column)]);
 }
 
 // Puts the result where the program keeps it: the report switches, the

@@ -277,6 +277,38 @@ TEST(FormatMask, ExtremeValuesAndManyDecimalsStayInBounds)
     EXPECT_EQ(FormatMask(-largest, QStringLiteral("-##,##0")).size(), 1 + 309 + 102);
 }
 
+// The quick fixed form must write exactly what the mask "-0.00..." writes,
+// and refuse what it cannot hold, leaving those values to the mask.
+TEST(PlainFixedText, WritesWhatThePlainMaskWritesAndRefusesTheRest)
+{
+    const double values[] = {
+        0.0, -0.0, 0.5, -0.5, 2.5, 0.125, -0.125, 2.675, 1.005, 0.99995, -0.004, -0.005, 5e-324,
+        -5e-324, 123.456789, 99.99999999, 0.1, 1e15, 1e16 - 2, 4503599627370495.5, 9999999999999998.0,
+        123456789012345678.0, 99.99999999999999, 12345.678901234567,
+    };
+    for (int decimals = 0; decimals <= 16; ++decimals) {
+        const QString mask = decimals == 0 ? QStringLiteral("-0") : QStringLiteral("-0.") + QString(decimals, u'0');
+        for (const double value : values) {
+            SCOPED_TRACE(testing::Message() << value << " with " << decimals << " decimals");
+            PlainFixedText fixed;
+            if (!fixed.Prepare(value, decimals)) {
+                EXPECT_EQ(fixed.Length(), 0);
+                // Refused only when the scaled value would pass 10^18.
+                EXPECT_GE(std::fabs(value) * std::pow(10.0, decimals), 1e17);
+                continue;
+            }
+            std::u16string units(size_t(fixed.Length()), u'?');
+            fixed.Write(units.data());
+            EXPECT_EQ(QString::fromStdU16String(units), FormatMask(value, mask));
+        }
+    }
+    PlainFixedText fixed;
+    for (const double value : {NaN, Inf, -Inf})
+        EXPECT_FALSE(fixed.Prepare(value, 2));
+    EXPECT_FALSE(fixed.Prepare(1.0, -1));
+    EXPECT_FALSE(fixed.Prepare(1.0, 17));
+}
+
 TEST(FormatGeneral, ShortestDigitsPlainInTheMiddleRangeExponentOutside)
 {
     const struct {

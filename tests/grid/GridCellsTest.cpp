@@ -151,7 +151,23 @@ TEST(GridCells, random_writes_read_back_like_a_plain_list_of_texts)
     int row = 0;
     for (int step = 0; step < 20000; ++step) {
         const unsigned action = random() % 100;
-        if (action < 90) {
+        if (action < 6) {
+            // A run of rows written in one go, short or long, starting
+            // anywhere (before the first row too) and running past a chunk's
+            // end or the column's; one run in four empties its rows.
+            const int first = int(random() % (model.size() + 40)) - 20;
+            const int count = 1 + int(random() % (random() % 2 ? 20 : 1200));
+            const bool clearing = random() % 4 == 0;
+            std::vector<QString> texts(static_cast<size_t>(count));
+            for (QString &text : texts)
+                text = clearing ? QString() : kinds[random() % std::size(kinds)];
+            const std::vector<QStringView> views(texts.begin(), texts.end());
+            column.SetRun(first, views.data(), count);
+            for (int k = 0; k < count; ++k) {
+                if (first + k >= 0 && first + k < int(model.size()))
+                    model[size_t(first + k)] = texts[size_t(k)];
+            }
+        } else if (action < 90) {
             // Half of the writes go to the next row, as a paste or a run
             // writes them, the others anywhere.
             row = random() % 2 ? row + 1 : int(random() % model.size());

@@ -178,6 +178,8 @@ RunResult RunGoodnessOfFit(const RunInput &input)
     cells.Reserve(tableRows + 9, tableRows * 8 + 80);
     const NumberMask residualMask = NumberMask::Parse(u"-#0.00");
     TextBuffer residualText;
+    PlainFixedText residualDigits;
+    std::array<char16_t, 32> residualUnits;
     ColumnTextMemo observedColumn(13, 0);
     ColumnTextMemo expectedColumn(17, 2);
     SquareRootMemo squareRoot;
@@ -191,6 +193,13 @@ RunResult RunGoodnessOfFit(const RunInput &input)
         expectedColumn.Append(report, e);
         AppendColumn(report, residual, 17, 2);
         report.Append(u'\n');
+        // The residual mask is of the plain form: its digits go straight
+        // into the cell's text.
+        if (residualDigits.Prepare(residual, 2)) {
+            residualDigits.Write(residualUnits.data());
+            cells.Add(static_cast<int>(i) + 1, 3, QStringView(residualUnits.data(), residualDigits.Length()));
+            continue;
+        }
         residualText.Clear();
         AppendMasked(residualText, residual, residualMask);
         cells.Add(static_cast<int>(i) + 1, 3, residualText.View());

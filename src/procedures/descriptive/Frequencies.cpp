@@ -28,11 +28,16 @@ const QString ProcedureName = QStringLiteral("Frequencies");
 // seven decimals. Zero and negative whole numbers get their plain digits:
 // the trimmed mask alone would leave zero empty and a negative whole number
 // with a trailing point.
+bool IsWholeLabel(double value)
+{
+    return std::fabs(value) < 1e15 && std::trunc(value) == value;
+}
+
 void NumberLabel(ReportLineBuffer &label, double value)
 {
     // Below 10^15 the general format of a whole number is the same plain
     // digits, written without the work of a mask.
-    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+    if (IsWholeLabel(value)) {
         AppendGeneral(label, value);
         return;
     }
@@ -103,8 +108,17 @@ FrequencyTable CountNumbers(std::vector<double> &observations)
             FrequencyRow row;
             row.value = value == 0.0 ? 0.0 : value;  // -0 and 0 are one value, printed 0
             row.count = 1;
-            table.rows.push_back(std::move(row));
+            table.rows.push_back(row);
         }
+    }
+    // A name takes a few characters, seldom more than eight.
+    table.names.reserve(8 * distinct);
+    table.nameEnds.reserve(distinct);
+    NumberTextBuffer name;
+    for (const FrequencyRow &row : table.rows) {
+        name.Clear();
+        AppendGeneral(name, row.value);
+        table.AddName(name.View());
     }
     return table;
 }
@@ -119,14 +133,16 @@ FrequencyTable CountTexts(std::vector<QString> &observations)
     FrequencyTable table;
     table.numeric = false;
     table.total = int(observations.size());
-    for (QString &text : observations) {
-        if (!table.rows.empty() && QString::compare(table.rows.back().text, text, Qt::CaseSensitive) == 0) {
+    const QString *last = nullptr;
+    for (const QString &text : observations) {
+        if (last && QString::compare(*last, text, Qt::CaseSensitive) == 0) {
             ++table.rows.back().count;
         } else {
             FrequencyRow row;
-            row.text = std::move(text);
             row.count = 1;
-            table.rows.push_back(std::move(row));
+            table.rows.push_back(row);
+            table.AddName(text);
+            last = &text;
         }
     }
     return table;
@@ -155,15 +171,17 @@ void AppendValueTable(TextBuffer &report, const FrequencyTable &table, const QSt
     ReportLineBuffer countColumns;
     ReportLineBuffer label;
     const ValueLabelLookup labels;
-    for (const FrequencyRow &row : table.rows) {
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const FrequencyRow &row = table.rows[i];
         const double percent = row.count / n * 100;
         cumulative += percent;
-        if (table.numeric) {
+        if (table.numeric && !IsWholeLabel(row.value)) {
             label.Clear();
             NumberLabel(label, row.value);
             AppendColumnLeft(report, labels.View(label.View()), 20);
         } else {
-            AppendColumnLeft(report, labels.View(row.text), 20);
+            // A whole number's label is its name, the general format.
+            AppendColumnLeft(report, labels.View(table.Name(i)), 20);
         }
         if (row.count != lastCount) {
             lastCount = row.count;

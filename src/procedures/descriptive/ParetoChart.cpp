@@ -61,18 +61,6 @@ std::vector<int> RankByCount(const std::vector<FrequencyRow> &rows)
     return ranking;
 }
 
-// The text that names a category in the chart and the ranking cells: the
-// number in the general format, or the text itself. A number is written into
-// buffer, which the view then shows.
-QStringView CategoryText(const FrequencyRow &row, bool numeric, TextBuffer &buffer)
-{
-    if (!numeric)
-        return row.text;
-    buffer.Clear();
-    AppendGeneral(buffer, row.value);
-    return buffer.View();
-}
-
 }  // namespace
 
 qsizetype ParetoBlockLength(const FrequencyTable &table)
@@ -114,14 +102,13 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
     int lastCount = 0;
     ReportLineBuffer countAndBar;
     TextBuffer countCell;
-    TextBuffer number;
     const ValueLabelLookup labels;
     int bar = firstBar;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
         countSoFar += row.count;
         const double cumulative = countSoFar / n * 100;
-        const QStringView text = CategoryText(row, table.numeric, number);
+        const QStringView text = table.Name(size_t(ranking[i]));
 
         AppendColumnLeft(block, labels.View(text), 20);
         if (i <= 1 || row.count != lastCount) {

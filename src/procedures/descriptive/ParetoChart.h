@@ -14,7 +14,6 @@ struct RunResult;
 struct FrequencyRow
 {
     double value = 0.0;  // number mode
-    QString text;        // text mode
     int count = 0;
 };
 
@@ -24,6 +23,23 @@ struct FrequencyTable
     bool numeric = false;
     std::vector<FrequencyRow> rows;
     int total = 0;  // N, the sum of the counts
+
+    // The name of row i in the chart and the ranking cells: the text itself
+    // in text mode, the number in the general format in number mode. The
+    // names stand one after the other in one buffer, so that a hundred
+    // thousand categories cost no string each.
+    QStringView Name(size_t i) const
+    {
+        const qsizetype begin = i == 0 ? 0 : nameEnds[i - 1];
+        return QStringView(names.data() + begin, nameEnds[i] - begin);
+    }
+    void AddName(QStringView name)
+    {
+        names.insert(names.end(), name.utf16(), name.utf16() + name.size());
+        nameEnds.push_back(qsizetype(names.size()));
+    }
+    std::vector<char16_t> names;
+    std::vector<qsizetype> nameEnds;
 };
 
 // Both steps below take a table of at least one row (a run refuses fewer
