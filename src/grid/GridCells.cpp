@@ -344,17 +344,36 @@ void CellColumn::ReadNumbers(int firstRow, int lastRow, double *numbers) const
             row = chunkEnd + 1;
             continue;
         }
-        for (; row <= chunkEnd; ++row) {
-            const int i = row % ChunkRows;
-            const std::uint32_t begin = chunk->Begin(i);
-            const qsizetype length = chunk->End(i) - begin;
-            double value = notANumber;
-            if (chunk->isWide)
-                TryTextToNumber(QStringView(chunk->wide.data() + begin, length), value);
-            else if (length > 0)
-                TryTextToNumber(QLatin1StringView(chunk->narrow.data() + begin, length), value);
-            *numbers++ = value;
+        // Each row's text starts where the one before it ends.
+        const int last = chunkEnd % ChunkRows;
+        int i = row % ChunkRows;
+        std::uint32_t begin = chunk->Begin(i);
+        if (chunk->isWide) {
+            for (; i <= last; ++i) {
+                const std::uint32_t end = chunk->End(i);
+                double value = notANumber;
+                TryTextToNumber(QStringView(chunk->wide.data() + begin, qsizetype(end - begin)), value);
+                *numbers++ = value;
+                begin = end;
+            }
+        } else {
+            // Texts whose next few bytes lie inside the buffer are read a
+            // word at a time.
+            const char *narrow = chunk->narrow.data();
+            const size_t room = chunk->narrow.size();
+            for (; i <= last; ++i) {
+                const std::uint32_t end = chunk->End(i);
+                const QLatin1StringView text(narrow + begin, qsizetype(end - begin));
+                double value = notANumber;
+                if (begin + size_t(PaddedTextReach) <= room)
+                    TryPaddedTextToNumber(text, value);
+                else if (!text.isEmpty())
+                    TryTextToNumber(text, value);
+                *numbers++ = value;
+                begin = end;
+            }
         }
+        row = chunkEnd + 1;
     }
 }
 

@@ -38,7 +38,7 @@ std::vector<double> DesignRows(const RegressionDesign &design)
     for (size_t i = 0; i < n; ++i)
         rows[i * k] = 1.0;
     for (size_t c = 2; c <= k; ++c) {
-        const double *column = design.x[c].data();
+        const double *column = design.XValues(int(c));
         for (size_t i = 0; i < n; ++i)
             rows[i * k + c - 1] = column[i];
     }
@@ -52,7 +52,7 @@ struct ColumnPointers
     explicit ColumnPointers(const RegressionDesign &design)
     {
         for (int c = 2; c <= design.k; ++c)
-            at[c - 1] = design.x[size_t(c)].data();
+            at[c - 1] = design.XValues(c);
     }
     const double *at[MostCoefficients] = {};
 };
@@ -279,7 +279,7 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
                             "   so they have no estimates.");
 }
 
-OutcomeCounts CountOutcomes(const std::vector<double> &y)
+OutcomeCounts CountOutcomes(std::span<const double> y)
 {
     OutcomeCounts counts;
     for (double v : y) {
@@ -296,7 +296,7 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
     const int n = design.n;
     const int k = design.k;
     const ColumnPointers columns(design);
-    const double *y = design.y.data();
+    const double *y = design.YValues();
 
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
@@ -386,7 +386,7 @@ FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
     const std::vector<double> rows = DesignRows(design);
     std::vector<double> outcome(size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
-        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
+        outcome[size_t(i)] = design.Y(i + 1) == 1 ? 1.0 : 0.0;
 
     // Coefficients that put every case strictly on its own side are a proof
     // of complete separation by themselves; a loop driven off to infinity by
@@ -418,7 +418,7 @@ FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
     return FitFailure::None;
 }
 
-Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
+Classification ClassifyCases(std::span<const double> y, const std::vector<const double *> &columns,
                              const RegVector &b, int k)
 {
     Classification table;
@@ -544,7 +544,8 @@ RunResult RunLogisticRegression(const RunInput &input)
     LogisticModel model;
     model.scale = std::move(data.scale);
     RegressionDesign design = BuildDesign(data);
-    model.counts = CountOutcomes(design.y);
+    const std::span<const double> y(design.YValues(), size_t(n));
+    model.counts = CountOutcomes(y);
     if (model.counts.count0 < k || model.counts.count1 < k)
         return Refused(input, GroupTooSmallMessage(yName, k, model.counts));
     if (model.counts.count0 + model.counts.count1 != n)
@@ -567,9 +568,9 @@ RunResult RunLogisticRegression(const RunInput &input)
     std::vector<const double *> columns(size_t(k) + 1, nullptr);
     for (int c = 2; c <= k; ++c) {
         const std::vector<double> &entered = data.unscaled[size_t(c)];
-        columns[size_t(c)] = entered.empty() ? design.x[size_t(c)].data() : entered.data();
+        columns[size_t(c)] = entered.empty() ? design.XValues(c) : entered.data();
     }
-    const Classification table = ClassifyCases(design.y, columns, model.gridCoefficients, k);
+    const Classification table = ClassifyCases(y, columns, model.gridCoefficients, k);
 
     result.entry = RunResult::Entry::Results;
     result.title = LogTitle;
