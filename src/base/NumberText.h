@@ -174,6 +174,9 @@ inline bool ShortDecimal(std::uint64_t word, int length, double &value)
 
 }  // namespace number_text_detail
 
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline bool TryPaddedTextToNumber(QLatin1StringView text, double &value)
 {
     if constexpr (std::endian::native == std::endian::little) {

@@ -327,6 +327,11 @@ bool CellColumn::AnyNonEmptyFrom(int fromRow) const
     return false;
 }
 
+// Reading a short text a word at a time shifts by amounts known only at run
+// time, one instruction each where the processor has the newer shifts.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
 void CellColumn::ReadNumbers(int firstRow, int lastRow, double *numbers) const
 {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();

@@ -221,13 +221,17 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth)
     }
     size_t n = 0;
     for (size_t row = 0; row < rows; ++row) {
+        // Every column tested, without a branch on each.
         bool complete = true;
-        for (int j = 1; j <= lastColumn && complete; ++j)
-            complete = !std::isnan(column[j][row]);
+        for (int j = 1; j <= lastColumn; ++j)
+            complete &= !std::isnan(column[j][row]);
         if (!complete)
             continue;
-        for (int j = 1; j <= lastColumn; ++j)
-            column[j][n] = column[j][row];
+        // Up to the first incomplete row, every case is where it belongs.
+        if (n != row) {
+            for (int j = 1; j <= lastColumn; ++j)
+                column[j][n] = column[j][row];
+        }
         ++n;
     }
     data.rowsUsed = int(n);
