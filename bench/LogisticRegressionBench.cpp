@@ -49,6 +49,7 @@ void BM_LogisticRegressionBy10(benchmark::State &state)
     FillLogisticModel(window, cases);
     Shared().CurrentProcedure = ProcLogisticRegression;
     bench::TimeRuns(state, window, cases);
+    state.counters["cases"] = cases;
 }
 BENCHMARK(BM_LogisticRegressionBy10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,10 @@
 
 #include "base/TextBuffer.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 // Numbers as text: the one numeric-text test, the one text-to-number
 // conversion, the mask formatter and the general number format used by every
 // subsystem. "." is the decimal point whatever the locale.
@@ -37,6 +41,13 @@ bool TryTextToNumber(QStringView text, double &value);
 // The same for a text held as Latin-1 bytes (the cell store keeps most
 // cells that way).
 bool TryTextToNumber(QLatin1StringView text, double &value);
+// The same, for a caller that may read the PaddedTextReach bytes from
+// text.data() on whatever the text's length (the bytes past its end are
+// ignored): a plain decimal of at most 8 characters is read in a few word
+// operations rather than character by character. Same values, same
+// refusals.
+inline constexpr qsizetype PaddedTextReach = 8;
+inline bool TryPaddedTextToNumber(QLatin1StringView text, double &value);
 
 // A mask of "0", "#", ",", "." and "-", read once so that a formatter called
 // many times with the same mask does not read it again.
@@ -110,5 +121,95 @@ private:
     int length_ = 0;
     bool minus_ = false;
 };
+
+namespace number_text_detail {
+
+// The byte b in every byte of a word.
+constexpr std::uint64_t EveryByte(unsigned char b)
+{
+    return 0x0101010101010101ull * b;
+}
+
+inline constexpr double ShortDecimalPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+
+// The short form of a plain decimal, [+|-] digits [. digits] in at most 8
+// bytes with at least one digit, read from one little-endian word (the
+// text's first byte lowest) by the word-parallel method: find the point,
+// squeeze it out, test every byte for a digit at once, and combine the
+// digits pairwise into an integer in three multiplications. Returns false
+// for anything else, which goes to the full reading. At most 8 digits make
+// an integer below 2^53 and at most 7 decimals an exactly held power of
+// ten, so the value is the one correctly rounded division that the full
+// reading also makes.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline bool ShortDecimal(std::uint64_t word, int length, double &value)
+{
+    const unsigned first = unsigned(word & 0xFF);
+    const bool negative = first == '-';
+    const int signLength = negative || first == '+' ? 1 : 0;
+    word >>= 8 * signLength;
+    length -= signLength;
+    if (length <= 0 || length > 8)
+        return false;
+    const std::uint64_t inText = length == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * length)) - 1;
+    word &= inText;
+
+    // A byte equal to '.' becomes a zero byte of `points`; the lowest zero
+    // byte is marked exactly (marks above it may be false, and are not
+    // used: a second point then fails the digit test below).
+    const std::uint64_t points = word ^ EveryByte('.');
+    const std::uint64_t marks = (points - EveryByte(1)) & ~points & EveryByte(0x80) & inText;
+    int digits = length;
+    int fractionDigits = 0;
+    if (marks != 0) {
+        const int point = std::countr_zero(marks) / 8;
+        const std::uint64_t before = word & ((std::uint64_t(1) << (8 * point)) - 1);
+        const std::uint64_t after = point == 7 ? 0 : (word >> (8 * (point + 1))) << (8 * point);
+        word = before | after;
+        --digits;
+        fractionDigits = digits - point;
+    }
+    if (digits == 0)
+        return false;
+    // The digits to the top bytes, leading '0's below them.
+    if (digits < 8)
+        word = (word << (8 * (8 - digits))) | (EveryByte('0') >> (8 * digits));
+    // Every byte in '0' .. '9': its high half 3, and still 3 after adding 6.
+    if (((word & EveryByte(0xF0)) | (((word + EveryByte(0x06)) & EveryByte(0xF0)) >> 4)) != EveryByte(0x33))
+        return false;
+
+    // Pairs of digits, then the pairs weighted by 10^6, 10^4, 10^2 and 1:
+    // each step leaves its partial numbers in separate bytes or halves.
+    std::uint64_t v = word - EveryByte('0');
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
+         + (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
+        >> 32;
+    const double parsed = double(std::uint32_t(v)) / ShortDecimalPowers[fractionDigits];
+    // Negated by its sign bit, which is what negation does, without a
+    // branch on the sign.
+    value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(parsed) ^ (std::uint64_t(negative) << 63));
+    return true;
+}
+
+}  // namespace number_text_detail
+
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline bool TryPaddedTextToNumber(QLatin1StringView text, double &value)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (text.size() <= PaddedTextReach) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data(), sizeof word);
+            if (number_text_detail::ShortDecimal(word, int(text.size()), value))
+                return true;
+        }
+    }
+    return TryTextToNumber(text, value);
+}
 
 }  // namespace veltrona

@@ -362,6 +362,11 @@ bool CellColumn::AnyNonEmptyFrom(int fromRow) const
     return false;
 }
 
+// Reading a short text a word at a time shifts by amounts known only at run
+// time, one instruction each where the processor has the newer shifts.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
 void CellColumn::ReadNumbers(int firstRow, int lastRow, double *numbers) const
 {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -379,17 +384,36 @@ void CellColumn::ReadNumbers(int firstRow, int lastRow, double *numbers) const
             row = chunkEnd + 1;
             continue;
         }
-        for (; row <= chunkEnd; ++row) {
-            const int i = row % ChunkRows;
-            const std::uint32_t begin = chunk->Begin(i);
-            const qsizetype length = chunk->End(i) - begin;
-            double value = notANumber;
-            if (chunk->isWide)
-                TryTextToNumber(QStringView(chunk->wide.data() + begin, length), value);
-            else if (length > 0)
-                TryTextToNumber(QLatin1StringView(chunk->narrow.data() + begin, length), value);
-            *numbers++ = value;
+        // Each row's text starts where the one before it ends.
+        const int last = chunkEnd % ChunkRows;
+        int i = row % ChunkRows;
+        std::uint32_t begin = chunk->Begin(i);
+        if (chunk->isWide) {
+            for (; i <= last; ++i) {
+                const std::uint32_t end = chunk->End(i);
+                double value = notANumber;
+                TryTextToNumber(QStringView(chunk->wide.data() + begin, qsizetype(end - begin)), value);
+                *numbers++ = value;
+                begin = end;
+            }
+        } else {
+            // Texts whose next few bytes lie inside the buffer are read a
+            // word at a time.
+            const char *narrow = chunk->narrow.data();
+            const size_t room = chunk->narrow.size();
+            for (; i <= last; ++i) {
+                const std::uint32_t end = chunk->End(i);
+                const QLatin1StringView text(narrow + begin, qsizetype(end - begin));
+                double value = notANumber;
+                if (begin + size_t(PaddedTextReach) <= room)
+                    TryPaddedTextToNumber(text, value);
+                else if (!text.isEmpty())
+                    TryTextToNumber(text, value);
+                *numbers++ = value;
+                begin = end;
+            }
         }
+        row = chunkEnd + 1;
     }
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace veltrona {
 namespace {
@@ -100,6 +103,48 @@ TEST(NumericText, LatinOneBytesReadAsTheSameText)
             EXPECT_EQ(std::signbit(fromBytes), std::signbit(c.value));
         }
         EXPECT_EQ(fromBytes, fromText);
+    }
+}
+
+// The word-at-a-time reading of short Latin-1 texts must give the full
+// reading's answer, to the bit, for every text, whatever bytes follow the
+// text in its buffer.
+void ExpectPaddedReadingMatches(const std::string &text, char filler)
+{
+    std::string buffer = text + std::string(PaddedTextReach, filler);
+    const QLatin1StringView bytes(buffer.data(), qsizetype(text.size()));
+    double full = -99.0;
+    double padded = -99.0;
+    const bool fullNumeric = TryTextToNumber(bytes, full);
+    ASSERT_EQ(TryPaddedTextToNumber(bytes, padded), fullNumeric) << '"' << text << "\" then " << filler;
+    ASSERT_EQ(std::memcmp(&padded, &full, sizeof full), 0) << '"' << text << "\" then " << filler << ": " << padded
+                                                            << " against " << full;
+}
+
+TEST(NumericText, ShortTextsReadAWordAtATimeAsInFull)
+{
+    const char *cases[] = {
+        "",         "0",         "-0",        "+0",         "7",          "-7",        "12345678",
+        "99999999", "00000000",  "1234567.",  ".1234567",   "-1234567",   "+1234567",  "-.5",
+        "+.5",      "12.",       "-12.3456",  "0.1",        "0.3",        "2.675",     "9.999999",
+        "0.000001", "123456789", "1.2345678", "-12345678",  ".",          "-",         "+",
+        "-.",       "..",        "1..2",      "1.2.3",      ".5.",        "+-1",       "-+1",
+        "--1",      "1e5",       "1E5",       " 12",        "12 ",        "1 2",       "1,5",
+        "1/2",      "1:2",       "/",         ":",          "\xb9",       "1\xb2",     "12\t",
+    };
+    for (const char *text : cases) {
+        for (char filler : {'9', '.', '\0', '-', 'x'})
+            ExpectPaddedReadingMatches(text, filler);
+    }
+    // Random texts of up to nine characters over digits, signs, points and
+    // their neighbours in the character table.
+    std::mt19937 random(20240614);
+    const std::string alphabet = "0123456789012345.-+e /:";
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(random() % 10, ' ');
+        for (char &c : text)
+            c = alphabet[random() % alphabet.size()];
+        ExpectPaddedReadingMatches(text, char(random() % 256));
     }
 }
 

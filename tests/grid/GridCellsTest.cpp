@@ -146,6 +146,9 @@ TEST(GridCells, random_writes_read_back_like_a_plain_list_of_texts)
             double number = NAN;
             TryTextToNumber(QStringView(texts[size_t(row)]), number);
             ASSERT_EQ(std::isnan(numbers[size_t(row)]), std::isnan(number)) << "row " << row;
+            if (!std::isnan(number)) {
+                ASSERT_EQ(numbers[size_t(row)], number) << "row " << row;
+            }
         }
     };
     int row = 0;

@@ -88,7 +88,7 @@ DesignColumns::DesignColumns(const RegressionDesign &design)
 {
     columns_[1] = ones_.data();
     for (int c = 2; c <= k_; ++c)
-        columns_[c] = design.x[size_t(c)].data();
+        columns_[c] = design.XValues(c);
 }
 
 RegMatrix CrossProducts(const DesignColumns &x)

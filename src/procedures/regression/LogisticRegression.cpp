@@ -38,7 +38,7 @@ std::vector<double> DesignRows(const RegressionDesign &design)
     for (size_t i = 0; i < n; ++i)
         rows[i * k] = 1.0;
     for (size_t c = 2; c <= k; ++c) {
-        const double *column = design.x[c].data();
+        const double *column = design.XValues(int(c));
         for (size_t i = 0; i < n; ++i)
             rows[i * k + c - 1] = column[i];
     }
@@ -52,7 +52,7 @@ struct ColumnPointers
     explicit ColumnPointers(const RegressionDesign &design)
     {
         for (int c = 2; c <= design.k; ++c)
-            at[c - 1] = design.x[size_t(c)].data();
+            at[c - 1] = design.XValues(c);
     }
     const double *at[MostCoefficients] = {};
 };
@@ -95,6 +95,42 @@ struct PassSums
     alignas(32) double h[MostCoefficients][PaddedColumns];
 };
 
+#if defined(__GNUC__)
+// Cases per block: their rows and weights stay in the first-level cache.
+constexpr int BlockCases = 64;
+
+struct CaseBlock
+{
+    alignas(32) double rows[BlockCases][PaddedColumns];
+    double weights[BlockCases];
+};
+
+// Adds the block's terms of the information in lane group `group`, h(a,
+// 4 group ..) for the Rows rows a = 0 .. Rows - 1 that reach the group
+// (4 group + 4 of them, or all k). The block is read once for each group
+// with the group's sums held in registers, each sum still taking the terms
+// (x(a) x(c)) p (1 - p) case by case in case order.
+template <int Rows>
+__attribute__((always_inline)) inline void AddInformationGroup(const CaseBlock &block, int cases, int group, PassSums &sums)
+{
+    Quad acc[Rows];
+#pragma GCC unroll 12
+    for (int a = 0; a < Rows; ++a)
+        acc[a] = reinterpret_cast<const Quad *>(sums.h[a])[group];
+    for (int i = 0; i < cases; ++i) {
+        const double *x = block.rows[i];
+        const Quad xq = reinterpret_cast<const Quad *>(x)[group];
+        const double weight = block.weights[i];
+#pragma GCC unroll 12
+        for (int a = 0; a < Rows; ++a)
+            acc[a] += (x[a] * xq) * weight;
+    }
+#pragma GCC unroll 12
+    for (int a = 0; a < Rows; ++a)
+        reinterpret_cast<Quad *>(sums.h[a])[group] = acc[a];
+}
+#endif
+
 // One pass over the cases at the coefficients b(0 .. k - 1): the sums over
 // the cases, in case order, of the score g(a) = (y - p) x(a) and of the
 // information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 + e) and
@@ -113,6 +149,47 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
         for (int c = 0; c < PaddedColumns; ++c)
             sums.h[a][c] = 0.0;
     }
+#if defined(__GNUC__)
+    // Case by case, the predictor, the score's terms and the weight; then
+    // the information's terms of the block, group by group.
+    CaseBlock block;
+    for (auto &row : block.rows) {
+        for (double &v : row)
+            v = 0.0;
+    }
+    Quad *gq = reinterpret_cast<Quad *>(sums.g);
+    for (int begin = 0; begin < n; begin += BlockCases) {
+        const int cases = std::min(BlockCases, n - begin);
+        for (int j = 0; j < cases; ++j) {
+            const int i = begin + j;
+            double *x = block.rows[j];
+            CaseRow(columns, k, i, x);
+            const double eta = LinearPredictor(x, b, k);
+            const double e = std::exp(std::min(eta, PredictorCap));
+            const double q = 1 + e;
+            const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
+            block.weights[j] = e / (q * q);
+            const Quad *xq = reinterpret_cast<const Quad *>(x);
+            for (int c = 0; c < groups; ++c)
+                gq[c] += residual * xq[c];
+        }
+        for (int group = 0; group < groups; ++group) {
+            switch (std::min(k, Lanes * group + Lanes)) {
+            case 1: AddInformationGroup<1>(block, cases, group, sums); break;
+            case 2: AddInformationGroup<2>(block, cases, group, sums); break;
+            case 3: AddInformationGroup<3>(block, cases, group, sums); break;
+            case 4: AddInformationGroup<4>(block, cases, group, sums); break;
+            case 5: AddInformationGroup<5>(block, cases, group, sums); break;
+            case 6: AddInformationGroup<6>(block, cases, group, sums); break;
+            case 7: AddInformationGroup<7>(block, cases, group, sums); break;
+            case 8: AddInformationGroup<8>(block, cases, group, sums); break;
+            case 9: AddInformationGroup<9>(block, cases, group, sums); break;
+            case 10: AddInformationGroup<10>(block, cases, group, sums); break;
+            default: AddInformationGroup<11>(block, cases, group, sums); break;
+            }
+        }
+    }
+#else
     alignas(32) double x[PaddedColumns] = {};
     for (int i = 0; i < n; ++i) {
         CaseRow(columns, k, i, x);
@@ -121,18 +198,6 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
         const double q = 1 + e;
         const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
         const double weight = e / (q * q);
-#if defined(__GNUC__)
-        const Quad *xq = reinterpret_cast<const Quad *>(x);
-        Quad *gq = reinterpret_cast<Quad *>(sums.g);
-        for (int c = 0; c < groups; ++c)
-            gq[c] += residual * xq[c];
-        for (int a = 0; a < k; ++a) {
-            Quad *hq = reinterpret_cast<Quad *>(sums.h[a]);
-            const double xa = x[a];
-            for (int c = a / Lanes; c < groups; ++c)
-                hq[c] += (xa * xq[c]) * weight;
-        }
-#else
         for (int c = 0; c < k; ++c)
             sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
@@ -140,8 +205,8 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
             for (int c = a; c < k; ++c)
                 sums.h[a][c] += (xa * x[c]) * weight;
         }
-#endif
     }
+#endif
 }
 
 RunResult Refused(const RunInput &input, const QString &message)
@@ -279,7 +344,7 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
                             "   so they have no estimates.");
 }
 
-OutcomeCounts CountOutcomes(const std::vector<double> &y)
+OutcomeCounts CountOutcomes(std::span<const double> y)
 {
     OutcomeCounts counts;
     for (double v : y) {
@@ -296,7 +361,7 @@ LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &cou
     const int n = design.n;
     const int k = design.k;
     const ColumnPointers columns(design);
-    const double *y = design.y.data();
+    const double *y = design.YValues();
 
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
@@ -386,7 +451,7 @@ FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
     const std::vector<double> rows = DesignRows(design);
     std::vector<double> outcome(size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
-        outcome[size_t(i)] = design.y[size_t(i)] == 1 ? 1.0 : 0.0;
+        outcome[size_t(i)] = design.Y(i + 1) == 1 ? 1.0 : 0.0;
 
     // Coefficients that put every case strictly on its own side are a proof
     // of complete separation by themselves; a loop driven off to infinity by
@@ -418,7 +483,7 @@ FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
     return FitFailure::None;
 }
 
-Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
+Classification ClassifyCases(std::span<const double> y, const std::vector<const double *> &columns,
                              const RegVector &b, int k)
 {
     Classification table;
@@ -544,7 +609,8 @@ RunResult RunLogisticRegression(const RunInput &input)
     LogisticModel model;
     model.scale = std::move(data.scale);
     RegressionDesign design = BuildDesign(data);
-    model.counts = CountOutcomes(design.y);
+    const std::span<const double> y(design.YValues(), size_t(n));
+    model.counts = CountOutcomes(y);
     if (model.counts.count0 < k || model.counts.count1 < k)
         return Refused(input, GroupTooSmallMessage(yName, k, model.counts));
     if (model.counts.count0 + model.counts.count1 != n)
@@ -567,9 +633,9 @@ RunResult RunLogisticRegression(const RunInput &input)
     std::vector<const double *> columns(size_t(k) + 1, nullptr);
     for (int c = 2; c <= k; ++c) {
         const std::vector<double> &entered = data.unscaled[size_t(c)];
-        columns[size_t(c)] = entered.empty() ? design.x[size_t(c)].data() : entered.data();
+        columns[size_t(c)] = entered.empty() ? design.XValues(c) : entered.data();
     }
-    const Classification table = ClassifyCases(design.y, columns, model.gridCoefficients, k);
+    const Classification table = ClassifyCases(y, columns, model.gridCoefficients, k);
 
     result.entry = RunResult::Entry::Results;
     result.title = LogTitle;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 // Logistic Regression (procedure 15): a 0/1 outcome Y on up to ten X
@@ -24,7 +25,7 @@ struct OutcomeCounts
     double count1 = 0.0;
 };
 
-OutcomeCounts CountOutcomes(const std::vector<double> &y);
+OutcomeCounts CountOutcomes(std::span<const double> y);
 
 // How the Newton-Raphson loop ended.
 enum class FitEnd {
@@ -88,7 +89,7 @@ struct Classification
 // b(1 .. k) that apply to the values as entered: columns[c] (c = 2 .. k)
 // holds the n values of X variable c - 1. p = 0.5, and a p that is not a
 // number, predict 1; a Y other than 0 or 1 is counted nowhere.
-Classification ClassifyCases(const std::vector<double> &y, const std::vector<const double *> &columns,
+Classification ClassifyCases(std::span<const double> y, const std::vector<const double *> &columns,
                              const RegVector &b, int k);
 
 // The classification table's text, from the two empty lines before its title

@@ -371,8 +371,8 @@ OlsFit FitOls(RegressionDesign design)
 {
     double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= design.k; ++c)
-        x[c - 1] = design.x[size_t(c)].data();
-    return FitOlsColumns(design.n, design.k, design.y.data(), x, nullptr);
+        x[c - 1] = design.XValues(c);
+    return FitOlsColumns(design.n, design.k, design.YValues(), x, nullptr);
 }
 
 OlsModel FitOlsModel(RegressionData &data)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace veltrona {
 
@@ -44,14 +45,6 @@ double MedianBySelection(std::span<const double> values)
     if (a.size() % 2 != 0)
         return a[k];
     return (*std::max_element(a.begin(), a.begin() + std::ptrdiff_t(k)) + a[k]) / 2;
-}
-
-double MeanOf(std::span<const double> values)
-{
-    double sum = 0.0;
-    for (double v : values)
-        sum += v;
-    return sum / double(values.size());
 }
 
 // The median of values whose smallest and largest are known: the middle
@@ -128,11 +121,83 @@ private:
     std::vector<std::uint32_t> counts_;
 };
 
-// OLS keeps its columns in one block, logistic regression in one vector
-// each (it rescales and keeps some of them).
-enum class ColumnForm { Block, Vectors };
+// The summaries of up to four columns at a time. Each column's sums run
+// over its values in order, as a sum of that column alone would; taking
+// several columns in one pass over the rows only lets their additions, each
+// waiting for the one before, overlap.
+constexpr int SummaryGroup = 4;
 
-RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm form)
+template <int Count>
+void SummarizeGroup(const double *const *columns, size_t n, ColumnSummary *summaries)
+{
+    double sum[Count];
+    double minimum[Count];
+    double maximum[Count];
+    for (int c = 0; c < Count; ++c) {
+        sum[c] = 0.0;
+        minimum[c] = columns[c][0];
+        maximum[c] = columns[c][0];
+    }
+    for (size_t i = 0; i < n; ++i) {
+#pragma GCC unroll 4
+        for (int c = 0; c < Count; ++c) {
+            const double v = columns[c][i];
+            sum[c] += v;
+            minimum[c] = std::min(minimum[c], v);
+            maximum[c] = std::max(maximum[c], v);
+        }
+    }
+    std::optional<MedianBuckets> buckets[Count];
+    double mean[Count];
+    bool allUsable = true;
+    for (int c = 0; c < Count; ++c) {
+        mean[c] = sum[c] / double(n);
+        buckets[c].emplace(n, minimum[c], maximum[c]);
+        allUsable = allUsable && buckets[c]->Usable();
+    }
+    // The squares and the median's counts share one pass.
+    double squares[Count] = {};
+    if (allUsable) {
+        for (size_t i = 0; i < n; ++i) {
+#pragma GCC unroll 4
+            for (int c = 0; c < Count; ++c) {
+                const double v = columns[c][i];
+                const double deviation = v - mean[c];
+                squares[c] += deviation * deviation;
+                buckets[c]->Count(v);
+            }
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+#pragma GCC unroll 4
+            for (int c = 0; c < Count; ++c) {
+                const double deviation = columns[c][i] - mean[c];
+                squares[c] += deviation * deviation;
+            }
+        }
+        for (int c = 0; c < Count; ++c) {
+            if (buckets[c]->Usable()) {
+                for (size_t i = 0; i < n; ++i)
+                    buckets[c]->Count(columns[c][i]);
+            }
+        }
+    }
+    for (int c = 0; c < Count; ++c) {
+        ColumnSummary &summary = summaries[c];
+        summary.minimum = minimum[c];
+        summary.maximum = maximum[c];
+        summary.mean = mean[c];
+        summary.squares = squares[c];
+        summary.standardDeviation = std::sqrt(squares[c] / double(n - 1));
+        const std::span<const double> values(columns[c], n);
+        if (minimum[c] == maximum[c])
+            summary.median = minimum[c];
+        else
+            summary.median = buckets[c]->Usable() ? buckets[c]->Median(values) : MedianBySelection(values);
+    }
+}
+
+RegressionData Collect(const RunInput &input, int lastHeadingWidth)
 {
     RegressionData data;
     // Only the first case row says which X columns there are, and they are
@@ -149,50 +214,38 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm f
     // rows are moved up in place, in grid order.
     const size_t rows = size_t(input.LastCaseRow());
     double *column[MaxXColumns + 2] = {};
-    std::vector<std::vector<double>> columns;
-    std::vector<double> block;
-    if (form == ColumnForm::Block) {
-        block.resize(rows * size_t(lastColumn));
-        for (int j = 1; j <= lastColumn; ++j) {
-            column[j] = block.data() + size_t(j - 1) * rows;
-            input.ReadColumnNumbers(j, column[j]);
-        }
-    } else {
-        columns.resize(size_t(lastColumn) + 1);
-        for (int j = 1; j <= lastColumn; ++j) {
-            columns[size_t(j)] = input.ColumnNumbers(j);
-            column[j] = columns[size_t(j)].data();
-        }
+    std::vector<double> block(rows * size_t(lastColumn));
+    for (int j = 1; j <= lastColumn; ++j) {
+        column[j] = block.data() + size_t(j - 1) * rows;
+        input.ReadColumnNumbers(j, column[j]);
     }
     size_t n = 0;
     for (size_t row = 0; row < rows; ++row) {
+        // Every column tested, without a branch on each.
         bool complete = true;
-        for (int j = 1; j <= lastColumn && complete; ++j)
-            complete = !std::isnan(column[j][row]);
+        for (int j = 1; j <= lastColumn; ++j)
+            complete &= !std::isnan(column[j][row]);
         if (!complete)
             continue;
-        for (int j = 1; j <= lastColumn; ++j)
-            column[j][n] = column[j][row];
+        // Up to the first incomplete row, every case is where it belongs.
+        if (n != row) {
+            for (int j = 1; j <= lastColumn; ++j)
+                column[j][n] = column[j][row];
+        }
         ++n;
     }
     data.rowsUsed = int(n);
     if (data.TooFewCases())
         return data;
 
-    if (form == ColumnForm::Block) {
-        // Column j moves down to (j - 1) n; no column overtakes the next.
-        for (int j = 2; j <= lastColumn; ++j) {
-            double *to = block.data() + size_t(j - 1) * n;
-            std::memmove(to, column[j], n * sizeof(double));
-            column[j] = to;
-        }
-        block.resize(n * size_t(lastColumn));
-        data.block = std::move(block);
-    } else {
-        for (int j = 1; j <= lastColumn; ++j)
-            columns[size_t(j)].resize(n);
-        data.columns = std::move(columns);
+    // Column j moves down to (j - 1) n; no column overtakes the next.
+    for (int j = 2; j <= lastColumn; ++j) {
+        double *to = block.data() + size_t(j - 1) * n;
+        std::memmove(to, column[j], n * sizeof(double));
+        column[j] = to;
     }
+    block.resize(n * size_t(lastColumn));
+    data.block = std::move(block);
 
     data.names.append(QString());
     for (int j = 1; j <= lastColumn; ++j)
@@ -200,55 +253,43 @@ RegressionData Collect(const RunInput &input, int lastHeadingWidth, ColumnForm f
 
     data.summaryLines.append(SummaryHeadingBlock(lastHeadingWidth));
     data.means = ZeroVector(lastColumn);
+    const double *values[MaxXColumns + 1] = {};
+    for (int j = 1; j <= lastColumn; ++j)
+        values[j - 1] = data.Column(j);
+    ColumnSummary summaries[MaxXColumns + 1];
+    SummarizeColumns(values, lastColumn, n, summaries);
+    // The total sum of squares of Y is the sum its summary adds up.
+    data.sst = summaries[0].squares;
     for (int j = 1; j <= lastColumn; ++j) {
-        const ColumnSummary summary = SummarizeColumn(std::span<const double>(data.Column(j), n));
-        data.means[size_t(j)] = summary.mean;
-        // The total sum of squares of Y is the sum its summary adds up.
-        if (j == 1)
-            data.sst = summary.squares;
-        data.summaryLines.append(SummaryLine(summary));
+        data.means[size_t(j)] = summaries[j - 1].mean;
+        data.summaryLines.append(SummaryLine(summaries[j - 1]));
     }
     return data;
 }
 
 }  // namespace
 
+void SummarizeColumns(const double *const *columns, int count, size_t n, ColumnSummary *summaries)
+{
+    if (n == 0) {
+        std::fill_n(summaries, count, ColumnSummary());
+        return;
+    }
+    for (int first = 0; first < count; first += SummaryGroup) {
+        switch (std::min(SummaryGroup, count - first)) {
+        case 1: SummarizeGroup<1>(columns + first, n, summaries + first); break;
+        case 2: SummarizeGroup<2>(columns + first, n, summaries + first); break;
+        case 3: SummarizeGroup<3>(columns + first, n, summaries + first); break;
+        default: SummarizeGroup<4>(columns + first, n, summaries + first); break;
+        }
+    }
+}
+
 ColumnSummary SummarizeColumn(std::span<const double> values)
 {
     ColumnSummary summary;
-    if (values.empty())
-        return summary;
-    const size_t n = values.size();
-    double sum = 0.0;
-    summary.minimum = values.front();
-    summary.maximum = values.front();
-    for (double v : values) {
-        sum += v;
-        summary.minimum = std::min(summary.minimum, v);
-        summary.maximum = std::max(summary.maximum, v);
-    }
-    summary.mean = sum / double(n);
-    // The squares and the median's counts share one pass.
-    MedianBuckets buckets(n, summary.minimum, summary.maximum);
-    double squares = 0.0;
-    if (buckets.Usable()) {
-        for (double v : values) {
-            const double deviation = v - summary.mean;
-            squares += deviation * deviation;
-            buckets.Count(v);
-        }
-    } else {
-        for (double v : values) {
-            const double deviation = v - summary.mean;
-            squares += deviation * deviation;
-        }
-    }
-    summary.squares = squares;
-    summary.standardDeviation = std::sqrt(squares / double(n - 1));
-    if (summary.minimum == summary.maximum)
-        summary.median = summary.minimum;
-    else
-        summary.median = buckets.Usable() ? buckets.Median(values) : MedianBySelection(values);
+    const double *column = values.data();
+    SummarizeColumns(&column, 1, values.size(), &summary);
     return summary;
 }
 
@@ -268,24 +309,28 @@ double LogisticScaleFactor(double mean)
 
 RegressionData CollectOlsData(const RunInput &input)
 {
-    return Collect(input, OlsLastHeadingWidth, ColumnForm::Block);
+    return Collect(input, OlsLastHeadingWidth);
 }
 
 RegressionData CollectLogisticData(const RunInput &input)
 {
-    RegressionData data = Collect(input, LogisticLastHeadingWidth, ColumnForm::Vectors);
+    RegressionData data = Collect(input, LogisticLastHeadingWidth);
     if (data.TooFewCases())
         return data;
     const int lastColumn = data.xColumns + 1;
     data.scale = ZeroVector(lastColumn);
     data.scale[1] = 1;
     data.unscaled.resize(size_t(lastColumn) + 1);
+    const size_t n = size_t(data.CaseCount());
     for (int j = 2; j <= lastColumn; ++j) {
-        std::vector<double> &values = data.columns[size_t(j)];
-        const double factor = LogisticScaleFactor(MeanOf(values));
+        const std::span<double> values(data.Column(j), n);
+        // The mean of the summary line, the same sum in the same order.
+        const double factor = LogisticScaleFactor(data.means[size_t(j)]);
         data.scale[size_t(j)] = factor;
-        if (factor != 1)
-            data.unscaled[size_t(j)] = values;
+        // A divisor of 1 leaves the values as they are.
+        if (factor == 1)
+            continue;
+        data.unscaled[size_t(j)].assign(values.begin(), values.end());
         for (double &v : values)
             v = v / factor;
     }
@@ -301,15 +346,8 @@ RegressionDesign BuildDesign(RegressionData &data)
     design.names.append(QStringLiteral("Constant"));
     for (int c = 2; c <= design.k; ++c)
         design.names.append(data.names.value(c));
-    if (!data.block.empty()) {
-        data.columns.resize(size_t(design.k) + 1);
-        for (int j = 1; j <= design.k; ++j)
-            data.columns[size_t(j)].assign(data.Column(j), data.Column(j) + design.n);
-        data.block.clear();
-    }
-    design.y = std::move(data.columns[1]);
-    design.x = std::move(data.columns);
-    data.columns.clear();
+    design.block = std::move(data.block);
+    data.block.clear();
     return design;
 }
 

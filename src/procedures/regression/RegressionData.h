@@ -29,12 +29,10 @@ struct RegressionData
 
     // The rest is filled only when at least two complete cases were found.
     QStringList names;                         // element j: the name of data column j (element 0 empty)
-    // The values in grid order: for a logistic collection element j of
-    // `columns` holds the n values of data column j; an OLS collection keeps
-    // them all in `block`, column j from (j - 1) n on, and leaves `columns`
-    // empty (one allocation, which the allocator hands back to the next run
-    // in one piece).
-    std::vector<std::vector<double>> columns;
+    // The values in grid order, in one block: data column j from (j - 1) n
+    // on (one allocation, which the allocator hands back to the next run in
+    // one piece; filling large new arrays page by page would cost more than
+    // reading the cells).
     std::vector<double> block;
     double sst = 0.0;                          // sum of (y - mean y)^2
     RegVector means;                           // element j: the mean of data column j (as in its summary line)
@@ -47,15 +45,9 @@ struct RegressionData
 
     // Fewer than two complete cases: the caller refuses the data.
     bool TooFewCases() const { return rowsUsed < 2; }
-    // The n values of data column j (1 .. XCount() + 1), from either form.
-    const double *Column(int j) const
-    {
-        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
-    }
-    double *Column(int j)
-    {
-        return block.empty() ? columns[size_t(j)].data() : block.data() + size_t(j - 1) * size_t(rowsUsed);
-    }
+    // The n values of data column j (1 .. XCount() + 1).
+    const double *Column(int j) const { return block.data() + size_t(j - 1) * size_t(rowsUsed); }
+    double *Column(int j) { return block.data() + size_t(j - 1) * size_t(rowsUsed); }
     int XCount() const { return xColumns; }
     int CaseCount() const { return rowsUsed; }
 };
@@ -73,6 +65,9 @@ struct ColumnSummary
 
 // The summary of n >= 1 values (the mean summed in the given order).
 ColumnSummary SummarizeColumn(std::span<const double> values);
+// The summaries of `count` columns of the same n values each, element c of
+// summaries for columns[c]; each the same as SummarizeColumn gives.
+void SummarizeColumns(const double *const *columns, int count, size_t n, ColumnSummary *summaries);
 
 // Collects the data of an OLS run. The report switches in force (the run's
 // RunFormatSwitches) set the decimals of the Summary Statistics lines.
@@ -92,8 +87,9 @@ double LogisticScaleFactor(double mean);
 
 // The model of a run: Y, the X variables and the coefficient names, for k =
 // XCount() + 1 coefficients (the constant first) and n cases. Each variable
-// is one block of n values in case order; the design matrix's column of
-// ones is implied.
+// is one block of n values in case order, held either in `y` and `x` or, for
+// a design built from collected data, all in `block` (Y first, then the X
+// variables in order); the design matrix's column of ones is implied.
 struct RegressionDesign
 {
     int n = 0;
@@ -101,16 +97,29 @@ struct RegressionDesign
     QStringList names;                   // elements 1 .. k: "Constant", then the X names (element 0 empty)
     std::vector<double> y;               // the n values of Y
     std::vector<std::vector<double>> x;  // element c = 2 .. k: the n values of X variable c - 1
+    std::vector<double> block;           // or Y and the X variables one after the other
+
+    // The n values of Y, and of X variable c - 1 for column c = 2 .. k.
+    const double *YValues() const { return block.empty() ? y.data() : block.data(); }
+    double *YValues() { return block.empty() ? y.data() : block.data(); }
+    const double *XValues(int c) const
+    {
+        return block.empty() ? x[size_t(c)].data() : block.data() + size_t(c - 1) * size_t(n);
+    }
+    double *XValues(int c)
+    {
+        return block.empty() ? x[size_t(c)].data() : block.data() + size_t(c - 1) * size_t(n);
+    }
 
     // Element (i, c) of the design matrix, case i = 1 .. n, column
     // c = 1 .. k: 1 in column 1, else the value of X variable c - 1.
-    double X(int i, int c) const { return c == 1 ? 1.0 : x[size_t(c)][size_t(i - 1)]; }
-    double Y(int i) const { return y[size_t(i - 1)]; }
+    double X(int i, int c) const { return c == 1 ? 1.0 : XValues(c)[i - 1]; }
+    double Y(int i) const { return YValues()[i - 1]; }
 };
 
 // The design of collected data (at least two cases). It takes the values
-// over from data (copying them out of an OLS collection's block), whose
-// columns are left empty; the names and the Summary Statistics lines stay.
+// over from data, whose block is left empty; the names and the Summary
+// Statistics lines stay.
 RegressionDesign BuildDesign(RegressionData &data);
 
 // The refusal of both regressions when fewer than two complete cases were

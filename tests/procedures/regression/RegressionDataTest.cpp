@@ -57,7 +57,6 @@ TEST_F(RegressionDataTest, Complete_cases_are_taken_in_grid_order_past_empty_row
     EXPECT_FALSE(data.TooFewCases());
     EXPECT_EQ(Values(data, 1), (std::vector<double>{1, 2, 3, 4}));
     EXPECT_EQ(Values(data, 2), (std::vector<double>{10, 20, 30, 40}));
-    EXPECT_TRUE(data.columns.empty());  // OLS keeps them in one block
     EXPECT_EQ(data.names, (QStringList{"", "Y", "A"}));
     EXPECT_DOUBLE_EQ(data.sst, 5.0);  // mean 2.5: 2.25 + 0.25 + 0.25 + 2.25
     EXPECT_EQ(data.summaryLines.size(), 3);
@@ -111,7 +110,6 @@ TEST_F(RegressionDataTest, One_complete_case_is_too_few_and_fills_nothing_else)
     EXPECT_TRUE(data.TooFewCases());
     EXPECT_EQ(data.CaseCount(), 1);
     EXPECT_EQ(data.XCount(), 1);
-    EXPECT_TRUE(data.columns.empty());
     EXPECT_TRUE(data.block.empty());
     EXPECT_TRUE(data.summaryLines.isEmpty());
 }
@@ -220,10 +218,13 @@ TEST_F(RegressionDataTest, The_logistic_collection_rescales_X_and_shows_the_tabl
 
     ASSERT_EQ(data.XCount(), 3);
     EXPECT_EQ(data.scale, (RegVector{0, 1, 10000, 1, 10000}));
-    EXPECT_EQ(data.columns[1], (std::vector<double>{0, 1, 1}));
-    EXPECT_EQ(data.columns[2], (std::vector<double>{2, 2.5, 3}));
-    EXPECT_EQ(data.columns[3], (std::vector<double>{1, 2, 3}));
-    EXPECT_EQ(data.columns[4], (std::vector<double>{-2, -2.5, -3}));
+    EXPECT_EQ(Values(data, 1), (std::vector<double>{0, 1, 1}));
+    EXPECT_EQ(Values(data, 2), (std::vector<double>{2, 2.5, 3}));
+    EXPECT_EQ(Values(data, 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Values(data, 4), (std::vector<double>{-2, -2.5, -3}));
+    // The classification reads the rescaled columns as entered.
+    EXPECT_EQ(data.unscaled[2], (std::vector<double>{20000, 25000, 30000}));
+    EXPECT_TRUE(data.unscaled[3].empty());
     EXPECT_EQ(data.summaryLines[2], QStringLiteral(
         "     20000.000     30000.000     25000.000     25000.000      5000.000"));
 
@@ -250,7 +251,6 @@ TEST_F(RegressionDataTest, The_design_has_a_column_of_ones_and_the_constant_firs
         EXPECT_EQ(design.X(i, 3), 6.0 + i);
     }
     // The values moved over; what the report needs stays.
-    EXPECT_TRUE(data.columns.empty());
     EXPECT_TRUE(data.block.empty());
     EXPECT_EQ(data.summaryLines.size(), 4);
 }
