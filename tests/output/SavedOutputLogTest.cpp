@@ -133,7 +133,8 @@ TEST(SavedOutputLog, Only_UTF_8_text_that_completes_an_entry_is_taken_for_a_save
     for (const auto &c : cases) {
         const std::optional<QList<LogEntry>> entries = ReadCheckedSavedOutputLog(c.bytes);
         EXPECT_EQ(entries.has_value(), c.taken) << c.what;
-        if (entries)
+        if (entries) {
             EXPECT_EQ(*entries, ReadSavedOutputLog(c.bytes)) << c.what;
+        }
     }
 }
