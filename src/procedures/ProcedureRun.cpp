@@ -20,10 +20,8 @@ QString RunInput::Cell(int row, int column) const
 
 std::vector<double> RunInput::ColumnNumbers(int column) const
 {
-    std::vector<double> numbers(size_t(lastCaseRow_), std::numeric_limits<double>::quiet_NaN());
-    if (column < 0 || column >= cells_.ColumnCount() || numbers.empty())
-        return numbers;
-    cells_.Column(column).ReadNumbers(1, lastCaseRow_, numbers.data());
+    std::vector<double> numbers(static_cast<size_t>(lastCaseRow_));
+    ReadColumnNumbers(column, numbers.data());
     return numbers;
 }
 
