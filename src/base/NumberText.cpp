@@ -193,29 +193,29 @@ void AppendAscii(NumberTextBuffer &out, const char *text, qsizetype length)
         units[i] = char16_t(text[i]);
 }
 
-// The decimal digits of value, last digit first, two at a time; returns
-// how many.
 constexpr char DigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-int ReversedDigits(std::uint64_t value, char *digits)
+// Writes the decimal digits of value (at least one) two at a time, from the
+// last, so that they end just before end; returns the first.
+template <typename Unit>
+Unit *WriteDigitsBefore(std::uint64_t value, Unit *end)
 {
-    int count = 0;
     while (value >= 100) {
         const auto pair = size_t(value % 100) * 2;
         value /= 100;
-        digits[count++] = DigitPairs[pair + 1];
-        digits[count++] = DigitPairs[pair];
+        *--end = Unit(DigitPairs[pair + 1]);
+        *--end = Unit(DigitPairs[pair]);
     }
     if (value >= 10) {
-        digits[count++] = DigitPairs[value * 2 + 1];
-        digits[count++] = DigitPairs[value * 2];
+        *--end = Unit(DigitPairs[value * 2 + 1]);
+        *--end = Unit(DigitPairs[value * 2]);
     } else {
-        digits[count++] = char('0' + value);
+        *--end = Unit('0' + value);
     }
-    return count;
+    return end;
 }
 
 void AppendText(NumberTextBuffer &out, QStringView text)
@@ -312,6 +312,15 @@ std::uint64_t ScaledFixed(double magnitude, int places)
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = int(bits >> 52);
     const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
+    // Most report figures lie between 2^-11 and 2^31 and have at most three
+    // places: m * 10^places < 2^63 and 22 <= shift <= 63, so 64 bits hold
+    // the work, whole numbers included (their remainder is 0), and the
+    // remainder reaches half exactly when its top bit is set.
+    if (places <= 3 && biased >= 1012 && biased <= 1053) {
+        const int shift = 1075 - biased;
+        const std::uint64_t product = (fieldBits | (std::uint64_t(1) << 52)) * PowersOfTen[places];
+        return (product >> shift) + ((product >> (shift - 1)) & 1);
+    }
     const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
     const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
     if (magnitude == 0)
@@ -344,12 +353,13 @@ int FixedLength(std::uint64_t scaled, int places)
     return integerDigits + (places > 0 ? places + 1 : 0);
 }
 
-// Writes the `length` characters (FixedLength) of a scaled value, from the
-// last one.
+// Writes "digits[.digits]" of a scaled value, the point before its last
+// `places` digits, from the last character, so that it ends just before
+// end; returns its first character.
 template <typename Unit>
-void WriteFixed(std::uint64_t scaled, int places, int length, Unit *out)
+Unit *WriteFixedBefore(std::uint64_t scaled, int places, Unit *end)
 {
-    Unit *first = out + length;
+    Unit *first = end;
     int decimals = places;
     for (; decimals >= 2; decimals -= 2) {
         const auto pair = size_t(scaled % 100) * 2;
@@ -363,13 +373,14 @@ void WriteFixed(std::uint64_t scaled, int places, int length, Unit *out)
     }
     if (places > 0)
         *--first = Unit('.');
-    for (; first - out >= 2; scaled /= 100) {
-        const auto pair = size_t(scaled % 100) * 2;
-        *--first = Unit(DigitPairs[pair + 1]);
-        *--first = Unit(DigitPairs[pair]);
-    }
-    if (first > out)
-        *--first = Unit('0' + scaled % 10);
+    return WriteDigitsBefore(scaled, first);
+}
+
+// Writes the `length` characters (FixedLength) of a scaled value.
+template <typename Unit>
+void WriteFixed(std::uint64_t scaled, int places, int length, Unit *out)
+{
+    WriteFixedBefore(scaled, places, out + length);
 }
 
 int FixedDigitsSmall(double magnitude, int places, char *buffer)
@@ -584,6 +595,27 @@ void PlainFixedText::Write(char16_t *out) const
     WriteFixed(scaled_, places_, length_ - (minus_ ? 1 : 0), out);
 }
 
+bool WritePlainFixedRight(char16_t *begin, char16_t *end, double value, int places, int maxLength)
+{
+    const double magnitude = std::fabs(value);
+    if (places < 0 || places > SmallFixedPlaces || !(magnitude < SmallFixedLimits[places]))
+        return false;
+    const std::uint64_t scaled = ScaledFixed(magnitude, places);
+    const bool minus = value < 0 && scaled != 0;
+    // The digits the room leaves, with at least one before the point.
+    const int room = int(std::min<qsizetype>(maxLength, end - begin));
+    const int roomForDigits = room - (places > 0 ? 1 : 0) - (minus ? 1 : 0);
+    if (roomForDigits < places + 1)
+        return false;
+    if (roomForDigits < int(std::size(PowersOfTen)) && scaled >= PowersOfTen[roomForDigits])
+        return false;
+    FillShortUnits(begin, end - begin, u' ');
+    char16_t *first = WriteFixedBefore(scaled, places, end);
+    if (minus)
+        *--first = u'-';
+    return true;
+}
+
 void AppendGeneral(NumberTextBuffer &out, double value)
 {
     AppendGeneral(out, value, 17);
@@ -606,10 +638,11 @@ void AppendGeneral(NumberTextBuffer &out, double value, int maxDigits)
     if (magnitude < 1e15 && std::trunc(magnitude) == magnitude && maxDigits >= 15) {
         if (value < 0)
             out.Append(u'-');
-        char digits[20];
-        int count = ReversedDigits(static_cast<std::uint64_t>(magnitude), digits);
-        while (count > 0)
-            out.Append(char16_t(digits[--count]));
+        std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+        int count = 1;
+        while (whole >= PowersOfTen[count])
+            ++count;
+        WriteDigitsBefore(whole, out.Extend(count) + count);
         return;
     }
 

@@ -122,6 +122,12 @@ private:
     bool minus_ = false;
 };
 
+// The same text right-aligned in the units from begin to end, blanks before
+// it, for a column of a table: true when it is written. False, with nothing
+// written, when PlainFixedText would refuse the value or the text would take
+// more than maxLength units (or more than the room).
+bool WritePlainFixedRight(char16_t *begin, char16_t *end, double value, int decimals, int maxLength);
+
 namespace number_text_detail {
 
 // The byte b in every byte of a word.

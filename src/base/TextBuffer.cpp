@@ -14,17 +14,7 @@ void TextBuffer::Append(QStringView text)
 {
     const qsizetype n = text.size();
     Reserve(n);
-    const char16_t *from = text.utf16();
-    char16_t *to = units_ + size_;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8)
-        std::memcpy(to + i, from + i, 8 * sizeof(char16_t));
-    if (i + 4 <= n) {
-        std::memcpy(to + i, from + i, 4 * sizeof(char16_t));
-        i += 4;
-    }
-    for (; i < n; ++i)
-        to[i] = from[i];
+    CopyShortUnits(units_ + size_, text.utf16(), n);
     size_ += n;
 }
 

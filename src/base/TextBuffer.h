@@ -15,6 +15,56 @@
 
 namespace veltrona {
 
+// Copies count units, a few to a few dozen, in pieces of eight, four, two
+// and one (the last piece of each size overlapping the one before it):
+// where a call of the library's copy costs more than the work. Reads and
+// writes nothing outside the two ranges.
+inline void CopyShortUnits(char16_t *to, const char16_t *from, qsizetype count)
+{
+    constexpr size_t Unit = sizeof(char16_t);
+    if (count >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= count; i += 8)
+            std::memcpy(to + i, from + i, 8 * Unit);
+        if (i < count)
+            std::memcpy(to + count - 8, from + count - 8, 8 * Unit);
+    } else if (count >= 4) {
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, from, 4 * Unit);
+        std::memcpy(&last, from + count - 4, 4 * Unit);
+        std::memcpy(to, &first, 4 * Unit);
+        std::memcpy(to + count - 4, &last, 4 * Unit);
+    } else if (count >= 2) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, from, 2 * Unit);
+        std::memcpy(&last, from + count - 2, 2 * Unit);
+        std::memcpy(to, &first, 2 * Unit);
+        std::memcpy(to + count - 2, &last, 2 * Unit);
+    } else if (count == 1) {
+        *to = *from;
+    }
+}
+
+// Fills count units with unit, eight at a time where it can, writing
+// nothing outside them.
+inline void FillShortUnits(char16_t *to, qsizetype count, char16_t unit)
+{
+    const std::uint64_t four = unit * 0x0001000100010001ull;
+    const std::uint64_t eight[2] = {four, four};
+    if (count >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= count; i += 8)
+            std::memcpy(to + i, eight, sizeof eight);
+        if (i < count)
+            std::memcpy(to + count - 8, eight, sizeof eight);
+    } else {
+        for (qsizetype i = 0; i < count; ++i)
+            to[i] = unit;
+    }
+}
+
 class TextBuffer
 {
 public:
@@ -57,6 +107,8 @@ public:
         return added;
     }
     void RemoveLast() { --size_; }
+    // Drops the last count units (at most the whole text).
+    void Chop(qsizetype count) { size_ -= count < size_ ? count : size_; }
     void Clear() { size_ = 0; }
 
     // Room for `more` units beyond the text, so that adding them allocates

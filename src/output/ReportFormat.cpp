@@ -161,6 +161,41 @@ void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
     AppendInColumn(line, value, width, d, ColumnMasks(), ColumnFixedLimit);
 }
 
+ColumnFigures::ColumnFigures(int decimals) : decimals_(decimals)
+{
+    const long long d = EffectiveDecimals(decimals);
+    if (d >= 0 && d < (long long)ColumnMaskTexts.size())
+        places_ = int(d);
+}
+
+bool ColumnFigures::WriteInto(char16_t *out, int width, double value) const
+{
+    return places_ >= 0 && WritePlainFixedRight(out, out + width, value, places_, int(ColumnFixedLimit));
+}
+
+void AppendFigureLine(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
+                      const ColumnFigures &figures, int figureWidth, double value)
+{
+    if (label.size() <= labelWidth) {
+        const qsizetype middleLength = middle.size();
+        const qsizetype length = labelWidth + middleLength + figureWidth + 1;
+        char16_t *line = report.Extend(length);
+        char16_t *figure = line + labelWidth + middleLength;
+        if (figures.WriteInto(figure, figureWidth, value)) {
+            FillShortUnits(line, labelWidth, u' ');
+            CopyShortUnits(line, label.utf16(), label.size());
+            CopyShortUnits(line + labelWidth, middle.utf16(), middleLength);
+            figure[figureWidth] = u'\n';
+            return;
+        }
+        report.Chop(length);
+    }
+    AppendColumnLeft(report, label, labelWidth);
+    report.Append(middle);
+    AppendColumn(report, value, figureWidth, figures.Decimals());
+    report.Append(u'\n');
+}
+
 void AppendTrimmed(ReportLineBuffer &line, double value, int decimals)
 {
     static const NumberMask wholeMask = NumberMask::Parse(u"-######");

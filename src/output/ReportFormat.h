@@ -10,8 +10,10 @@
 #include "base/TextBuffer.h"
 #include "output/OutputState.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // The pieces of the fixed-pitch report texts: numbers right-aligned in
 // columns, trimmed numbers, padded and cut texts, runs of blanks and rules,
@@ -76,6 +78,31 @@ void AppendColumn(ReportLineBuffer &line, double value, int width, int decimals)
 void AppendTrimmed(ReportLineBuffer &line, double value, int decimals);
 void AppendColumnLeft(ReportLineBuffer &line, QStringView text, int width);
 void AppendLine(QString &report, const ReportLineBuffer &line);
+
+// The figures of one column of a table of many rows, each the text that
+// AppendColumn(line, value, width, decimals) adds: the decimals, with the
+// extra ones for small values, are settled once for the column.
+class ColumnFigures
+{
+public:
+    explicit ColumnFigures(int decimals);
+    // The figure right-aligned in the width units from out, blanks before
+    // it, when it is a plain fixed figure that fits there: true. Otherwise
+    // false, with nothing written; AppendColumn then gives its text.
+    bool WriteInto(char16_t *out, int width, double value) const;
+    int Decimals() const { return decimals_; }
+
+private:
+    int decimals_ = 0;
+    int places_ = -1;  // -1: no fixed form (the general format)
+};
+
+// A line of such a table: the label in a column of labelWidth (as
+// AppendColumnLeft), the columns in `middle` as they stand, the figure of
+// value in a column of figureWidth and a line end. A label that fits its
+// column and a plain figure are written straight into the report.
+void AppendFigureLine(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
+                      const ColumnFigures &figures, int figureWidth, double value);
 
 // The closing block of a procedure report: a line feed, "Notes", a rule of
 // 30 "_" and an empty line.

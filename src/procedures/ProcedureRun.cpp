@@ -36,12 +36,6 @@ void RunInput::ReadColumnNumbers(int column, double *numbers) const
     cells_.Column(column).ReadNumbers(1, lastCaseRow_, numbers);
 }
 
-void ResultCells::Add(int row, int column, QStringView text)
-{
-    texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
-    places_.push_back({row, column, texts_.size()});
-}
-
 RunResult StartRun(const RunInput &input)
 {
     RunResult result;

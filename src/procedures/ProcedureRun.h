@@ -64,7 +64,11 @@ struct ResultCell
 class ResultCells
 {
 public:
-    void Add(int row, int column, QStringView text);
+    void Add(int row, int column, QStringView text)
+    {
+        texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
+        places_.push_back({row, column, texts_.size()});
+    }
     // Room for `cells` more cells holding `units` more characters in all.
     void Reserve(size_t cells, size_t units = 0)
     {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace veltrona {
 namespace {
@@ -352,6 +354,58 @@ TEST(PlainFixedText, WritesWhatThePlainMaskWritesAndRefusesTheRest)
         EXPECT_FALSE(fixed.Prepare(value, 2));
     EXPECT_FALSE(fixed.Prepare(1.0, -1));
     EXPECT_FALSE(fixed.Prepare(1.0, 17));
+}
+
+// The value rounded to `places` decimals from its exact decimal expansion
+// (every Double has a finite one), ties away from zero: worked on the digits
+// as text, independently of the formatter's integer arithmetic.
+std::string ExactlyRounded(double value, int places)
+{
+    char buffer[1200];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 1100).ptr;
+    std::string digits(buffer, end);
+    const size_t point = digits.find('.');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, size_t(places));
+    if (digits[point + 1 + size_t(places)] >= '5') {
+        int i = int(kept.size()) - 1;
+        for (; i >= 0 && kept[size_t(i)] == '9'; --i)
+            kept[size_t(i)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[size_t(i)];
+    }
+    if (places > 0)
+        kept.insert(kept.end() - places, '.');
+    const bool zero = kept.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + kept;
+}
+
+// Figures of up to three decimals between 2^-11 and 2^31 are rounded in 64
+// bits, the others in 128: both by the exact value, across the edges of the
+// short range as well.
+TEST(FormatMask, FixedFiguresRoundByTheExactValueOnEverySideOfTheShortRange)
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_int_distribution<int> exponents(-16, 36);
+    std::uniform_real_distribution<double> fractions(1.0, 2.0);
+    std::vector<double> values = {std::ldexp(1.0, -11), std::nextafter(std::ldexp(1.0, -11), 0.0),
+                                  std::ldexp(1.0, 31), std::nextafter(std::ldexp(1.0, 31), 0.0),
+                                  2147483647.5, 0.0625, 0.0005, 0.00048828125, 999.9995, 0.0};
+    for (int i = 0; i < 20000; ++i) {
+        double value = std::ldexp(fractions(random), exponents(random));
+        // Every fourth value a tie or near one: a few binary places only.
+        if (i % 4 == 0)
+            value = std::ldexp(std::round(std::ldexp(value, 12)), -12);
+        values.push_back(i % 2 == 0 ? value : -value);
+    }
+    for (int places = 0; places <= 5; ++places) {
+        const QString mask = places == 0 ? QStringLiteral("-0") : QStringLiteral("-0.") + QString(places, u'0');
+        for (const double value : values) {
+            ASSERT_EQ(FormatMask(value, mask).toStdString(), ExactlyRounded(value, places))
+                << value << " with " << places << " decimals";
+        }
+    }
 }
 
 TEST(FormatGeneral, ShortestDigitsPlainInTheMiddleRangeExponentOutside)

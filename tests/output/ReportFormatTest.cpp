@@ -282,6 +282,44 @@ TEST_F(ReportFormat, LineVersionsComposeTheSameTextsAsTheStringVersions)
         EXPECT_EQ(labels.View(value), LookupValueLabel(value)) << qPrintable(value);
 }
 
+// A line of a long table, written in one piece where it can, reads as the
+// same line put together from the column pieces: short, full and long
+// labels, figures that fit, fill or pass their column, every decimals
+// setting and both small-value switches.
+TEST_F(ReportFormat, FigureLinesReadAsTheColumnPiecesPutTogether)
+{
+    const double values[] = {0.0, -0.0, 0.125, -0.001, 2.675, 99.99999, 100.0, 33.333333333333336, -12345.6789,
+                             4294967296.5, 1e13, 1e16, 123456789012.5, NaN, -Inf};
+    const QString labels[] = {QString(), QStringLiteral("17"), QString(20, u'w'), QString(25, u'x'),
+                              QString(18, u'y') + QStringLiteral("\U0001F600z")};
+    const QString middle = QStringLiteral("            1           0.00");
+    for (const int smallValues : {0, 1}) {
+        for (const bool logisticMode : {false, true}) {
+            Shared().SmallValues = smallValues;
+            Shared().LogisticMode = logisticMode;
+            for (const int decimals : {0, 2, 3, 7, 9}) {
+                const ColumnFigures figures(decimals);
+                for (const int width : {0, 4, 9, 16}) {
+                    for (const double value : values) {
+                        for (const QString &label : labels) {
+                            SCOPED_TRACE(testing::Message() << value << " decimals " << decimals << " width "
+                                                            << width << " small " << smallValues);
+                            TextBuffer line;
+                            AppendFigureLine(line, label, 20, middle, figures, width, value);
+                            ReportLineBuffer expected;
+                            AppendColumnLeft(expected, label, 20);
+                            expected.Append(middle);
+                            AppendColumn(expected, value, width, decimals);
+                            expected.Append(u'\n');
+                            ASSERT_EQ(line.View(), expected.View());
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ReportFormat, ToIntegerDropsTheFractionAndSaturates)
 {
     const struct {

@@ -89,37 +89,87 @@ void SortNumbers(std::vector<double> &numbers)
     }
 }
 
-FrequencyTable CountNumbers(std::vector<double> &observations)
+// Whole numbers whose span is not much wider than their count (codes,
+// scores, years) are counted straight into a table indexed by value: one
+// pass, no sort. False, with table untouched, for any other observations.
+bool CountWholeNumbers(const std::vector<double> &observations, std::vector<FrequencyRow> &rows)
+{
+    constexpr double Bound = 2147483648.0;  // 2^31: the values fit an int
+    double lowest = observations.front();
+    double highest = lowest;
+    bool whole = true;
+    for (const double value : observations) {
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        whole = whole && std::trunc(value) == value;
+    }
+    // The bounds come first: they also keep out the infinities.
+    if (!whole || !(lowest > -Bound && highest < Bound))
+        return false;
+    const std::int64_t base = std::int64_t(lowest);
+    const std::int64_t span = std::int64_t(highest) - base + 1;
+    if (span > 4 * std::int64_t(observations.size()) + 1024)
+        return false;
+    std::vector<int> counts(size_t(span), 0);
+    for (const double value : observations)
+        ++counts[size_t(std::int64_t(value) - base)];
+    size_t distinct = 0;
+    for (const int count : counts)
+        distinct += count != 0;
+    rows.reserve(distinct);
+    for (std::int64_t offset = 0; offset < span; ++offset) {
+        if (const int count = counts[size_t(offset)]) {
+            FrequencyRow row;
+            // -0 and 0 were counted as one value, printed 0.
+            row.value = double(base + offset);
+            row.count = count;
+            rows.push_back(row);
+        }
+    }
+    return true;
+}
+
+void CountSortedNumbers(std::vector<double> &observations, std::vector<FrequencyRow> &rows)
 {
     SortNumbers(observations);
-    FrequencyTable table;
-    table.numeric = true;
-    table.total = int(observations.size());
     size_t distinct = 0;
     for (size_t i = 0; i < observations.size(); ++i) {
         if (i == 0 || observations[i] != observations[i - 1])
             ++distinct;
     }
-    table.rows.reserve(distinct);
+    rows.reserve(distinct);
     for (const double value : observations) {
-        if (!table.rows.empty() && table.rows.back().value == value) {
-            ++table.rows.back().count;
+        if (!rows.empty() && rows.back().value == value) {
+            ++rows.back().count;
         } else {
             FrequencyRow row;
             row.value = value == 0.0 ? 0.0 : value;  // -0 and 0 are one value, printed 0
             row.count = 1;
-            table.rows.push_back(row);
+            rows.push_back(row);
         }
     }
-    // A name takes a few characters, seldom more than eight.
-    table.names.reserve(8 * distinct);
+}
+
+FrequencyTable CountNumbers(std::vector<double> &observations)
+{
+    FrequencyTable table;
+    table.numeric = true;
+    table.total = int(observations.size());
+    if (!CountWholeNumbers(observations, table.rows))
+        CountSortedNumbers(observations, table.rows);
+    // The names are written one after the other into one buffer, which
+    // then becomes the table's in one copy. A name takes a few characters,
+    // seldom more than eight.
+    const size_t distinct = table.rows.size();
+    NumberTextBuffer names;
+    names.Reserve(qsizetype(8 * distinct));
     table.nameEnds.reserve(distinct);
-    NumberTextBuffer name;
     for (const FrequencyRow &row : table.rows) {
-        name.Clear();
-        AppendGeneral(name, row.value);
-        table.AddName(name.View());
+        AppendGeneral(names, row.value);
+        table.nameEnds.push_back(names.Size());
     }
+    const QStringView all = names.View();
+    table.names.assign(all.utf16(), all.utf16() + all.size());
     return table;
 }
 
@@ -166,22 +216,26 @@ void AppendValueTable(TextBuffer &report, const FrequencyTable &table, const QSt
     report.Append(LineEnd);
     // The count and percent columns depend on the count alone: rows with the
     // count of the row before reuse their text.
+    constexpr int LabelWidth = 20;
+    constexpr int CumulativeWidth = 16;
     double cumulative = 0.0;
     int lastCount = 0;
     ReportLineBuffer countColumns;
     ReportLineBuffer label;
     const ValueLabelLookup labels;
+    const ColumnFigures cumulativeFigures(2);
     for (size_t i = 0; i < table.rows.size(); ++i) {
         const FrequencyRow &row = table.rows[i];
         const double percent = row.count / n * 100;
         cumulative += percent;
+        QStringView text;
         if (table.numeric && !IsWholeLabel(row.value)) {
             label.Clear();
             NumberLabel(label, row.value);
-            AppendColumnLeft(report, labels.View(label.View()), 20);
+            text = labels.View(label.View());
         } else {
             // A whole number's label is its name, the general format.
-            AppendColumnLeft(report, labels.View(table.Name(i)), 20);
+            text = labels.View(table.Name(i));
         }
         if (row.count != lastCount) {
             lastCount = row.count;
@@ -189,9 +243,8 @@ void AppendValueTable(TextBuffer &report, const FrequencyTable &table, const QSt
             AppendColumn(countColumns, row.count, 13, 0);
             AppendColumn(countColumns, percent, 15, 2);
         }
-        report.Append(countColumns.View());
-        AppendColumn(report, cumulative, 16, 2);
-        report.Append(LineEnd);
+        AppendFigureLine(report, text, LabelWidth, countColumns.View(), cumulativeFigures, CumulativeWidth,
+                         cumulative);
     }
     report.AppendRepeated(u'-', 65);
     report.Append(LineEnd);

@@ -20,6 +20,7 @@ constexpr char16_t LineEnd = u'\n';
 constexpr int RankingFirstRow = 12;
 constexpr int RankingTextColumn = 3;
 constexpr int RankingCountColumn = 4;
+constexpr int LabelWidth = 20;
 
 // 50 characters of bar stand for all N observations.
 int BarLength(int count, double n)
@@ -103,6 +104,7 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
     ReportLineBuffer countAndBar;
     TextBuffer countCell;
     const ValueLabelLookup labels;
+    const ColumnFigures cumulativeFigures(2);
     int bar = firstBar;
     for (int i = 0; i < k; ++i) {
         const FrequencyRow &row = rows[ranking[i]];
@@ -110,7 +112,7 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
         const double cumulative = countSoFar / n * 100;
         const QStringView text = table.Name(size_t(ranking[i]));
 
-        AppendColumnLeft(block, labels.View(text), 20);
+        const QStringView label = labels.View(text);
         if (i <= 1 || row.count != lastCount) {
             lastCount = row.count;
             countAndBar.Clear();
@@ -129,9 +131,8 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
             countCell.Clear();
             AppendMasked(countCell, row.count, countMask);
         }
-        block.Append(countAndBar.View());
-        AppendColumn(block, cumulative, firstBar + 10 - bar, 2);
-        block.Append(LineEnd);
+        AppendFigureLine(block, label, LabelWidth, countAndBar.View(), cumulativeFigures, firstBar + 10 - bar,
+                         cumulative);
 
         if (i < rankedCells) {
             const int gridRow = RankingFirstRow + i;
