@@ -199,9 +199,13 @@ constexpr char DigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Writes the decimal digits of value (at least one) two at a time, from the
-// last, so that they end just before end; returns the first.
+// last, so that they end just before end; returns the first. Kept inline:
+// a call costs as much as the few digits of a report figure.
 template <typename Unit>
-Unit *WriteDigitsBefore(std::uint64_t value, Unit *end)
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline Unit *WriteDigitsBefore(std::uint64_t value, Unit *end)
 {
     while (value >= 100) {
         const auto pair = size_t(value % 100) * 2;
@@ -305,22 +309,13 @@ int FixedDigits(double magnitude, int places, char *buffer)
 // is exact in 128 bits (m * 10^16 < 2^107), so its integer part and the
 // remainder below it are exact, and rounding half away from zero is one
 // comparison. Returns magnitude * 10^places so rounded.
-std::uint64_t ScaledFixed(double magnitude, int places)
+std::uint64_t ScaledFixedWide(double magnitude, int places)
 {
     // The fields of the Double: a biased exponent of 0 marks a subnormal,
     // whose mantissa lacks the leading 1 and whose exponent is that of 1.
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = int(bits >> 52);
     const std::uint64_t fieldBits = bits & ((std::uint64_t(1) << 52) - 1);
-    // Most report figures lie between 2^-11 and 2^31 and have at most three
-    // places: m * 10^places < 2^63 and 22 <= shift <= 63, so 64 bits hold
-    // the work, whole numbers included (their remainder is 0), and the
-    // remainder reaches half exactly when its top bit is set.
-    if (places <= 3 && biased >= 1012 && biased <= 1053) {
-        const int shift = 1075 - biased;
-        const std::uint64_t product = (fieldBits | (std::uint64_t(1) << 52)) * PowersOfTen[places];
-        return (product >> shift) + ((product >> (shift - 1)) & 1);
-    }
     const std::uint64_t m = biased == 0 ? fieldBits : fieldBits | (std::uint64_t(1) << 52);
     const int shift = 1075 - std::max(biased, 1);  // magnitude = m / 2^shift
     if (magnitude == 0)
@@ -340,6 +335,26 @@ std::uint64_t ScaledFixed(double magnitude, int places)
     return static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
 }
 
+// Most report figures lie between 2^-11 and 2^31 and have at most three
+// places: m * 10^places < 2^63 and 22 <= shift <= 63, so 64 bits hold the
+// work, whole numbers included (their remainder is 0), and the remainder
+// reaches half exactly when its top bit is set. Kept inline for them.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline std::uint64_t ScaledFixed(double magnitude, int places)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = int(bits >> 52);
+    if (places <= 3 && biased >= 1012 && biased <= 1053) {
+        const int shift = 1075 - biased;
+        const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+        const std::uint64_t product = m * PowersOfTen[places];
+        return (product >> shift) + ((product >> (shift - 1)) & 1);
+    }
+    return ScaledFixedWide(magnitude, places);
+}
+
 // The length of "digits[.digits]" for a scaled value (at most 10^18) with the
 // point before its last `places` digits and at least one digit before it.
 int FixedLength(std::uint64_t scaled, int places)
@@ -357,7 +372,10 @@ int FixedLength(std::uint64_t scaled, int places)
 // `places` digits, from the last character, so that it ends just before
 // end; returns its first character.
 template <typename Unit>
-Unit *WriteFixedBefore(std::uint64_t scaled, int places, Unit *end)
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline Unit *WriteFixedBefore(std::uint64_t scaled, int places, Unit *end)
 {
     Unit *first = end;
     int decimals = places;

@@ -147,19 +147,15 @@ struct CellColumn::Chunk
     static std::shared_ptr<Chunk> Merged(const Chunk *old, int offset, const QStringView *texts, int count)
     {
         const int runEnd = offset + count;
-        // The old texts before and after the run, and whether every unit
-        // fits Latin-1.
+        // The old texts before and after the run.
         const std::uint32_t before = old ? old->Begin(offset) : 0;
         const std::uint32_t afterBegin = old ? old->Begin(runEnd) : 0;
         const std::uint32_t after = old ? old->Total() - afterBegin : 0;
         std::uint32_t total = before + after;
-        char16_t allUnits = 0;
         int lastFilled = old && after > 0 ? old->used - 1 : -1;
         for (int k = 0; k < count; ++k) {
             const QStringView text = texts[k];
             total += static_cast<std::uint32_t>(text.size());
-            for (const QChar c : text)
-                allUnits |= c.unicode();
             if (!text.isEmpty())
                 lastFilled = std::max(lastFilled, offset + k);
         }
@@ -170,24 +166,33 @@ struct CellColumn::Chunk
         auto fresh = std::make_shared<Chunk>();
         Chunk &c = *fresh;
         c.used = lastFilled + 1;
-        c.isWide = (old && old->isWide) || allUnits >= 0x100;
+        // Laid down narrow unless the old chunk is wide; a unit outside
+        // Latin-1 among the texts makes the chunk wide, laid down again.
+        c.isWide = old && old->isWide;
+        if (!c.isWide) {
+            c.narrow.resize(total);
+            if (c.Fill(c.narrow.data(), old, offset, texts, count) >= 0x100) {
+                std::vector<char>().swap(c.narrow);
+                c.isWide = true;
+            }
+        }
         if (c.isWide) {
             c.wide.resize(total);
             c.Fill(c.wide.data(), old, offset, texts, count);
-        } else {
-            c.narrow.resize(total);
-            c.Fill(c.narrow.data(), old, offset, texts, count);
         }
         while (c.used > 0 && c.End(c.used - 1) == c.Begin(c.used - 1))
             --c.used;
         return fresh;
     }
 
-    // Merged()'s texts and ends, into out (Latin-1 or UTF-16).
+    // Merged()'s texts and ends, into out (Latin-1 or UTF-16); returns every
+    // unit of texts or-ed together, which is below 0x100 when all of them
+    // fit Latin-1.
     template <typename Unit>
-    void Fill(Unit *out, const Chunk *old, int offset, const QStringView *texts, int count)
+    char16_t Fill(Unit *out, const Chunk *old, int offset, const QStringView *texts, int count)
     {
         std::uint32_t end = 0;
+        char16_t allUnits = 0;
         auto copyOld = [&](int first, int last) {
             if (!old)
                 return;
@@ -206,15 +211,19 @@ struct CellColumn::Chunk
         if (offset > 0)
             copyOld(0, offset);
         for (int k = 0; k < count; ++k) {
-            const QStringView text = texts[k];
-            std::transform(text.utf16(), text.utf16() + text.size(), out + end,
-                           [](char16_t unit) { return static_cast<Unit>(unit); });
-            end += static_cast<std::uint32_t>(text.size());
+            const char16_t *units = texts[k].utf16();
+            const qsizetype length = texts[k].size();
+            for (qsizetype i = 0; i < length; ++i) {
+                out[end + i] = static_cast<Unit>(units[i]);
+                allUnits |= units[i];
+            }
+            end += static_cast<std::uint32_t>(length);
             if (offset + k < used)
                 ends[static_cast<size_t>(offset + k)] = end;
         }
         if (offset + count < ChunkRows)
             copyOld(offset + count, ChunkRows);
+        return allUnits;
     }
 
     // Empties rows keep .. ChunkRows - 1.

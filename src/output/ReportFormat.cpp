@@ -35,7 +35,7 @@ constexpr std::array<const char16_t *, 9> BareMaskTexts = {
 
 // Longest fixed form each column function prints before it turns to the
 // general number format.
-constexpr qsizetype ColumnFixedLimit = 15;
+constexpr qsizetype ColumnFixedLimit = ColumnFigures::FixedLimit;
 constexpr qsizetype BareFixedLimit = 19;
 
 template <size_t N>
@@ -168,28 +168,9 @@ ColumnFigures::ColumnFigures(int decimals) : decimals_(decimals)
         places_ = int(d);
 }
 
-bool ColumnFigures::WriteInto(char16_t *out, int width, double value) const
+void AppendFigureLinePieces(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
+                            const ColumnFigures &figures, int figureWidth, double value)
 {
-    return places_ >= 0 && WritePlainFixedRight(out, out + width, value, places_, int(ColumnFixedLimit));
-}
-
-void AppendFigureLine(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
-                      const ColumnFigures &figures, int figureWidth, double value)
-{
-    if (label.size() <= labelWidth) {
-        const qsizetype middleLength = middle.size();
-        const qsizetype length = labelWidth + middleLength + figureWidth + 1;
-        char16_t *line = report.Extend(length);
-        char16_t *figure = line + labelWidth + middleLength;
-        if (figures.WriteInto(figure, figureWidth, value)) {
-            FillShortUnits(line, labelWidth, u' ');
-            CopyShortUnits(line, label.utf16(), label.size());
-            CopyShortUnits(line + labelWidth, middle.utf16(), middleLength);
-            figure[figureWidth] = u'\n';
-            return;
-        }
-        report.Chop(length);
-    }
     AppendColumnLeft(report, label, labelWidth);
     report.Append(middle);
     AppendColumn(report, value, figureWidth, figures.Decimals());
@@ -316,7 +297,7 @@ ValueLabelLookup::ValueLabelLookup()
     }
 }
 
-QStringView ValueLabelLookup::View(QStringView value) const
+QStringView ValueLabelLookup::Find(QStringView value) const
 {
     // An empty value matches the first unused row: the full search finds it.
     if (value.isEmpty()) {

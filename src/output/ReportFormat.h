@@ -89,8 +89,15 @@ public:
     // The figure right-aligned in the width units from out, blanks before
     // it, when it is a plain fixed figure that fits there: true. Otherwise
     // false, with nothing written; AppendColumn then gives its text.
-    bool WriteInto(char16_t *out, int width, double value) const;
+    bool WriteInto(char16_t *out, int width, double value) const
+    {
+        return places_ >= 0 && WritePlainFixedRight(out, out + width, value, places_, FixedLimit);
+    }
     int Decimals() const { return decimals_; }
+
+    // The longest fixed form a column prints before it turns to the general
+    // number format.
+    static constexpr int FixedLimit = 15;
 
 private:
     int decimals_ = 0;
@@ -100,9 +107,30 @@ private:
 // A line of such a table: the label in a column of labelWidth (as
 // AppendColumnLeft), the columns in `middle` as they stand, the figure of
 // value in a column of figureWidth and a line end. A label that fits its
-// column and a plain figure are written straight into the report.
-void AppendFigureLine(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
-                      const ColumnFigures &figures, int figureWidth, double value);
+// column and a plain figure are written straight into the report (inline,
+// so that a table's fixed widths shape the copies); any other line is put
+// together from the column pieces.
+void AppendFigureLinePieces(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
+                            const ColumnFigures &figures, int figureWidth, double value);
+inline void AppendFigureLine(TextBuffer &report, QStringView label, int labelWidth, QStringView middle,
+                             const ColumnFigures &figures, int figureWidth, double value)
+{
+    if (label.size() <= labelWidth) {
+        const qsizetype middleLength = middle.size();
+        const qsizetype length = labelWidth + middleLength + figureWidth + 1;
+        char16_t *line = report.Extend(length);
+        char16_t *figure = line + labelWidth + middleLength;
+        if (figures.WriteInto(figure, figureWidth, value)) {
+            FillShortUnits(line, labelWidth, u' ');
+            CopyShortUnits(line, label.utf16(), label.size());
+            CopyShortUnits(line + labelWidth, middle.utf16(), middleLength);
+            figure[figureWidth] = u'\n';
+            return;
+        }
+        report.Chop(length);
+    }
+    AppendFigureLinePieces(report, label, labelWidth, middle, figures, figureWidth, value);
+}
 
 // The closing block of a procedure report: a line feed, "Notes", a rule of
 // 30 "_" and an empty line.
@@ -119,9 +147,14 @@ class ValueLabelLookup
 {
 public:
     ValueLabelLookup();
-    QStringView View(QStringView value) const;
+    QStringView View(QStringView value) const
+    {
+        return usedCount_ == 0 && !value.isEmpty() ? value : Find(value);
+    }
 
 private:
+    QStringView Find(QStringView value) const;
+
     std::array<int, ValueLabelRows> usedRows_{};
     int usedCount_ = 0;
 };

@@ -80,7 +80,6 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
     const std::vector<int> ranking = RankByCount(rows);
     const int firstBar = FirstBarLength(rows, n);
 
-    block.Reserve(ParetoBlockLength(table));
     block.Append(u"Pareto Sort                 Count ");
     block.AppendRepeated(u' ', firstBar + 4);
     block.Append(u"Cumulative");
