@@ -210,17 +210,31 @@ struct CellColumn::Chunk
         };
         if (offset > 0)
             copyOld(0, offset);
+        // Texts that stand one after the other where they come from (a
+        // run's result cells of one column) are copied as one block.
+        const char16_t *blockBegin = nullptr;
+        const char16_t *blockEnd = nullptr;
+        Unit *blockOut = out;
+        auto copyBlock = [&] {
+            for (const char16_t *unit = blockBegin; unit != blockEnd; ++unit) {
+                *blockOut++ = static_cast<Unit>(*unit);
+                allUnits |= *unit;
+            }
+        };
         for (int k = 0; k < count; ++k) {
             const char16_t *units = texts[k].utf16();
             const qsizetype length = texts[k].size();
-            for (qsizetype i = 0; i < length; ++i) {
-                out[end + i] = static_cast<Unit>(units[i]);
-                allUnits |= units[i];
+            if (units != blockEnd) {
+                copyBlock();
+                blockBegin = units;
+                blockOut = out + end;
             }
+            blockEnd = units + length;
             end += static_cast<std::uint32_t>(length);
             if (offset + k < used)
                 ends[static_cast<size_t>(offset + k)] = end;
         }
+        copyBlock();
         if (offset + count < ChunkRows)
             copyOld(offset + count, ChunkRows);
         return allUnits;

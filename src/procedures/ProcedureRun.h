@@ -86,6 +86,16 @@ public:
         return QStringView(texts_.data() + begin, qsizetype(places_[i].end - begin));
     }
     ResultCell operator[](size_t i) const { return {Row(i), Column(i), Text(i).toString()}; }
+    // Calls visit(row, column, text) for every cell in order.
+    template <typename Visit>
+    void ForEach(Visit &&visit) const
+    {
+        size_t begin = 0;
+        for (const Place &place : places_) {
+            visit(place.row, place.column, QStringView(texts_.data() + begin, qsizetype(place.end - begin)));
+            begin = place.end;
+        }
+    }
 
     class const_iterator
     {

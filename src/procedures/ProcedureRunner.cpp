@@ -96,20 +96,18 @@ void WriteResultCells(const ResultCells &cells)
         grid.SetTexts(column, run.firstRow, run.texts.data(), int(run.texts.size()));
         run.texts.clear();
     };
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int row = cells.Row(i);
-        const int column = cells.Column(i);
+    cells.ForEach([&](int row, int column, QStringView text) {
         if (!grid.Contains(row, column))
-            continue;
+            return;
         Run &run = runs[size_t(column)];
         if (!run.texts.empty() && row != run.firstRow + int(run.texts.size()))
             flush(column, run);
         if (run.texts.empty())
             run.firstRow = row;
-        run.texts.push_back(cells.Text(i));
+        run.texts.push_back(text);
         if ((row + 1) % CellColumn::ChunkRows == 0)
             flush(column, run);
-    }
+    });
     for (int column = 0; column < GridCells::MaxColumns; ++column)
         flush(column, runs[size_t(column)]);
 }

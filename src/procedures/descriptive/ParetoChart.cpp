@@ -87,21 +87,12 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
     block.AppendRepeated(u'-', firstBar + 49);
     block.Append(LineEnd);
 
-    // The ranking cells stop at the last case row of the grid (RowLimit - 2)
-    // or at the grid's last row, whichever comes first; a column with more
-    // categories than rows below row 12 still gets its full chart.
-    const NumberMask countMask = NumberMask::Parse(u"0");
-    const int rankedCells = std::clamp(lastCaseRow - RankingFirstRow + 1, 0, k);
-    // A category's text and count take a few characters each, seldom more
-    // than sixteen together.
-    result.cells.Reserve(2 * size_t(rankedCells), 16 * size_t(rankedCells));
-    // After the first line, the count, the bar and the count cell depend on
-    // the count alone; the ranking puts equal counts side by side, so a line
-    // with the count of the line before reuses their texts.
+    // After the first line, the count and the bar depend on the count alone;
+    // the ranking puts equal counts side by side, so a line with the count
+    // of the line before reuses their text.
     int countSoFar = 0;
     int lastCount = 0;
     ReportLineBuffer countAndBar;
-    TextBuffer countCell;
     const ValueLabelLookup labels;
     const ColumnFigures cumulativeFigures(2);
     int bar = firstBar;
@@ -127,17 +118,30 @@ void AppendParetoBlock(TextBuffer &block, const FrequencyTable &table, int lastC
             } else {
                 countAndBar.AppendRepeated(u']', bar);
             }
-            countCell.Clear();
-            AppendMasked(countCell, row.count, countMask);
         }
         AppendFigureLine(block, label, LabelWidth, countAndBar.View(), cumulativeFigures, firstBar + 10 - bar,
                          cumulative);
+    }
 
-        if (i < rankedCells) {
-            const int gridRow = RankingFirstRow + i;
-            result.SetCell(gridRow, RankingTextColumn, text);
-            result.SetCell(gridRow, RankingCountColumn, countCell.View());
+    // The ranking cells stop at the last case row of the grid (RowLimit - 2)
+    // or at the grid's last row, whichever comes first; a column with more
+    // categories than rows below row 12 still gets its full chart. They are
+    // set a column at a time, so that each column's texts stand together.
+    const int rankedCells = std::clamp(lastCaseRow - RankingFirstRow + 1, 0, k);
+    // A category's text and count take a few characters each, seldom more
+    // than sixteen together.
+    result.cells.Reserve(2 * size_t(rankedCells), 16 * size_t(rankedCells));
+    for (int i = 0; i < rankedCells; ++i)
+        result.SetCell(RankingFirstRow + i, RankingTextColumn, table.Name(size_t(ranking[i])));
+    const NumberMask countMask = NumberMask::Parse(u"0");
+    TextBuffer countCell;
+    for (int i = 0; i < rankedCells; ++i) {
+        const int count = rows[ranking[i]].count;
+        if (i == 0 || count != rows[ranking[i - 1]].count) {
+            countCell.Clear();
+            AppendMasked(countCell, count, countMask);
         }
+        result.SetCell(RankingFirstRow + i, RankingCountColumn, countCell.View());
     }
 }
 
