@@ -144,7 +144,8 @@ struct CellColumn::Chunk
     // count - 1] and whose other rows hold what they hold in old (none:
     // empty), laid down in one pass with its room taken at once. Null when
     // every row would be empty.
-    static std::shared_ptr<Chunk> Merged(const Chunk *old, int offset, const QStringView *texts, int count)
+    template <typename Texts>
+    static std::shared_ptr<Chunk> Merged(const Chunk *old, int offset, const Texts &texts, int count)
     {
         const int runEnd = offset + count;
         // The old texts before and after the run.
@@ -153,11 +154,22 @@ struct CellColumn::Chunk
         const std::uint32_t after = old ? old->Total() - afterBegin : 0;
         std::uint32_t total = before + after;
         int lastFilled = old && after > 0 ? old->used - 1 : -1;
-        for (int k = 0; k < count; ++k) {
-            const QStringView text = texts[k];
-            total += static_cast<std::uint32_t>(text.size());
-            if (!text.isEmpty())
+        if constexpr (std::is_same_v<Texts, PackedTexts>) {
+            // Packed texts tell their length at once; the last filled row
+            // is found from the end.
+            total += static_cast<std::uint32_t>(texts.ends[count - 1] - texts.start);
+            int k = count - 1;
+            while (k >= 0 && texts.ends[k] == texts.Begin(k))
+                --k;
+            if (k >= 0)
                 lastFilled = std::max(lastFilled, offset + k);
+        } else {
+            for (int k = 0; k < count; ++k) {
+                const QStringView text = texts[k];
+                total += static_cast<std::uint32_t>(text.size());
+                if (!text.isEmpty())
+                    lastFilled = std::max(lastFilled, offset + k);
+            }
         }
         if (lastFilled < 0 && before == 0)
             return nullptr;
@@ -188,8 +200,8 @@ struct CellColumn::Chunk
     // Merged()'s texts and ends, into out (Latin-1 or UTF-16); returns every
     // unit of texts or-ed together, which is below 0x100 when all of them
     // fit Latin-1.
-    template <typename Unit>
-    char16_t Fill(Unit *out, const Chunk *old, int offset, const QStringView *texts, int count)
+    template <typename Unit, typename Texts>
+    char16_t Fill(Unit *out, const Chunk *old, int offset, const Texts &texts, int count)
     {
         std::uint32_t end = 0;
         char16_t allUnits = 0;
@@ -221,18 +233,31 @@ struct CellColumn::Chunk
                 allUnits |= *unit;
             }
         };
-        for (int k = 0; k < count; ++k) {
-            const char16_t *units = texts[k].utf16();
-            const qsizetype length = texts[k].size();
-            if (units != blockEnd) {
-                copyBlock();
-                blockBegin = units;
-                blockOut = out + end;
+        if constexpr (std::is_same_v<Texts, PackedTexts>) {
+            // Packed texts are one block already.
+            blockBegin = texts.units + texts.start;
+            blockEnd = texts.units + texts.ends[count - 1];
+            blockOut = out + end;
+            const std::uint32_t base = end - static_cast<std::uint32_t>(texts.start);
+            const int filled = std::min(count, used - offset);
+            for (int k = 0; k < filled; ++k)
+                ends[static_cast<size_t>(offset + k)] = base + static_cast<std::uint32_t>(texts.ends[k]);
+            end += static_cast<std::uint32_t>(blockEnd - blockBegin);
+        } else {
+            for (int k = 0; k < count; ++k) {
+                const QStringView text = texts[k];
+                const char16_t *units = text.utf16();
+                const qsizetype length = text.size();
+                if (units != blockEnd) {
+                    copyBlock();
+                    blockBegin = units;
+                    blockOut = out + end;
+                }
+                blockEnd = units + length;
+                end += static_cast<std::uint32_t>(length);
+                if (offset + k < used)
+                    ends[static_cast<size_t>(offset + k)] = end;
             }
-            blockEnd = units + length;
-            end += static_cast<std::uint32_t>(length);
-            if (offset + k < used)
-                ends[static_cast<size_t>(offset + k)] = end;
         }
         copyBlock();
         if (offset + count < ChunkRows)
@@ -315,7 +340,31 @@ void CellColumn::Set(int row, QLatin1StringView text)
     SetUnits(row, text.data(), text.size(), true);
 }
 
+namespace {
+
+// An array of views read the way PackedTexts is.
+struct ViewTexts
+{
+    const QStringView *texts;
+
+    QStringView operator[](int k) const { return texts[k]; }
+    ViewTexts From(int k) const { return {texts + k}; }
+};
+
+}  // namespace
+
 void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
+{
+    SetRunOf(firstRow, ViewTexts{texts}, count);
+}
+
+void CellColumn::SetRun(int firstRow, PackedTexts texts, int count)
+{
+    SetRunOf(firstRow, texts, count);
+}
+
+template <typename Texts>
+void CellColumn::SetRunOf(int firstRow, const Texts &texts, int count)
 {
     // A short run among texts already standing in a chunk is written row by
     // row; a longer one, or one into a chunk without text, lays the chunk
@@ -335,7 +384,7 @@ void CellColumn::SetRun(int firstRow, const QStringView *texts, int count)
             for (int k = 0; k < n; ++k)
                 Set(row + k, texts[i + k]);
         } else {
-            chunk = Chunk::Merged(chunk.get(), offset, texts + i, n);
+            chunk = Chunk::Merged(chunk.get(), offset, texts.From(i), n);
         }
         i += n;
     }
@@ -468,6 +517,19 @@ void GridCells::SetTexts(int column, int firstRow, const QStringView *texts, int
     if (column < 0 || column >= columnCount_ || count <= 0)
         return;
     columns_[static_cast<size_t>(column)].SetRun(firstRow, texts, count);
+    RunChanged(column, firstRow, count);
+}
+
+void GridCells::SetTexts(int column, int firstRow, PackedTexts texts, int count)
+{
+    if (column < 0 || column >= columnCount_ || count <= 0)
+        return;
+    columns_[static_cast<size_t>(column)].SetRun(firstRow, texts, count);
+    RunChanged(column, firstRow, count);
+}
+
+void GridCells::RunChanged(int column, int firstRow, int count)
+{
     const int top = std::max(firstRow, 0);
     const int bottom = std::min(firstRow + count - 1, rowCount_ - 1);
     if (top <= bottom)

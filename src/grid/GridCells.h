@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/PackedTexts.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,9 @@ public:
     // laid down in one piece, its room taken at once. Rows outside the
     // column are ignored.
     void SetRun(int firstRow, const QStringView *texts, int count);
+    // The same for texts packed in one buffer (a run's result cells), whose
+    // rows in one chunk are laid down as one block.
+    void SetRun(int firstRow, PackedTexts texts, int count);
     // Grows with empty rows or drops the rows from `rows` on.
     void Resize(int rows);
     void Clear();
@@ -57,6 +62,8 @@ private:
     struct Chunk;
     template <typename Unit>
     void SetUnits(int row, const Unit *units, qsizetype length, bool latin1);
+    template <typename Texts>
+    void SetRunOf(int firstRow, const Texts &texts, int count);
 
     std::vector<std::shared_ptr<Chunk>> chunks_;
     int size_ = 0;
@@ -104,6 +111,7 @@ public:
     // The texts of rows firstRow .. firstRow + count - 1 of a column, in one
     // go (CellColumn::SetRun); rows outside the grid are ignored.
     void SetTexts(int column, int firstRow, const QStringView *texts, int count);
+    void SetTexts(int column, int firstRow, PackedTexts texts, int count);
 
     // Structure. Deleting the rows also clears every border and editable flag.
     void DeleteAllRows();
@@ -144,6 +152,8 @@ private:
     std::uint16_t AttributesOf(int row, int column) const;
     void StructureChanging();
     void CellsChanged(int top, int left, int bottom, int right);
+    // The rows firstRow .. firstRow + count - 1 of a column changed.
+    void RunChanged(int column, int firstRow, int count);
     void BeginBulk();
     void EndBulk();
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "base/PackedTexts.h"
+
 #include <vector>
 
 // What a procedure run reads and what it gives back. A run is a plain
@@ -67,12 +69,14 @@ public:
     void Add(int row, int column, QStringView text)
     {
         texts_.insert(texts_.end(), text.utf16(), text.utf16() + text.size());
-        places_.push_back({row, column, texts_.size()});
+        places_.push_back({row, column});
+        ends_.push_back(texts_.size());
     }
     // Room for `cells` more cells holding `units` more characters in all.
     void Reserve(size_t cells, size_t units = 0)
     {
         places_.reserve(places_.size() + cells);
+        ends_.reserve(ends_.size() + cells);
         texts_.reserve(texts_.size() + units);
     }
 
@@ -82,18 +86,25 @@ public:
     int Column(size_t i) const { return places_[i].column; }
     QStringView Text(size_t i) const
     {
-        const size_t begin = i == 0 ? 0 : places_[i - 1].end;
-        return QStringView(texts_.data() + begin, qsizetype(places_[i].end - begin));
+        const size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return QStringView(texts_.data() + begin, qsizetype(ends_[i] - begin));
     }
     ResultCell operator[](size_t i) const { return {Row(i), Column(i), Text(i).toString()}; }
-    // Calls visit(row, column, text) for every cell in order.
+    // Calls visit(column, firstRow, texts, count) for each run of cells, in
+    // order: cells set one after the other in one column, each a row below
+    // the one before.
     template <typename Visit>
-    void ForEach(Visit &&visit) const
+    void ForEachRun(Visit &&visit) const
     {
-        size_t begin = 0;
-        for (const Place &place : places_) {
-            visit(place.row, place.column, QStringView(texts_.data() + begin, qsizetype(place.end - begin)));
-            begin = place.end;
+        const size_t n = places_.size();
+        for (size_t first = 0; first < n;) {
+            const int column = places_[first].column;
+            size_t last = first;
+            while (last + 1 < n && places_[last + 1].column == column && places_[last + 1].row == places_[last].row + 1)
+                ++last;
+            const PackedTexts texts{texts_.data(), first == 0 ? 0 : ends_[first - 1], ends_.data() + first};
+            visit(column, places_[first].row, texts, int(last - first + 1));
+            first = last + 1;
         }
     }
 
@@ -117,15 +128,15 @@ public:
     const_iterator end() const { return const_iterator(*this, size()); }
 
 private:
-    // A cell's text ends at `end` in texts_ and begins where the text of
+    // Cell i's text ends at ends_[i] in texts_ and begins where the text of
     // the cell before ends: sixteen bytes a cell, for runs that write a
     // hundred thousand of them.
     struct Place {
         int row;
         int column;
-        size_t end;
     };
     std::vector<Place> places_;
+    std::vector<size_t> ends_;
     std::vector<char16_t> texts_;
 };
 

@@ -75,16 +75,19 @@ bool ShowsResultBox(int procedure)
 }
 
 
-// The cells go into the grid as runs of consecutive rows of one column, each
-// within one chunk of the column's store, which lays a run down in one pass.
-// A column's cells keep their order, so a cell written twice ends with its
-// last text; the cells of different columns never meet.
+// The cells go into the grid as runs of consecutive rows of one column. A
+// long run set in one go (a ranking) goes in as it stands, its texts packed
+// together; the cells of short runs are gathered a column at a time, each
+// gathered run within one chunk of the column's store, which lays a run down
+// in one pass. A column's cells keep their order, so a cell written twice
+// ends with its last text; the cells of different columns never meet.
 void WriteResultCells(const ResultCells &cells)
 {
     if (cells.empty())
         return;
     GridCells &grid = SumGridCells();
     GridBulkUpdate update(grid);
+    constexpr int LongRun = 64;
     struct Run {
         int firstRow = 0;
         std::vector<QStringView> texts;
@@ -96,17 +99,27 @@ void WriteResultCells(const ResultCells &cells)
         grid.SetTexts(column, run.firstRow, run.texts.data(), int(run.texts.size()));
         run.texts.clear();
     };
-    cells.ForEach([&](int row, int column, QStringView text) {
-        if (!grid.Contains(row, column))
+    cells.ForEachRun([&](int column, int firstRow, PackedTexts texts, int count) {
+        if (column < 0 || column >= GridCells::MaxColumns)
             return;
         Run &run = runs[size_t(column)];
-        if (!run.texts.empty() && row != run.firstRow + int(run.texts.size()))
+        if (count >= LongRun) {
             flush(column, run);
-        if (run.texts.empty())
-            run.firstRow = row;
-        run.texts.push_back(text);
-        if ((row + 1) % CellColumn::ChunkRows == 0)
-            flush(column, run);
+            grid.SetTexts(column, firstRow, texts, count);
+            return;
+        }
+        for (int k = 0; k < count; ++k) {
+            const int row = firstRow + k;
+            if (!grid.Contains(row, column))
+                continue;
+            if (!run.texts.empty() && row != run.firstRow + int(run.texts.size()))
+                flush(column, run);
+            if (run.texts.empty())
+                run.firstRow = row;
+            run.texts.push_back(texts[k]);
+            if ((row + 1) % CellColumn::ChunkRows == 0)
+                flush(column, run);
+        }
     });
     for (int column = 0; column < GridCells::MaxColumns; ++column)
         flush(column, runs[size_t(column)]);

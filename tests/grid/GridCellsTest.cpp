@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -164,8 +165,20 @@ TEST(GridCells, random_writes_read_back_like_a_plain_list_of_texts)
             std::vector<QString> texts(static_cast<size_t>(count));
             for (QString &text : texts)
                 text = clearing ? QString() : kinds[random() % std::size(kinds)];
-            const std::vector<QStringView> views(texts.begin(), texts.end());
-            column.SetRun(first, views.data(), count);
+            // Half of them as separate texts, half packed in one buffer
+            // (after a few units of another text) as a run posts them.
+            if (random() % 2) {
+                const std::vector<QStringView> views(texts.begin(), texts.end());
+                column.SetRun(first, views.data(), count);
+            } else {
+                std::u16string units = u"pre";
+                std::vector<std::size_t> ends;
+                for (const QString &text : texts) {
+                    units.append(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size()));
+                    ends.push_back(units.size());
+                }
+                column.SetRun(first, PackedTexts{units.data(), 3, ends.data()}, count);
+            }
             for (int k = 0; k < count; ++k) {
                 if (first + k >= 0 && first + k < int(model.size()))
                     model[size_t(first + k)] = texts[size_t(k)];
