@@ -15,33 +15,40 @@
 
 namespace veltrona {
 
+namespace text_buffer_detail {
+
+// The first and the last Word of count units (count at least one Word's
+// worth), each read before either is written.
+template <typename Word>
+inline void CopyFirstAndLast(char16_t *to, const char16_t *from, qsizetype count)
+{
+    constexpr qsizetype Units = qsizetype(sizeof(Word) / sizeof(char16_t));
+    Word first;
+    Word last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + count - Units, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - Units, &last, sizeof last);
+}
+
+}  // namespace text_buffer_detail
+
 // Copies count units, a few to a few dozen, in pieces of eight, four, two
 // and one (the last piece of each size overlapping the one before it):
 // where a call of the library's copy costs more than the work. Reads and
 // writes nothing outside the two ranges.
 inline void CopyShortUnits(char16_t *to, const char16_t *from, qsizetype count)
 {
-    constexpr size_t Unit = sizeof(char16_t);
     if (count >= 8) {
         qsizetype i = 0;
         for (; i + 8 <= count; i += 8)
-            std::memcpy(to + i, from + i, 8 * Unit);
+            std::memcpy(to + i, from + i, 8 * sizeof(char16_t));
         if (i < count)
-            std::memcpy(to + count - 8, from + count - 8, 8 * Unit);
+            std::memcpy(to + count - 8, from + count - 8, 8 * sizeof(char16_t));
     } else if (count >= 4) {
-        std::uint64_t first;
-        std::uint64_t last;
-        std::memcpy(&first, from, 4 * Unit);
-        std::memcpy(&last, from + count - 4, 4 * Unit);
-        std::memcpy(to, &first, 4 * Unit);
-        std::memcpy(to + count - 4, &last, 4 * Unit);
+        text_buffer_detail::CopyFirstAndLast<std::uint64_t>(to, from, count);
     } else if (count >= 2) {
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, from, 2 * Unit);
-        std::memcpy(&last, from + count - 2, 2 * Unit);
-        std::memcpy(to, &first, 2 * Unit);
-        std::memcpy(to + count - 2, &last, 2 * Unit);
+        text_buffer_detail::CopyFirstAndLast<std::uint32_t>(to, from, count);
     } else if (count == 1) {
         *to = *from;
     }

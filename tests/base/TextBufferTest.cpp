@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace veltrona {
 namespace {
 
@@ -68,6 +70,27 @@ TEST(TextBuffer, TakenTextsStandAloneAndTheBufferStartsAgain)
     TextBuffer small;
     small.Append(u"abc");
     EXPECT_EQ(small.TakeText(), QStringLiteral("abc"));
+}
+
+// The short copy and fill write exactly their units, for every length a
+// report piece takes, and nothing on either side of them.
+TEST(TextBuffer, ShortCopiesAndFillsStayInsideTheirUnits)
+{
+    constexpr qsizetype Guard = 16;
+    for (qsizetype count = 0; count <= 40; ++count) {
+        SCOPED_TRACE(count);
+        std::u16string from(size_t(count), u'?');
+        for (qsizetype i = 0; i < count; ++i)
+            from[size_t(i)] = char16_t(u'a' + i % 26);
+        std::u16string copied(size_t(count + 2 * Guard), u'#');
+        CopyShortUnits(copied.data() + Guard, from.data(), count);
+        EXPECT_EQ(copied, std::u16string(size_t(Guard), u'#') + from + std::u16string(size_t(Guard), u'#'));
+
+        std::u16string filled(size_t(count + 2 * Guard), u'#');
+        FillShortUnits(filled.data() + Guard, count, u' ');
+        EXPECT_EQ(filled, std::u16string(size_t(Guard), u'#') + std::u16string(size_t(count), u' ')
+                              + std::u16string(size_t(Guard), u'#'));
+    }
 }
 
 }  // namespace
