@@ -5,7 +5,11 @@
 // window backdrops. The Stat Guide's pages are drawn from their own sources
 // (tools/stat_guide).
 //
+// With --desktop-icons it draws instead the desktop icon at the sizes the
+// installation puts beside its SVG.
+//
 // Usage: veltrona_draw_pictures <output folder>
+//        veltrona_draw_pictures --desktop-icons <output folder>
 
 #include <QDir>
 #include <QFont>
@@ -418,10 +422,46 @@ QImage Banner()
     return image;
 }
 
+// The desktop icon, resources/desktop/io.veltrona.Veltrona.svg drawn on its
+// own 256-unit grid: a data sheet with a bar chart and a fitted line.
+QImage DesktopIcon(int pixels)
+{
+    QImage image = NewImage(QSize(pixels, pixels), Backdrop::Clear);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pixels / 256.0, pixels / 256.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2f, 0x6f, 0xb2));
+    p.drawRoundedRect(QRectF(20, 20, 216, 216), 28, 28);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(44, 44, 168, 168), 10, 10);
+    p.setPen(QPen(QColor(0xc8, 0xd8, 0xec), 3, Qt::SolidLine, Qt::FlatCap));
+    for (const qreal y : {82, 118, 154})
+        p.drawLine(QPointF(60, y), QPointF(196, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3c, 0x9a, 0x4a));
+    p.drawRect(QRectF(68, 140, 24, 50));
+    p.drawRect(QRectF(104, 112, 24, 78));
+    p.drawRect(QRectF(140, 92, 24, 98));
+    p.setPen(QPen(QColor(0x1d, 0x3f, 0x66), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(60, 190), QPointF(196, 190));
+    p.setPen(QPen(QColor(0xd9, 0x53, 0x4f), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(62, 168), QPointF(196, 70));
+    return image;
+}
+
 struct Picture {
     QString fileName;
     std::function<QImage()> draw;
 };
+
+std::vector<Picture> DesktopIcons()
+{
+    std::vector<Picture> icons;
+    for (const int size : {48, 128, 256})
+        icons.push_back({QStringLiteral("io.veltrona.Veltrona-%1.png").arg(size), [size] { return DesktopIcon(size); }});
+    return icons;
+}
 
 std::vector<Picture> AllPictures()
 {
@@ -496,8 +536,9 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: veltrona_draw_pictures <output folder>\n";
+    const bool desktopIcons = argc == 3 && QByteArray(argv[1]) == "--desktop-icons";
+    if (argc != 2 && !desktopIcons) {
+        err << "usage: veltrona_draw_pictures [--desktop-icons] <output folder>\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
@@ -505,7 +546,7 @@ int main(int argc, char *argv[])
         err << "cannot create " << folder.path() << "\n";
         return 1;
     }
-    for (const Picture &picture : AllPictures()) {
+    for (const Picture &picture : desktopIcons ? DesktopIcons() : AllPictures()) {
         const QString path = folder.filePath(picture.fileName);
         if (!picture.draw().save(path, "PNG")) {
             err << "cannot write " << path << "\n";
