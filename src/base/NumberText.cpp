@@ -263,9 +263,16 @@ constexpr double SmallFixedLimits[] = {
 };
 constexpr int SmallFixedPlaces = 16;
 
+// True when FixedDigitsSmall takes the magnitude (not negative; NaN is not
+// taken) with that many places.
+bool IsSmallFixed(double magnitude, int places)
+{
+    return places >= 0 && places <= SmallFixedPlaces && magnitude < SmallFixedLimits[places];
+}
+
 int FixedDigits(double magnitude, int places, char *buffer)
 {
-    if (places >= 0 && places <= SmallFixedPlaces && magnitude < SmallFixedLimits[places])
+    if (IsSmallFixed(magnitude, places))
         return FixedDigitsSmall(magnitude, places, buffer);
     const double scaled = std::ldexp(magnitude, places + 1);
     const bool tie = scaled < 9007199254740992.0  // 2^53: larger Doubles are even integers
@@ -595,7 +602,7 @@ void AppendMasked(NumberTextBuffer &out, double value, const NumberMask &mask)
 bool PlainFixedText::Prepare(double value, int places)
 {
     const double magnitude = std::fabs(value);
-    if (places < 0 || places > SmallFixedPlaces || !(magnitude < SmallFixedLimits[places])) {
+    if (!IsSmallFixed(magnitude, places)) {
         length_ = 0;
         return false;
     }
@@ -616,7 +623,7 @@ void PlainFixedText::Write(char16_t *out) const
 bool WritePlainFixedRight(char16_t *begin, char16_t *end, double value, int places, int maxLength)
 {
     const double magnitude = std::fabs(value);
-    if (places < 0 || places > SmallFixedPlaces || !(magnitude < SmallFixedLimits[places]))
+    if (!IsSmallFixed(magnitude, places))
         return false;
     const std::uint64_t scaled = ScaledFixed(magnitude, places);
     const bool minus = value < 0 && scaled != 0;
