@@ -7,9 +7,11 @@ namespace veltrona {
 
 namespace {
 
-// Cases per block: a block of every column (and the residuals) stays in a
-// 32 KiB first-level cache.
+// Cases per block: a block of every centred column (and the residuals)
+// stays in a 32 KiB first-level cache.
 constexpr int BlockCases = 256;
+// The same for the extended values, twice the size of a double.
+constexpr int ExtendedBlockCases = BlockCases / 2;
 
 // Two neighbouring doubles, added and multiplied lane by lane.
 using Pair = double __attribute__((vector_size(16)));
@@ -41,16 +43,34 @@ double Dot(const double *x, const double *z, int length)
     return total;
 }
 
+// The centred values of cases begin .. begin + length - 1 of a column.
+void CentreBlock(const CentredColumn &column, int begin, int length, double *out)
+{
+    const double *x = column.values + begin;
+    for (int i = 0; i < length; ++i)
+        out[i] = (x[i] - column.centre) - column.correction;
+}
+
+void CentreBlock(const ExtendedColumn &column, int begin, int length, long double *out)
+{
+    const double *x = column.values + begin;
+    for (int i = 0; i < length; ++i)
+        out[i] = static_cast<long double>(x[i]) - column.mean;
+}
+
 }  // namespace
 
-RegMatrix CentredCrossProducts(const double *const *columns, int count, int n)
+RegMatrix CentredCrossProducts(const CentredColumn *columns, int count, int n)
 {
     RegMatrix product(count, count);
+    double centred[MaxCentredColumns + 1][BlockCases];
     for (int begin = 0; begin < n; begin += BlockCases) {
         const int length = std::min(BlockCases, n - begin);
+        for (int a = 1; a <= count; ++a)
+            CentreBlock(columns[a], begin, length, centred[a]);
         for (int a = 1; a <= count; ++a) {
             for (int b = a; b <= count; ++b)
-                product(a, b) += Dot(columns[a] + begin, columns[b] + begin, length);
+                product(a, b) += Dot(centred[a], centred[b], length);
         }
     }
     for (int a = 1; a <= count; ++a) {
@@ -60,24 +80,95 @@ RegMatrix CentredCrossProducts(const double *const *columns, int count, int n)
     return product;
 }
 
-double ResidualCrossProducts(const double *y, const double *const *columns, int count, int n, const RegVector &b,
-                             RegVector &products)
+double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *columns, int count, int n,
+                             const RegVector &b, RegVector &products)
 {
     products = ZeroVector(count);
     double squares = 0.0;
     double residuals[BlockCases];
+    double centred[MaxCentredColumns + 1][BlockCases];
     for (int begin = 0; begin < n; begin += BlockCases) {
         const int length = std::min(BlockCases, n - begin);
-        std::copy(y + begin, y + begin + length, residuals);
+        CentreBlock(y, begin, length, residuals);
         for (int a = 1; a <= count; ++a) {
-            const double *x = columns[a] + begin;
+            double *x = centred[a];
+            CentreBlock(columns[a], begin, length, x);
             const double slope = b[size_t(a)];
             for (int i = 0; i < length; ++i)
                 residuals[i] -= x[i] * slope;
         }
         squares += Dot(residuals, residuals, length);
         for (int a = 1; a <= count; ++a)
-            products[size_t(a)] += Dot(columns[a] + begin, residuals, length);
+            products[size_t(a)] += Dot(centred[a], residuals, length);
+    }
+    return squares;
+}
+
+ExtendedMatrix::ExtendedMatrix(const RegMatrix &m) : ExtendedMatrix(m.Rows())
+{
+    for (int a = 0; a <= size_; ++a) {
+        for (int b = 0; b <= size_; ++b)
+            (*this)(a, b) = m(a, b);
+    }
+}
+
+long double ExtendedMean(const double *values, int n, double shift)
+{
+    long double sum = 0.0L;
+    for (int i = 0; i < n; ++i)
+        sum += static_cast<long double>(values[i]) - shift;
+    return shift + sum / n;
+}
+
+ExtendedMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n)
+{
+    ExtendedMatrix product(count);
+    long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
+    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
+        const int length = std::min(ExtendedBlockCases, n - begin);
+        for (int a = 1; a <= count; ++a)
+            CentreBlock(columns[a], begin, length, centred[a]);
+        for (int a = 1; a <= count; ++a) {
+            for (int b = a; b <= count; ++b) {
+                long double sum = 0.0L;
+                for (int i = 0; i < length; ++i)
+                    sum += centred[a][i] * centred[b][i];
+                product(a, b) += sum;
+            }
+        }
+    }
+    for (int a = 1; a <= count; ++a) {
+        for (int b = 1; b < a; ++b)
+            product(a, b) = product(b, a);
+    }
+    return product;
+}
+
+long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
+                                     const ExtendedVector &b, ExtendedVector &products)
+{
+    products.assign(size_t(count) + 1, 0.0L);
+    long double squares = 0.0L;
+    long double residuals[ExtendedBlockCases];
+    long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
+    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
+        const int length = std::min(ExtendedBlockCases, n - begin);
+        CentreBlock(y, begin, length, residuals);
+        for (int a = 1; a <= count; ++a) {
+            long double *x = centred[a];
+            CentreBlock(columns[a], begin, length, x);
+            const long double slope = b[size_t(a)];
+            for (int i = 0; i < length; ++i)
+                residuals[i] -= x[i] * slope;
+        }
+        for (int i = 0; i < length; ++i)
+            squares += residuals[i] * residuals[i];
+        for (int a = 1; a <= count; ++a) {
+            long double sum = 0.0L;
+            for (int i = 0; i < length; ++i)
+                sum += centred[a][i] * residuals[i];
+            products[size_t(a)] += sum;
+        }
     }
     return squares;
 }

@@ -214,25 +214,68 @@ TEST_F(OlsRegressionTest, Three_cases_and_one_X_leave_one_residual_degree_of_fre
 
 TEST_F(OlsRegressionTest, Without_an_X_the_model_is_the_constant_alone)
 {
+    // The constant is the mean, its standard error s / sqrt(n) with s^2 the
+    // sum of squares about the mean over n - 1; R and R Square are 0 and the
+    // standard error of estimate is s. Reference figures: exact rational
+    // arithmetic (Python's fractions), square roots and the t tail by mpmath
+    // at 40 digits.
+    struct Case {
+        const char *label;
+        QStringList y;
+        double b, se, t, p, sst, s;
+    };
+    const Case cases[] = {
+        {"six cases", {"3", "5", "4", "8", "10", "2"}, 5.3333333333333333, 1.2560962454277848, 4.2459591394742021,
+         0.0081231401325666014, 47.333333333333333, 3.0767948691238203},
+        {"three cases", {"2", "4", "9"}, 5.0, 2.0816659994661327, 2.4019223070763070, 0.13827251556786088, 26.0,
+         3.6055512754639893},
+        {"two cases", {"1", "3"}, 2.0, 1.0, 2.0, 0.29516723530086655, 2.0, 1.4142135623730950},
+        {"negative fractions", {"-7.5", "-2.25", "-4"}, -4.5833333333333333, 1.5433549314543445,
+         -2.9697208593582139, 0.097146653108604907, 14.291666666666667, 2.6731691553909067},
+        // No spread: no standard error, so the row ends after its empty
+        // BetaWgt field.
+        {"constant Y", {"4", "4", "4"}, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y"});
+        grid.SetColumn(1, c.y);
+        grid.Run(ProcOlsRegression);
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+
+        const int n = int(c.y.size());
+        EXPECT_EQ(ReportLines().first(), QStringLiteral("Multiple OLS Regression "));
+        EXPECT_EQ(ReportLine(QStringLiteral("Y = Constant")), QStringLiteral("Y = Constant + e"));
+        EXPECT_EQ(ReportLine(FormatColumn(n, 12, 0)), FormatColumn(n, 12, 0) + FormatColumn(0, 12, 3)
+                                                          + FormatColumn(0, 16, 3) + FormatColumn(0, 16, 3)
+                                                          + FormatColumn(c.s, 16, 3));
+        EXPECT_EQ(Block(QStringLiteral("                      Sum of Sqs      df             Mean Sq          F       p < ")),
+                  (QStringList{
+                      QString(81, u'-'),
+                      "  Regression" + FormatColumnBare(0, 20, 3) + FormatColumn(0, 8, 0),
+                      "    Residual" + FormatColumnBare(c.sst, 20, 3) + FormatColumn(n - 1, 8, 0)
+                          + FormatColumnBare(c.sst / (n - 1), 20, 3),
+                      "       Total" + FormatColumnBare(c.sst, 20, 3) + FormatColumn(n - 1, 8, 0),
+                  }));
+        QString constantRow = "    Constant" + FormatColumn(c.b, 17, 5) + FormatColumn(c.se, 15, 5) + Spaces(15);
+        if (c.se > 0)
+            constantRow += FormatColumn(c.t, 11, 3) + FormatColumn(c.p, 11, 4);
+        EXPECT_EQ(ReportLine(QStringLiteral("    Constant")), constantRow);
+        EXPECT_EQ(EstimatedModel(), "Y = " + FormatColumn(c.b, 10, 3));
+    }
+
+    // The figures of the first case as they print.
+    RunHarness grid;
     SetNames({"Y"});
-    host.SetColumn(1, {"2", "4", "9"});
-    RegressionData data = CollectOlsData(Input());
-    const OlsModel model = FitOlsModel(data);
-
-    EXPECT_EQ(model.k, 1);
-    EXPECT_NEAR(model.fit.coefficients[1], 5.0, 1e-12);
-    EXPECT_EQ(model.fit.inverse, RegMatrix(1, 1));  // never inverted
-    EXPECT_EQ(model.standardErrors[1], 0.0);
-
-    host.Run(ProcOlsRegression);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, QStringLiteral("OLS"));
-    EXPECT_EQ(ReportLines().first(), QStringLiteral("Multiple OLS Regression "));
-    EXPECT_EQ(ReportLine(QStringLiteral("Y = Constant")), QStringLiteral("Y = Constant + e"));
-    // No standard error: the row ends after its empty BetaWgt field.
-    const QString constantRow = ReportLine(QStringLiteral("    Constant"));
-    EXPECT_EQ(constantRow, QStringLiteral("    Constant") + FormatColumn(5, 17, 5) + FormatColumn(0, 15, 5) + Spaces(15));
-    EXPECT_EQ(constantRow.size(), 59);
+    grid.SetColumn(1, {"3", "5", "4", "8", "10", "2"});
+    grid.Run(ProcOlsRegression);
+    EXPECT_EQ(ReportLine(QStringLiteral("           6")),
+              QStringLiteral("           6       0.000           0.000           0.000           3.077"));
+    EXPECT_EQ(ReportLine(QStringLiteral("  Regression")), QStringLiteral("  Regression                .000       0"));
+    EXPECT_EQ(ReportLine(QStringLiteral("    Constant")),
+              QStringLiteral("    Constant          5.33333        1.25610                     4.246     0.0081"));
 }
 
 TEST_F(OlsRegressionTest, Data_of_small_magnitude_are_fitted_in_full)
