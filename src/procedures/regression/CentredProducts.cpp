@@ -1,6 +1,7 @@
 #include "procedures/regression/CentredProducts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace veltrona {
@@ -58,6 +59,16 @@ void CentreBlock(const ExtendedColumn &column, int begin, int length, long doubl
         out[i] = static_cast<long double>(x[i]) - column.mean;
 }
 
+// x as high + low, each with half of the 64-bit significand, so that the
+// product of two halves is exact (Dekker's split).
+void SplitSignificand(long double x, long double &high, long double &low)
+{
+    constexpr long double Splitter = 4294967297.0L;  // 2^32 + 1
+    const long double t = Splitter * x;
+    high = t - (t - x);
+    low = x - high;
+}
+
 }  // namespace
 
 RegMatrix CentredCrossProducts(const CentredColumn *columns, int count, int n)
@@ -104,14 +115,6 @@ double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *column
     return squares;
 }
 
-ExtendedMatrix::ExtendedMatrix(const RegMatrix &m) : ExtendedMatrix(m.Rows())
-{
-    for (int a = 0; a <= size_; ++a) {
-        for (int b = 0; b <= size_; ++b)
-            (*this)(a, b) = m(a, b);
-    }
-}
-
 long double ExtendedMean(const double *values, int n, double shift)
 {
     long double sum = 0.0L;
@@ -120,49 +123,99 @@ long double ExtendedMean(const double *values, int n, double shift)
     return shift + sum / n;
 }
 
-ExtendedMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n)
+SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n)
 {
-    ExtendedMatrix product(count);
+    // Each product is taken exactly as the sum of its rounded value and its
+    // rounding error (Dekker's product, on halves of the significands), and
+    // the products are added with the error of each addition carried
+    // beside the sum (Knuth's two-sum): each element comes out as if summed
+    // in twice the precision, then rounded once.
+    ExtendedMatrix sums(count);
+    ExtendedMatrix errors(count);
+    long double high[MaxCentredColumns + 1][ExtendedBlockCases];
+    long double low[MaxCentredColumns + 1][ExtendedBlockCases];
     long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
     for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
         const int length = std::min(ExtendedBlockCases, n - begin);
-        for (int a = 1; a <= count; ++a)
+        for (int a = 1; a <= count; ++a) {
             CentreBlock(columns[a], begin, length, centred[a]);
+            for (int i = 0; i < length; ++i)
+                SplitSignificand(centred[a][i], high[a][i], low[a][i]);
+        }
         for (int a = 1; a <= count; ++a) {
             for (int b = a; b <= count; ++b) {
-                long double sum = 0.0L;
-                for (int i = 0; i < length; ++i)
-                    sum += centred[a][i] * centred[b][i];
-                product(a, b) += sum;
+                long double sum = sums(a, b);
+                long double error = errors(a, b);
+                for (int i = 0; i < length; ++i) {
+                    const long double product = centred[a][i] * centred[b][i];
+                    const long double productError = ((high[a][i] * high[b][i] - product) + high[a][i] * low[b][i]
+                                                      + low[a][i] * high[b][i])
+                                                     + low[a][i] * low[b][i];
+                    const long double total = sum + product;
+                    const long double productPart = total - sum;
+                    error += ((sum - (total - productPart)) + (product - productPart)) + productError;
+                    sum = total;
+                }
+                sums(a, b) = sum;
+                errors(a, b) = error;
             }
         }
     }
+    SplitMatrix product{ExtendedMatrix(count), ExtendedMatrix(count)};
     for (int a = 1; a <= count; ++a) {
-        for (int b = 1; b < a; ++b)
-            product(a, b) = product(b, a);
+        for (int b = a; b <= count; ++b) {
+            ExactSum(sums(a, b), errors(a, b), product.high(a, b), product.low(a, b));
+            product.high(b, a) = product.high(a, b);
+            product.low(b, a) = product.low(a, b);
+        }
     }
     return product;
 }
 
+void ExactProduct(long double a, long double b, long double &product, long double &error)
+{
+    long double aHigh, aLow, bHigh, bLow;
+    SplitSignificand(a, aHigh, aLow);
+    SplitSignificand(b, bHigh, bLow);
+    product = a * b;
+    error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+void ExactSum(long double a, long double b, long double &sum, long double &error)
+{
+    sum = a + b;
+    const long double bPart = sum - a;
+    error = (a - (sum - bPart)) + (b - bPart);
+}
+
 long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                     const ExtendedVector &b, ExtendedVector &products)
+                                     const ExtendedVector &b, ExtendedVector &products, long double &termSquares)
 {
     products.assign(size_t(count) + 1, 0.0L);
+    termSquares = 0.0L;
     long double squares = 0.0L;
     long double residuals[ExtendedBlockCases];
+    long double terms[ExtendedBlockCases];
     long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
     for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
         const int length = std::min(ExtendedBlockCases, n - begin);
         CentreBlock(y, begin, length, residuals);
+        for (int i = 0; i < length; ++i)
+            terms[i] = std::fabs(residuals[i]);
         for (int a = 1; a <= count; ++a) {
             long double *x = centred[a];
             CentreBlock(columns[a], begin, length, x);
             const long double slope = b[size_t(a)];
-            for (int i = 0; i < length; ++i)
-                residuals[i] -= x[i] * slope;
+            for (int i = 0; i < length; ++i) {
+                const long double term = x[i] * slope;
+                residuals[i] -= term;
+                terms[i] += std::fabs(term);
+            }
         }
-        for (int i = 0; i < length; ++i)
+        for (int i = 0; i < length; ++i) {
             squares += residuals[i] * residuals[i];
+            termSquares += terms[i] * terms[i];
+        }
         for (int a = 1; a <= count; ++a) {
             long double sum = 0.0L;
             for (int i = 0; i < length; ++i)

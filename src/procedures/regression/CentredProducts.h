@@ -55,8 +55,6 @@ class ExtendedMatrix
 {
 public:
     explicit ExtendedMatrix(int size) : size_(size), values_(size_t(size + 1) * size_t(size + 1), 0.0L) {}
-    // The same elements as a matrix of doubles, converted exactly.
-    explicit ExtendedMatrix(const RegMatrix &m);
 
     int Size() const { return size_; }
     long double &operator()(int row, int column) { return values_[size_t(row) * size_t(size_ + 1) + size_t(column)]; }
@@ -82,14 +80,29 @@ struct ExtendedColumn
 // for values of any one size.
 long double ExtendedMean(const double *values, int n, double shift);
 
-// As CentredCrossProducts, in extended precision, each value centred about
-// its column's extended mean.
-ExtendedMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n);
+// A matrix held as the unevaluated sum of two: the elements of high are
+// the rounded ones, those of low what the rounding left.
+struct SplitMatrix
+{
+    ExtendedMatrix high;
+    ExtendedMatrix low;
+};
+
+// As CentredCrossProducts, each value centred about its column's extended
+// mean, and the sums taken to about twice the extended precision.
+SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n);
+
+// The product a b exactly, as its rounded value and the rounding error.
+void ExactProduct(long double a, long double b, long double &product, long double &error);
+// The sum a + b exactly, as its rounded value and the rounding error.
+void ExactSum(long double a, long double b, long double &sum, long double &error);
 
 // As ResidualCrossProducts, in extended precision, for the slopes b
 // (1 .. count): the residuals are y(i) - mean(y) - sum over a of
-// (x(i, a) - mean(x a)) b(a).
+// (x(i, a) - mean(x a)) b(a). termSquares receives the sum over the cases of
+// the square of |y(i) - mean(y)| + sum over a of |(x(i, a) - mean(x a)) b(a)|,
+// the size of what each residual was computed from.
 long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                     const ExtendedVector &b, ExtendedVector &products);
+                                     const ExtendedVector &b, ExtendedVector &products, long double &termSquares);
 
 }  // namespace veltrona

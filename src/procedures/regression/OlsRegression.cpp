@@ -127,7 +127,7 @@ Mean ColumnMean(std::span<const double> values, const double *plainMean)
 // refined z to the digits of C itself. The quadratic form w'z that gives
 // the constant's variance cancels heavily when the means lie far from 0,
 // so z and w'z are kept in extended precision too.
-ExtendedVector RefinedSolve(const ExtendedMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
 {
     ExtendedVector z(size_t(m) + 1, 0.0L);
     ExtendedVector residual = w;
@@ -141,8 +141,40 @@ ExtendedVector RefinedSolve(const ExtendedMatrix &c, const RegMatrix &g, const E
         for (int a = 1; a <= m; ++a) {
             long double sum = w[size_t(a)];
             for (int b = 1; b <= m; ++b)
-                sum -= c(a, b) * z[size_t(b)];
+                sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
             residual[size_t(a)] = sum;
+        }
+    }
+    return z;
+}
+
+// As RefinedSolve for C held in two parts, with each residual w - C z
+// summed exactly from exact products and rounded once: the refined z is
+// then good to the digits of C however many the condition number of C
+// takes, where a residual rounded term by term in extended precision would
+// leave it that number times the extended rounding.
+ExtendedVector PreciseSolve(const SplitMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+{
+    ExtendedVector z(size_t(m) + 1, 0.0L);
+    ExtendedVector residual = w;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int a = 1; a <= m; ++a) {
+            long double correction = 0.0L;
+            for (int b = 1; b <= m; ++b)
+                correction += static_cast<long double>(g(a, b)) * residual[size_t(b)];
+            z[size_t(a)] += correction;
+        }
+        for (int a = 1; a <= m; ++a) {
+            long double sum = w[size_t(a)];
+            long double error = 0.0L;
+            for (int b = 1; b <= m; ++b) {
+                long double product, productError, total, sumError;
+                ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
+                ExactSum(sum, -product, total, sumError);
+                sum = total;
+                error += sumError - productError - c.low(a, b) * z[size_t(b)];
+            }
+            residual[size_t(a)] = sum + error;
         }
     }
     return z;
@@ -189,21 +221,21 @@ OlsDependency FindDependency(const RegMatrix &r, int m)
     return dependency;
 }
 
-// (X'X)^-1 of the fit from the centred cross products c of the X variables,
-// their approximate inverse and their means: the slopes' block is c^-1, the
-// constant's row -c^-1 x and 1/n + x' c^-1 x in the corner.
-void FillInverse(OlsFit &fit, const ExtendedMatrix &c, const RegMatrix &approximate, const ExtendedVector &means,
-                 int m, int n)
+// (X'X)^-1 of the fit from the means x of the X variables and solve(w),
+// which gives c^-1 w for their centred cross products c: the slopes' block
+// is c^-1, the constant's row -c^-1 x and 1/n + x' c^-1 x in the corner.
+template <typename Solver>
+void FillInverse(OlsFit &fit, const Solver &solve, const ExtendedVector &means, int m, int n)
 {
     ExtendedVector right(size_t(m) + 1, 0.0L);
     for (int b = 1; b <= m; ++b) {
         std::fill(right.begin(), right.end(), 0.0L);
         right[size_t(b)] = 1.0L;
-        const ExtendedVector column = RefinedSolve(c, approximate, right, m);
+        const ExtendedVector column = solve(right);
         for (int a = 1; a <= m; ++a)
             fit.inverse(a + 1, b + 1) = double(column[size_t(a)]);
     }
-    const ExtendedVector weighted = RefinedSolve(c, approximate, means, m);
+    const ExtendedVector weighted = solve(means);
     long double quadratic = 0.0L;
     for (int a = 1; a <= m; ++a) {
         fit.inverse(1, a + 1) = double(-weighted[size_t(a)]);
@@ -254,7 +286,7 @@ struct ExtendedFit
     ExtendedVector slopes;    // 1 .. m
     long double constant = 0.0L;
     long double sse = 0.0L;
-    ExtendedMatrix products;  // the centred cross products of the X variables
+    SplitMatrix products;     // the centred cross products of the X variables
     ExtendedVector means;     // 1 .. m: the means of the X variables
 };
 
@@ -280,14 +312,15 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     }
 
     ExtendedVector residualProducts;
+    long double termSquares = 0.0L;
     long double lastSize = std::numeric_limits<long double>::infinity();
     for (int pass = 1; pass <= MaxExtendedPasses; ++pass) {
-        fit.sse = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes, residualProducts);
-        const ExtendedVector step = RefinedSolve(fit.products, approximate, residualProducts, m);
+        fit.sse = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes, residualProducts, termSquares);
+        const ExtendedVector step = PreciseSolve(fit.products, approximate, residualProducts, m);
         // Sizes on the scale of the centred X, where the slopes compare.
         long double size = 0.0L;
         for (int a = 1; a <= m; ++a)
-            size += std::fabs(step[size_t(a)]) * std::sqrt(fit.products(a, a));
+            size += std::fabs(step[size_t(a)]) * std::sqrt(fit.products.high(a, a));
         // A step that no longer shrinks is rounding noise (not-a-number
         // never shrinks either).
         if (!(size < lastSize))
@@ -295,12 +328,18 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
         long double scaledSlopes = 0.0L;
         for (int a = 1; a <= m; ++a) {
             fit.slopes[size_t(a)] += step[size_t(a)];
-            scaledSlopes += std::fabs(fit.slopes[size_t(a)]) * std::sqrt(fit.products(a, a));
+            scaledSlopes += std::fabs(fit.slopes[size_t(a)]) * std::sqrt(fit.products.high(a, a));
         }
         if (size <= std::numeric_limits<long double>::epsilon() * scaledSlopes)
             break;
         lastSize = size;
     }
+    // Each residual carries the rounding of the m + 1 terms it was computed
+    // from. Residuals all within that rounding are those of an exact fit:
+    // whatever is left of them is not in the data.
+    const long double rounding = (m + 2) * std::numeric_limits<long double>::epsilon();
+    if (fit.sse <= rounding * rounding * termSquares)
+        fit.sse = 0.0L;
     fit.constant = yColumn.mean;
     for (int a = 1; a <= m; ++a)
         fit.constant -= fit.slopes[size_t(a)] * columns[a].mean;
@@ -460,13 +499,15 @@ OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x
             fit.coefficients[size_t(a + 1)] = double(extended.slopes[size_t(a)]);
             fit.standardized[size_t(a + 1)] = fit.coefficients[size_t(a + 1)] * length[a] / std::sqrt(syy);
         }
-        FillInverse(fit, extended.products, approximate, extended.means, m, n);
+        FillInverse(
+            fit, [&](const ExtendedVector &w) { return PreciseSolve(extended.products, approximate, w, m); },
+            extended.means, m, n);
         return fit;
     }
     ExtendedVector means(size_t(m) + 1, 0.0L);
     for (int a = 1; a <= m; ++a)
         means[size_t(a)] = static_cast<long double>(meanX[a].centre) + meanX[a].correction;
-    FillInverse(fit, ExtendedMatrix(products), approximate, means, m, n);
+    FillInverse(fit, [&](const ExtendedVector &w) { return RefinedSolve(products, approximate, w, m); }, means, m, n);
     return fit;
 }
 
