@@ -44,12 +44,34 @@ double Dot(const double *x, const double *z, int length)
     return total;
 }
 
-// The centred values of cases begin .. begin + length - 1 of a column.
+void Store(double *p, Pair v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The centred values of cases begin .. begin + length - 1 of a column, two
+// lanes at a time.
 void CentreBlock(const CentredColumn &column, int begin, int length, double *out)
 {
     const double *x = column.values + begin;
-    for (int i = 0; i < length; ++i)
+    const Pair centre = {column.centre, column.centre};
+    const Pair correction = {column.correction, column.correction};
+    int i = 0;
+    for (; i + 2 <= length; i += 2)
+        Store(out + i, (Load(x + i) - centre) - correction);
+    for (; i < length; ++i)
         out[i] = (x[i] - column.centre) - column.correction;
+}
+
+// residuals(i) -= x(i) slope for i = 0 .. length - 1, two lanes at a time.
+void SubtractMultiple(double *residuals, const double *x, double slope, int length)
+{
+    const Pair factor = {slope, slope};
+    int i = 0;
+    for (; i + 2 <= length; i += 2)
+        Store(residuals + i, Load(residuals + i) - Load(x + i) * factor);
+    for (; i < length; ++i)
+        residuals[i] -= x[i] * slope;
 }
 
 void CentreBlock(const ExtendedColumn &column, int begin, int length, long double *out)
@@ -102,11 +124,8 @@ double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *column
         const int length = std::min(BlockCases, n - begin);
         CentreBlock(y, begin, length, residuals);
         for (int a = 1; a <= count; ++a) {
-            double *x = centred[a];
-            CentreBlock(columns[a], begin, length, x);
-            const double slope = b[size_t(a)];
-            for (int i = 0; i < length; ++i)
-                residuals[i] -= x[i] * slope;
+            CentreBlock(columns[a], begin, length, centred[a]);
+            SubtractMultiple(residuals, centred[a], b[size_t(a)], length);
         }
         squares += Dot(residuals, residuals, length);
         for (int a = 1; a <= count; ++a)
