@@ -91,6 +91,22 @@ void SplitSignificand(long double x, long double &high, long double &low)
     low = x - high;
 }
 
+// a + b as its rounded value and the rounding error (Knuth's two-sum).
+void TwoSum(long double a, long double b, long double &sum, long double &error)
+{
+    sum = a + b;
+    const long double bPart = sum - a;
+    error = (a - (sum - bPart)) + (b - bPart);
+}
+
+// The rounding error of product, the rounded (aHigh + aLow)(bHigh + bLow) of
+// split values: every product of two halves is exact.
+long double ProductError(long double aHigh, long double aLow, long double bHigh, long double bLow,
+                         long double product)
+{
+    return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
 }  // namespace
 
 RegMatrix CentredCrossProducts(const CentredColumn *columns, int count, int n)
@@ -151,28 +167,34 @@ SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int 
     // in twice the precision, then rounded once.
     ExtendedMatrix sums(count);
     ExtendedMatrix errors(count);
-    long double high[MaxCentredColumns + 1][ExtendedBlockCases];
-    long double low[MaxCentredColumns + 1][ExtendedBlockCases];
-    long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
+    // The halves hold 32 bits each, so that doubles hold them exactly.
+    double high[MaxCentredColumns + 1][ExtendedBlockCases];
+    double low[MaxCentredColumns + 1][ExtendedBlockCases];
     for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
         const int length = std::min(ExtendedBlockCases, n - begin);
         for (int a = 1; a <= count; ++a) {
-            CentreBlock(columns[a], begin, length, centred[a]);
-            for (int i = 0; i < length; ++i)
-                SplitSignificand(centred[a][i], high[a][i], low[a][i]);
+            const double *x = columns[a].values + begin;
+            for (int i = 0; i < length; ++i) {
+                long double h, l;
+                SplitSignificand(static_cast<long double>(x[i]) - columns[a].mean, h, l);
+                high[a][i] = double(h);
+                low[a][i] = double(l);
+            }
         }
         for (int a = 1; a <= count; ++a) {
+            const double *ha = high[a];
+            const double *la = low[a];
             for (int b = a; b <= count; ++b) {
+                const double *hb = high[b];
+                const double *lb = low[b];
                 long double sum = sums(a, b);
                 long double error = errors(a, b);
                 for (int i = 0; i < length; ++i) {
-                    const long double product = centred[a][i] * centred[b][i];
-                    const long double productError = ((high[a][i] * high[b][i] - product) + high[a][i] * low[b][i]
-                                                      + low[a][i] * high[b][i])
-                                                     + low[a][i] * low[b][i];
-                    const long double total = sum + product;
-                    const long double productPart = total - sum;
-                    error += ((sum - (total - productPart)) + (product - productPart)) + productError;
+                    const long double product
+                        = (static_cast<long double>(ha[i]) + la[i]) * (static_cast<long double>(hb[i]) + lb[i]);
+                    long double total, sumError;
+                    TwoSum(sum, product, total, sumError);
+                    error += sumError + ProductError(ha[i], la[i], hb[i], lb[i], product);
                     sum = total;
                 }
                 sums(a, b) = sum;
@@ -197,14 +219,12 @@ void ExactProduct(long double a, long double b, long double &product, long doubl
     SplitSignificand(a, aHigh, aLow);
     SplitSignificand(b, bHigh, bLow);
     product = a * b;
-    error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    error = ProductError(aHigh, aLow, bHigh, bLow, product);
 }
 
 void ExactSum(long double a, long double b, long double &sum, long double &error)
 {
-    sum = a + b;
-    const long double bPart = sum - a;
-    error = (a - (sum - bPart)) + (b - bPart);
+    TwoSum(a, b, sum, error);
 }
 
 long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,

@@ -321,9 +321,9 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
         long double size = 0.0L;
         for (int a = 1; a <= m; ++a)
             size += std::fabs(step[size_t(a)]) * std::sqrt(fit.products.high(a, a));
-        // A step that no longer shrinks is rounding noise (not-a-number
-        // never shrinks either).
-        if (!(size < lastSize))
+        // A step that no longer shrinks by half is rounding noise
+        // (not-a-number never shrinks either).
+        if (!(size < lastSize / 2))
             break;
         long double scaledSlopes = 0.0L;
         for (int a = 1; a <= m; ++a) {
