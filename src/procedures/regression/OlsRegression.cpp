@@ -121,63 +121,63 @@ Mean ColumnMean(std::span<const double> values, const double *plainMean)
 }
 
 // The solution z of C z = w for the symmetric positive definite C, from
-// its approximate inverse G, refined twice on the residual w - C z taken in
-// extended precision (iterative refinement, Wilkinson 1963): the inverse
-// alone is good to as many digits as the condition number of C leaves, the
-// refined z to the digits of C itself. The quadratic form w'z that gives
-// the constant's variance cancels heavily when the means lie far from 0,
-// so z and w'z are kept in extended precision too.
-ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+// its approximate inverse G, refined on the residual w - C z (iterative
+// refinement, Wilkinson 1963): the inverse alone is good to as many digits
+// as the condition number of C leaves, the refined z to the digits of C
+// itself, as far as the residual is computed to them. residualOf(z, a)
+// gives element a of the residual.
+template <typename Residual>
+ExtendedVector RefineWithInverse(const RegMatrix &g, const ExtendedVector &w, int m, int passes,
+                                 const Residual &residualOf)
 {
     ExtendedVector z(size_t(m) + 1, 0.0L);
     ExtendedVector residual = w;
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         for (int a = 1; a <= m; ++a) {
             long double correction = 0.0L;
             for (int b = 1; b <= m; ++b)
                 correction += static_cast<long double>(g(a, b)) * residual[size_t(b)];
             z[size_t(a)] += correction;
         }
-        for (int a = 1; a <= m; ++a) {
-            long double sum = w[size_t(a)];
-            for (int b = 1; b <= m; ++b)
-                sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
-            residual[size_t(a)] = sum;
-        }
+        for (int a = 1; a <= m; ++a)
+            residual[size_t(a)] = residualOf(z, a);
     }
     return z;
 }
 
-// As RefinedSolve for C held in two parts, with each residual w - C z
-// summed exactly from exact products and rounded once: the refined z is
-// then good to the digits of C however many the condition number of C
-// takes, where a residual rounded term by term in extended precision would
-// leave it that number times the extended rounding.
+// The refined solution with the residual taken in extended precision. The
+// quadratic form w'z that gives the constant's variance cancels heavily
+// when the means lie far from 0, so z and w'z are kept in extended
+// precision too.
+ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+{
+    return RefineWithInverse(g, w, m, 3, [&](const ExtendedVector &z, int a) {
+        long double sum = w[size_t(a)];
+        for (int b = 1; b <= m; ++b)
+            sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
+        return sum;
+    });
+}
+
+// The refined solution for C held in two parts, with each residual w - C z
+// summed exactly from exact products and rounded once: z is then good to
+// the digits of C however many the condition number of C takes, where a
+// residual rounded term by term in extended precision would leave it that
+// number times the extended rounding.
 ExtendedVector PreciseSolve(const SplitMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
 {
-    ExtendedVector z(size_t(m) + 1, 0.0L);
-    ExtendedVector residual = w;
-    for (int pass = 0; pass < 4; ++pass) {
-        for (int a = 1; a <= m; ++a) {
-            long double correction = 0.0L;
-            for (int b = 1; b <= m; ++b)
-                correction += static_cast<long double>(g(a, b)) * residual[size_t(b)];
-            z[size_t(a)] += correction;
+    return RefineWithInverse(g, w, m, 4, [&](const ExtendedVector &z, int a) {
+        long double sum = w[size_t(a)];
+        long double error = 0.0L;
+        for (int b = 1; b <= m; ++b) {
+            long double product, productError, total, sumError;
+            ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
+            ExactSum(sum, -product, total, sumError);
+            sum = total;
+            error += sumError - productError - c.low(a, b) * z[size_t(b)];
         }
-        for (int a = 1; a <= m; ++a) {
-            long double sum = w[size_t(a)];
-            long double error = 0.0L;
-            for (int b = 1; b <= m; ++b) {
-                long double product, productError, total, sumError;
-                ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
-                ExactSum(sum, -product, total, sumError);
-                sum = total;
-                error += sumError - productError - c.low(a, b) * z[size_t(b)];
-            }
-            residual[size_t(a)] = sum + error;
-        }
-    }
-    return z;
+        return sum + error;
+    });
 }
 
 // The Cholesky factorization of the correlation matrix, in column order,

@@ -98,6 +98,19 @@ protected:
 
     RunInput Input() const { return RunInput(SumGridCells(), Shared().RowLimit); }
 
+    // Runs OLS on the columns (Y first) under their names, with SmallValues
+    // as given; whether it reported.
+    bool Reported(const QStringList &names, const std::vector<QStringList> &columns, int smallValues)
+    {
+        RunHarness grid;
+        SetNames(names);
+        for (size_t j = 0; j < columns.size(); ++j)
+            grid.SetColumn(int(j) + 1, columns[j]);
+        Shared().SmallValues = smallValues;
+        grid.Run(ProcOlsRegression);
+        return grid.log.size() == 1 && grid.log[0].title == QStringLiteral("OLS");
+    }
+
     // The line of the estimated model.
     QString EstimatedModel() const
     {
@@ -434,14 +447,7 @@ TEST_F(OlsRegressionTest, Hard_data_print_the_figures_of_exact_least_squares)
     for (const HardCase &c : HardCases()) {
         for (int smallValues : {0, 1}) {
             SCOPED_TRACE(std::string(c.label) + (smallValues == 1 ? ", 8 decimals" : ", 5 decimals"));
-            RunHarness grid;
-            SetNames(c.names);
-            for (size_t j = 0; j < c.columns.size(); ++j)
-                grid.SetColumn(int(j) + 1, c.columns[j]);
-            Shared().SmallValues = smallValues;
-            grid.Run(ProcOlsRegression);
-            ASSERT_EQ(grid.log.size(), 1u);
-            ASSERT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+            ASSERT_TRUE(Reported(c.names, c.columns, smallValues));
 
             const int k = int(c.b.size());
             const int n = int(c.columns[0].size());
@@ -626,14 +632,7 @@ TEST_F(OlsRegressionTest, Polynomial_and_collinear_designs_print_exact_least_squ
     for (const PolynomialCase &c : PolynomialCases()) {
         for (int smallValues : {0, 1}) {
             SCOPED_TRACE(std::string(c.label) + (smallValues == 1 ? ", 8 decimals" : ", 5 decimals"));
-            RunHarness grid;
-            SetNames(c.names);
-            for (size_t j = 0; j < c.columns.size(); ++j)
-                grid.SetColumn(int(j) + 1, c.columns[j]);
-            Shared().SmallValues = smallValues;
-            grid.Run(ProcOlsRegression);
-            ASSERT_EQ(grid.log.size(), 1u);
-            ASSERT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+            ASSERT_TRUE(Reported(c.names, c.columns, smallValues));
 
             for (size_t j = 0; j < c.b.size(); ++j) {
                 const QString name = j == 0 ? QStringLiteral("Constant") : c.names[qsizetype(j)];
