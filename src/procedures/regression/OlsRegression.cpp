@@ -544,6 +544,13 @@ OlsModel FitOlsModel(const RegressionData &data)
     model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x, data.means.data());
     if (model.fit.dependency.Found())
         return model;
+    if (model.k == 1) {
+        // The residuals of the constant alone are the deviations from the
+        // mean: their sum of squares is the total one, as the Total row and
+        // the standard deviation of the Summary Statistics take it.
+        model.fit.sse = model.sst;
+        model.fit.mse = model.sst / (model.n - 1);
+    }
     model.standardErrors = OlsStandardErrors(model.fit, model.k);
     model.betaWeights = model.fit.standardized;
     return model;
