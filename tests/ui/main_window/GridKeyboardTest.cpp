@@ -3,6 +3,7 @@
 // Shift+Tab and the arrow keys, with a cell open or not. Wherever the keys
 // lead, the current cell is one the user can type into and the grid shows it.
 
+#include "FormWindowDriver.h"
 #include "GuiTestMain.h"
 
 #include "app/Startup.h"
@@ -91,10 +92,9 @@ void GridKeyboardTest::cleanup()
 
 void GridKeyboardTest::Choose(int procedure)
 {
-    QTableWidget *list = window->SumStatList();
-    QTableWidgetItem *item = list->item(ListRowOfProcedure(procedure), 0);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // The user scrolls the list to the procedure's row first.
+    window->SumStatList()->scrollToItem(window->SumStatList()->item(ListRowOfProcedure(procedure), 0));
+    testing::ChooseProcedure(*window, procedure);
     QCOMPARE(Shared().CurrentProcedure, procedure);
 }
 
