@@ -39,9 +39,6 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // Where Tab (forward) or Shift+Tab moves the editing of (row, column).
-    std::optional<CellMove> TabMove(int row, int column, bool forward) const;
-
     GridCells &cells_;
     SumGridController &controller_;
 };
