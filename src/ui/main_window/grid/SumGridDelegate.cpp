@@ -1,6 +1,7 @@
 #include "ui/main_window/grid/SumGridDelegate.h"
 
 #include "base/SharedState.h"
+#include "grid/CellText.h"
 #include "grid/CellTextFit.h"
 #include "ui/main_window/grid/SumGrid.h"
 #include "ui/main_window/grid/SumGridModel.h"
@@ -16,6 +17,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrona {
 
@@ -52,11 +54,6 @@ std::optional<GridKey> NavigationKey(int key)
     }
 }
 
-bool IsLineBreakOrTab(QChar c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
 // A clipboard text as one cell's value: without the line end that a copied
 // single cell carries. Still holding a tab or line break, it is a block of
 // cells.
@@ -86,11 +83,7 @@ QRect TextRect(const QStyleOptionViewItem &option)
 
 QString CellTextWithoutBreaks(QString text)
 {
-    for (QChar &c : text) {
-        if (IsLineBreakOrTab(c))
-            c = u' ';
-    }
-    return text;
+    return OneLineCellText(std::move(text));
 }
 
 SumGridDelegate::SumGridDelegate(GridCells &cells, SumGridController &controller, QObject *parent)
