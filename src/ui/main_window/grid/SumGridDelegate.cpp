@@ -1,5 +1,6 @@
 #include "ui/main_window/grid/SumGridDelegate.h"
 
+#include "grid/CellText.h"
 #include "grid/CellTextFit.h"
 #include "ui/main_window/grid/SumGrid.h"
 #include "ui/main_window/grid/SumGridModel.h"
@@ -15,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrona {
 
@@ -38,11 +40,6 @@ std::optional<GridKey> NavigationKey(int key)
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return GridKey::Down;
     return ArrowGridKey(key);
-}
-
-bool IsLineBreakOrTab(QChar c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 // A clipboard text as one cell's value: without the line end that a copied
@@ -74,11 +71,7 @@ QRect TextRect(const QStyleOptionViewItem &option)
 
 QString CellTextWithoutBreaks(QString text)
 {
-    for (QChar &c : text) {
-        if (IsLineBreakOrTab(c))
-            c = u' ';
-    }
-    return text;
+    return OneLineCellText(std::move(text));
 }
 
 SumGridDelegate::SumGridDelegate(GridCells &cells, SumGridController &controller, QObject *parent)

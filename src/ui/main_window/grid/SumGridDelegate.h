@@ -9,7 +9,8 @@ namespace veltrona {
 
 class SumGridController;
 
-// A typed text as a cell keeps it: each tab and line break a blank.
+// A typed text as a cell keeps it: each tab, line break and control
+// character that text does not hold a blank (OneLineCellText).
 QString CellTextWithoutBreaks(QString text);
 
 // Paints the data-entry grid's cells (fill, text colour, dotted and solid
