@@ -26,8 +26,9 @@ constexpr double PivotTolerance = 1e-9;
 // A sum of artificials at most this times the size of the right-hand side
 // counts as 0: the weights exist.
 constexpr double FeasibleTolerance = 1e-10;
-// A case lies on the boundary of a separating direction d when d·a(i) is at
-// most this share of the largest |d·a(i)|.
+// A case lies clearly off the boundary of a separating direction d when
+// d·a(i) is above this share of the largest |d·a(i)|: far above the
+// rounding of the sum.
 constexpr double BoundaryShare = 1e-9;
 
 // The first phase of the simplex method (revised form, dense basis inverse)
@@ -359,14 +360,14 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         return Separation::None;
 
     // The groups are separated, along d at least quasi-completely. The
-    // cases on its boundary, d·a(i) = 0, decide the kind: all cases are
-    // completely separated exactly when those are (d plus a small multiple
-    // of a direction that separates them does it), and weights of Gordan's
-    // kind on some of the cases serve for all. The boundary is taken
-    // generously, so that a case left off it lies clearly on its side.
+    // cases on its boundary, those with d·a(i) not clearly above 0, decide
+    // the kind: the others lie strictly on their side of d, so all cases
+    // are completely separated exactly when the boundary's are (d plus a
+    // small multiple of a direction that separates those does it), and
+    // Gordan's weights on the boundary's cases serve for all.
     std::vector<int> boundary;
-    double largest = 0.0;
     std::vector<double> along(size_t(n), 0.0);
+    double largest = 0.0;
     for (int i = 0; i < n; ++i) {
         signedRow(i, a);
         double t = 0.0;
@@ -376,19 +377,11 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         largest = std::max(largest, std::fabs(t));
     }
     for (int i = 0; i < n; ++i) {
-        if (along[size_t(i)] <= BoundaryShare * largest)
+        if (!(along[size_t(i)] > BoundaryShare * largest))
             boundary.push_back(i);
     }
-    if (boundary.empty() && largest > 0)
-        return Separation::Complete;
     const auto boundaryRow = [&](int i, double *out) { signedRow(boundary[size_t(i)], out); };
-    const int onBoundary = GordanWeightsExist(k, int(boundary.size()), boundaryRow);
-    if (onBoundary == 1)
-        return Separation::QuasiComplete;
-
-    // The cases off the boundary might not all lie clearly on its side:
-    // Gordan's weights on all of them decide.
-    const int notComplete = GordanWeightsExist(k, n, signedRow);
+    const int notComplete = GordanWeightsExist(k, int(boundary.size()), boundaryRow);
     if (notComplete < 0)
         return Separation::Undetermined;
     return notComplete == 1 ? Separation::QuasiComplete : Separation::Complete;

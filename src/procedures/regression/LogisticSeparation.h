@@ -21,7 +21,10 @@
 // there is no d of the quasi-complete kind exactly when some weights
 // w(i) > 0 give the sum of w(i) s(i) x(i) = 0 (Stiemke), and no d of the
 // complete kind exactly when some weights w(i) >= 0, not all 0, do (Gordan).
-// Each search for weights is the first phase of the simplex method.
+// Each search for weights is the first phase of the simplex method. When
+// Stiemke's weights do not exist, the search leaves a direction d of the
+// quasi-complete kind; the cases that d puts strictly on their side need no
+// more thought, and Gordan's weights are sought among the others alone.
 
 namespace veltrona {
 
