@@ -117,11 +117,12 @@ inline double LinearPredictor(const double *x, const double *b, int k)
     return eta;
 }
 
-// log(1 + e^eta) without overflow, and without losing the digits of a
-// small e^eta.
-inline double LogOnePlusExp(double eta)
+// log(1 + e^eta) from e = e^min(eta, 200), without overflow and without
+// losing the digits of a small e^eta: above 0, eta + log(1 + 1 / e), where
+// beyond the cap 1 / e is far below the rounding of eta.
+inline double LogOnePlusExp(double eta, double e)
 {
-    return std::max(eta, 0.0) + std::log1p(std::exp(-std::fabs(eta)));
+    return eta <= 0 ? std::log1p(e) : eta + std::log1p(1 / e);
 }
 
 // The sums of one pass over the cases: the score g(a) and the information
@@ -181,13 +182,14 @@ __attribute__((always_inline)) inline void AddInformationGroup(const CaseBlock &
 }
 #endif
 
-// One pass over the cases at the coefficients b(0 .. k - 1): the sums over
-// the cases, in case order, of the score g(a) = (y - p) x(a) and of the
-// information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 + e) and
-// e = exp(eta) for eta capped at 200; only y = 1 counts as an outcome of 1.
-// Each column is read once, front to back. Returns the largest |eta|;
-// when logLikelihood is given, it receives the sum over the cases of
-// y eta - log(1 + e^eta), eta in full.
+// One pass over the cases of the centred design x (the constant's 1, then
+// the deviations d of the X variables) at the coefficients b(0 .. k - 1):
+// the sums over the cases, in case order, of the score g(a) = (y - p) x(a)
+// and of the information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 +
+// e) and e = exp(eta) for eta capped at 200; only y = 1 counts as an
+// outcome of 1. Each column is read once, front to back. Returns the
+// largest |eta|; when logLikelihood is given, it receives the sum over the
+// cases of y eta - log(1 + e^eta), eta in full.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
@@ -226,7 +228,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
             if (logLikelihood != nullptr)
-                sumLog += outcome * eta - LogOnePlusExp(eta);
+                sumLog += outcome * eta - LogOnePlusExp(eta, e);
             const Quad *xq = reinterpret_cast<const Quad *>(x);
             for (int c = 0; c < groups; ++c)
                 gq[c] += residual * xq[c];
@@ -259,7 +261,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
         if (logLikelihood != nullptr)
-            sumLog += outcome * eta - LogOnePlusExp(eta);
+            sumLog += outcome * eta - LogOnePlusExp(eta, e);
         for (int c = 0; c < k; ++c)
             sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
@@ -502,9 +504,9 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         fit.dependency.constant = true;
         return fit;
     }
-    // The passes sum over the centred values d = z spread, so they take the
-    // coefficients d b = z g and give the score and information of z after
-    // a division by the spreads.
+    // The passes sum over the deviations d = z spread, at the coefficients
+    // g / spread of d; the score and the information of z follow from
+    // theirs on division by the spreads.
     double spread[MostCoefficients] = {1.0};
     for (int a = 1; a <= m; ++a)
         spread[a] = s.spread[a];
@@ -621,14 +623,6 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     const RegMatrix inverse = InvertByJacobi(k, information, work, JacobiRoundingTolerance);
     MapToDesign(s, scale, gamma, inverse, fit);
     return fit;
-}
-
-LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts)
-{
-    const double *x[MostCoefficients + 1] = {};
-    for (int c = 2; c <= design.k; ++c)
-        x[c] = design.XValues(c);
-    return FitLogisticColumns(design.n, design.k, design.YValues(), x, nullptr, counts, nullptr);
 }
 
 FitFailure DiagnoseFit(const LogisticFit &fit)

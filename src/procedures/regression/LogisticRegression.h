@@ -60,18 +60,19 @@ struct LogisticFit
 // in every case and one that the constant and the X variables before it
 // reproduce (the correlation test of FindDependency). Each step solves H d
 // = g by conjugate gradients, from the fit of the constant alone, until a
-// step is negligible at working precision or at the level of rounding; the
-// score, the information and the likelihood are then taken once more at
-// the final coefficients, so that every figure belongs to one point. A case
-// fitted at 0 or 1 (|eta| above 30), steps that do not shrink, and a loop
-// that ends without converging call for the separation search on the
-// standardized design; separated groups are not fitted. Only Y = 1 counts
+// step is negligible (its components summing below 1e-10 of the
+// coefficients'), or small and followed, by the rate of the last two, by a
+// negligible one, or at the level of rounding; the score, the information
+// and the likelihood are then taken once more at the final coefficients,
+// so that every figure belongs to one point. A case fitted at 0 or 1 (|eta|
+// above 30), steps that grow or do not shrink, and a loop that ends
+// without converging call for the separation search on the centred design;
+// separated groups are not fitted. Only Y = 1 counts
 // as an outcome of 1. Needs both counts above 0. plainMeans, when given,
 // holds the sum of each X variable's values in case order divided by n
 // (element c for x[c]), which saves the pass that would sum them again.
 LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *const *x, const double *scale,
                                const OutcomeCounts &counts, const double *plainMeans);
-LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts);
 
 // Why a fit has no estimates to report, if it has none.
 enum class FitFailure {

@@ -327,14 +327,23 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     if (n < 1 || k < 1 || k >= MaxRows)
         return Separation::Undetermined;
 
+    // The largest magnitude of each column, and the sums of s(i) x(i),
+    // in one pass.
+    double largestOf[MaxRows] = {};
+    double signedSums[MaxRows] = {};
+    for (int i = 0; i < n; ++i) {
+        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
+        signedSums[0] += s;
+        for (int j = 1; j < k; ++j) {
+            const double v = x.Value(j, i);
+            largestOf[j] = std::max(largestOf[j], std::fabs(v));
+            signedSums[j] += s * v;
+        }
+    }
     double scale[MaxRows];
     scale[0] = 1.0;
-    for (int j = 1; j < k; ++j) {
-        double largest = 0.0;
-        for (int i = 0; i < n; ++i)
-            largest = std::max(largest, std::fabs(x.Value(j, i)));
-        scale[j] = largest > 0 ? 1 / largest : 1.0;
-    }
+    for (int j = 1; j < k; ++j)
+        scale[j] = largestOf[j] > 0 ? 1 / largestOf[j] : 1.0;
     // a(i) = s(i) x(i), column by column scaled.
     const auto signedRow = [&](int i, double *out) {
         const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
@@ -347,11 +356,8 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     // = 0, that is M v = -(the sum of the a(i)).
     double rhs[MaxRows] = {};
     double a[MaxRows];
-    for (int i = 0; i < n; ++i) {
-        signedRow(i, a);
-        for (int j = 0; j < k; ++j)
-            rhs[j] -= a[j];
-    }
+    for (int j = 0; j < k; ++j)
+        rhs[j] = -(signedSums[j] * scale[j]);
     double d[MaxRows];
     const int overlap = WeightsExist(k, n, rhs, signedRow, d);
     if (overlap < 0)
