@@ -408,9 +408,13 @@ INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailReference, ::testing::Values(
 // huge; tails whose x = df2/(df2 + df1·F) lies within a rounding of 0 or 1.
 // The integral of the density of ln F from ln f upward in mpmath 1.2 (quad,
 // 60 digits plus log10 of the larger df, to carry the cancellation in
-// ln B(df2/2, df1/2)); the rows with a df of 1e-3 or 2e-3 also by mpmath's
-// betainc at the same precision, which agrees to 1e-50. Cut to 17 digits;
-// tails below 1e-300 are written as 0 with their value in the comment.
+// ln B(df2/2, df1/2)), checked where both df lie between 1 and 1e100 by a
+// second partition of the range (steps of half the local scale of the
+// density, Gauss-Legendre); the rows with a df
+// of 1e-3 or 2e-3 also by mpmath's betainc at the same precision, which
+// agrees to 1e-50, and df0p5_1e300_f1e3 by gammainc(0.25, 250), its limit.
+// Cut to 17 digits; tails below 1e-300 are written as 0 with their value in
+// the comment.
 INSTANTIATE_TEST_SUITE_P(ExtremeDf, FUpperTailReference, ::testing::Values(
     FCase{"df1em3_1em3_f1em300", 1e-3, 1e-3, 1e-300, 0.64602696234867404},
     FCase{"df1em3_1em3_f1", 1e-3, 1e-3, 1.0, 0.5},
@@ -436,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(ExtremeDf, FUpperTailReference, ::testing::Values(
     FCase{"df1e20_1e11_f1p00002", 1e20, 1e11, 1.00002, 3.8732153784731803e-6},
     FCase{"df1e11_1e20_f0p99998", 1e11, 1e20, 0.99998, 0.99999612840471219},
     FCase{"df8p116e19_5p939e20_f1p1455em9", 8.116e19, 5.939e20, 1.0 + 1.455e-9, 1.7541752185911451e-18},
-    FCase{"df1e47_1e11_f1p0001", 1e47, 1e11, 1.0001, 4.9142641330439986e-111},
+    FCase{"df1e47_1e11_f1p0001", 1e47, 1e11, 1.0001, 4.9142641331011772e-111},
     FCase{"df1e25_1e40_f1m2em12", 1e25, 1e40, 1.0 - 2e-12, 0.99999612609954846},
     FCase{"df1e30_1e30_f1p1em14", 1e30, 1e30, 1.0 + 1e-14, 2.9265282445003301e-7},
     FCase{"df1e44_1e30_f1p1em14", 1e44, 1e30, 1.0 + 1e-14, 8.0067728881977823e-13},
