@@ -410,11 +410,10 @@ INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailReference, ::testing::Values(
 // 60 digits plus log10 of the larger df, to carry the cancellation in
 // ln B(df2/2, df1/2)), checked where both df lie between 1 and 1e100 by a
 // second partition of the range (steps of half the local scale of the
-// density, Gauss-Legendre); the rows with a df
-// of 1e-3 or 2e-3 also by mpmath's betainc at the same precision, which
-// agrees to 1e-50, and df0p5_1e300_f1e3 by gammainc(0.25, 250), its limit.
-// Cut to 17 digits; tails below 1e-300 are written as 0 with their value in
-// the comment.
+// density, Gauss-Legendre); the rows with a df of 1e-3 or 2e-3 also by
+// mpmath's betainc at the same precision, which agrees to 1e-50, and
+// df0p5_1e300_f1e3 by gammainc(0.25, 250), its limit. Cut to 17 digits;
+// tails below 1e-300 are written as 0 with their value in the comment.
 INSTANTIATE_TEST_SUITE_P(ExtremeDf, FUpperTailReference, ::testing::Values(
     FCase{"df1em3_1em3_f1em300", 1e-3, 1e-3, 1e-300, 0.64602696234867404},
     FCase{"df1em3_1em3_f1", 1e-3, 1e-3, 1.0, 0.5},
