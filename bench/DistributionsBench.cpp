@@ -6,6 +6,8 @@
 // The two-tailed t probability by df, from the small whole df of the finite
 // series to the df of a correlation or regression on 100,000 cases and far
 // beyond: its cost must not grow with df. Each run takes t = 2.
+//
+// The F tail, three arguments a run, by the exponent of its df.
 
 #include "stats/CriticalValues.h"
 #include "stats/Distributions.h"
@@ -54,6 +56,28 @@ BENCHMARK(TTailByDf)
     ->Arg(10000000)
     ->Arg(2000000000000)
     ->Unit(benchmark::kNanosecond);
+
+// The F tail by the exponent k of its df: both df 10^k (first argument 0),
+// or 10^k against 1e11 (1). f lies at the centre of F, 1.2 standard
+// deviations of ln F above it, where the continued fraction takes the most
+// steps outside the central expansion, or at 1e-300. The cost must not grow
+// with the df.
+void FTailByDfExponent(benchmark::State &state)
+{
+    const double df1 = std::pow(10.0, double(state.range(1)));
+    const double df2 = state.range(0) == 0 ? df1 : 1e11;
+    const double sd = std::sqrt(2.0 / df1 + 2.0 / df2);
+    const double fs[3] = {1.0, std::exp(1.2 * sd), 1e-300};
+    for (auto _ : state) {
+        for (double f : fs)
+            benchmark::DoNotOptimize(veltrona::FUpperTailP(df1, df2, f));
+    }
+    state.counters["df1"] = df1;
+    state.counters["df2"] = df2;
+}
+BENCHMARK(FTailByDfExponent)
+    ->ArgsProduct({{0, 1}, {1, 5, 7, 9, 12, 20, 40, 100, 300}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The critical t above the table's 200 df, as the mean confidence interval
 // asks for it.

@@ -2,6 +2,8 @@
 // variables, run through the runner: from reading the grid's text cells (1.1
 // million at 100,000 cases) to the finished report with its classification
 // table and the log entry. The time per case should not grow with the cases.
+// A second set of the same size has quasi-completely separated groups: the
+// run refuses it, and should do so about as fast as it fits the first.
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
@@ -40,18 +42,42 @@ void FillLogisticModel(testing::RunHarness &grid, int cases)
     }
 }
 
-void BM_LogisticRegressionBy10(benchmark::State &state)
+// As FillLogisticModel, but Y is 1 where X1 is above 5 and 0 where it is
+// below; the cases at X1 = 5.00 have either outcome. X1 then separates the
+// groups but for the boundary value they share.
+void FillQuasiSeparated(testing::RunHarness &grid, int cases)
+{
+    FillLogisticModel(grid, cases);
+    for (int row = 1; row <= cases; ++row) {
+        const double x1 = grid.GridCell(row, 2).toDouble();
+        if (x1 != 5)
+            grid.SetGridCell(row, 1, x1 > 5 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+void TimeLogistic(benchmark::State &state, void (*fill)(testing::RunHarness &, int))
 {
     const int cases = int(state.range(0));
     testing::ProgramStateFixture programState;
     Shared().RowLimit = cases + 2;
     testing::RunHarness window(cases + 2);
-    FillLogisticModel(window, cases);
+    fill(window, cases);
     Shared().CurrentProcedure = ProcLogisticRegression;
     bench::TimeRuns(state, window, cases);
     state.counters["cases"] = cases;
 }
+
+void BM_LogisticRegressionBy10(benchmark::State &state)
+{
+    TimeLogistic(state, FillLogisticModel);
+}
 BENCHMARK(BM_LogisticRegressionBy10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LogisticQuasiSeparatedBy10(benchmark::State &state)
+{
+    TimeLogistic(state, FillQuasiSeparated);
+}
+BENCHMARK(BM_LogisticQuasiSeparatedBy10)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

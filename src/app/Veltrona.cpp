@@ -5,6 +5,7 @@
 #include "base/Version.h"
 #include "ui/main_window/MainWindow.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <QtDebug>
 
@@ -15,6 +16,16 @@ namespace veltrona {
 namespace {
 constexpr int kMainWindowWidth = 745;
 constexpr int kMainWindowHeight = 500;
+
+// The desktop icon, built into the program at the sizes installed beside the
+// desktop entry, so that every window carries it wherever the program runs.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/desktop-icon/%1-%2.png").arg(DesktopEntryName).arg(size), QSize(size, size));
+    return icon;
+}
 }  // namespace
 
 Veltrona::Veltrona(int &argc, char **argv)
@@ -22,6 +33,11 @@ Veltrona::Veltrona(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Veltrona"));
     setApplicationVersion(ShortVersionText());
+    // A desktop matches the windows to the desktop entry by this name (and
+    // shows the entry's icon for them); a task bar that does not, shows the
+    // windows' own icon.
+    setDesktopFileName(DesktopEntryName);
+    setWindowIcon(ProgramIcon());
     InstallProgramState(&state_);
 }
 

@@ -10,6 +10,9 @@ class QMainWindow;
 
 namespace veltrona {
 
+// The base name of the desktop entry and of the desktop icon.
+inline const QString DesktopEntryName = QStringLiteral(VELTRONA_DESKTOP_ENTRY_NAME);
+
 // The application object. Start-up makes the one instance; it owns the
 // program state and keeps the bookkeeping of the error trap.
 class Veltrona : public QApplication

@@ -17,6 +17,8 @@ namespace {
 // Text gathered before it is encoded and handed to the device.
 constexpr qsizetype FlushCharacters = 256 * 1024;
 
+constexpr QChar ByteOrderMark(0xFEFF);
+
 bool Flush(QIODevice &device, QString &pending)
 {
     const QByteArray bytes = pending.toUtf8();
@@ -49,12 +51,18 @@ bool WriteGridExport(QIODevice &device, const GridCells &grid, int columns, int 
     QString pending;
     pending.reserve(FlushCharacters + 1024);
     const int last = std::min(lastRow, grid.RowCount() - 1);
+    bool first = true;
     for (int row = 0; row <= last; ++row) {
         bool anyText = false;
         for (int column = 1; column <= columns && !anyText; ++column)
             anyText = !grid.Text(row, column).isEmpty();
         if (!anyText)
             continue;
+        // A reader drops a byte-order mark at the start of the file: a first
+        // cell that starts with one gets a mark before it to drop.
+        if (first && grid.Text(row, 1).startsWith(ByteOrderMark))
+            pending.append(ByteOrderMark);
+        first = false;
         for (int column = 1; column <= columns; ++column) {
             if (column > 1)
                 pending.append(separator);

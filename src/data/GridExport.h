@@ -8,7 +8,8 @@ class QIODevice;
 // The data-entry grid written out as delimited text: the variable names of
 // row 0, then one line per case row, columns 1 to n joined by the separator,
 // cells exactly as they stand (nothing quoted or cleaned), rows whose n cells
-// are all empty left out.
+// are all empty left out. A file whose first cell starts with a byte-order
+// mark starts with one more, which the readers drop.
 
 namespace veltrona {
 

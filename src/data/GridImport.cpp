@@ -8,6 +8,7 @@
 #include "data/LineReader.h"
 #include "data/SystemDataFile.h"
 #include "data/TextScan.h"
+#include "grid/CellText.h"
 #include "grid/GridState.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
@@ -69,15 +70,29 @@ GridRecords SplitGridText(const QString &text, int rowLimit)
     const QStringView all(text);
     const qsizetype size = all.size();
     const qint64 lastLine = static_cast<qint64>(rowLimit) - 2;
+    QString blanked;
     QString room;
     qsizetype start = 0;
     for (qint64 index = 0; index <= lastLine && start <= size; ++index) {
         qsizetype end = start;
-        while (end < size && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
-        // Only the characters of a line taken are cleaned: a huge paste
-        // costs no more than the lines the grid can hold.
-        const QStringView line = CleanedLine(all.sliced(start, end - start), room);
+        bool controls = false;
+        for (; end < size; ++end) {
+            const char16_t unit = all[end].unicode();
+            if (unit == u'\r' || unit == u'\n')
+                break;
+            controls = controls || IsNonTextControl(unit);
+        }
+        // A control character that text files do not hold is a blank, so
+        // that the cleaning removes it: an export of the grid is then read
+        // back. Only the characters of a line taken are looked at: a huge
+        // paste costs no more than the lines the grid can hold.
+        QStringView raw = all.sliced(start, end - start);
+        if (controls) {
+            blanked = raw.toString();
+            BlankNonTextControls(blanked);
+            raw = blanked;
+        }
+        const QStringView line = CleanedLine(raw, room);
         if (!line.isEmpty()) {
             if (records.Count() == 0) {
                 records.fields = FieldCount(line, TabSeparator);

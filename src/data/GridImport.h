@@ -61,8 +61,10 @@ struct GridRecords
     }
 };
 
-// Pasted or dropped text: cleaned line by line, split at CR, LF or CRLF, lines
-// 0 to rowLimit - 2 looked at (empty ones too) and the empty ones dropped.
+// Pasted or dropped text: cleaned line by line, a control character that
+// text files do not hold taken as a blank (grid/CellText.h), split at CR, LF
+// or CRLF, lines 0 to rowLimit - 2 looked at (empty ones too) and the empty
+// ones dropped.
 // The first non-empty line gives the field count and, when its first Tab
 // field is not numeric, the names.
 GridRecords SplitGridText(const QString &text, int rowLimit);

@@ -1,6 +1,7 @@
 #include "data/LineReader.h"
 
 #include "data/TextScan.h"
+#include "grid/CellText.h"
 
 #include <QByteArrayView>
 #include <QIODevice>
@@ -19,29 +20,29 @@ constexpr unsigned Bit(int c)
     return 1u << c;
 }
 
-// Tab, vertical tab, form feed and the DOS end-of-file mark (Ctrl-Z) stand in
-// text files; CR and LF end lines and never reach the test.
-constexpr unsigned TextControls = Bit(9) | Bit(11) | Bit(12) | Bit(26);
-
 const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 // A line that is not all ASCII: UTF-8 when it is valid, else Latin-1.
 // QString::fromUtf8 drops a byte-order mark at the start of what it is
-// given, which here is a line, not the file: the mark is put back.
+// given, which here is a line, not the file: every mark the line starts
+// with is put back, and the rest decoded without them.
 QString DecodeLine(QByteArrayView bytes)
 {
     if (!bytes.isValidUtf8())
         return QString::fromLatin1(bytes);
-    if (bytes.startsWith(ByteOrderMark))
-        return QChar(0xFEFF) + QString::fromUtf8(bytes.sliced(ByteOrderMark.size()));
-    return QString::fromUtf8(bytes);
+    qsizetype marks = 0;
+    while (bytes.sliced(marks * ByteOrderMark.size()).startsWith(ByteOrderMark))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(bytes);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(bytes.sliced(marks * ByteOrderMark.size()));
 }
 
 }  // namespace
 
 LineReader::LineReader(QIODevice &device, QChar fieldSeparator)
     : device_(device),
-      allowedControls_(TextControls | (fieldSeparator.unicode() < 32 ? Bit(fieldSeparator.unicode()) : 0u))
+      allowedControls_(TextControlBits | (fieldSeparator.unicode() < 32 ? Bit(fieldSeparator.unicode()) : 0u))
 {
 }
 

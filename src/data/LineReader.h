@@ -8,8 +8,9 @@ class QIODevice;
 // Reads the lines of a text file one at a time, for every reader of data
 // files. A line ends at CR, LF or CRLF; there is no line after a final line
 // end, so "a\n" is one line and an empty file none. The file is UTF-8, a
-// byte-order mark at its start dropped (a mark at the start of a later line
-// is a character of that line); a line that is not valid UTF-8 is read as
+// byte-order mark at its start dropped (every later mark, also one right
+// after it or at the start of a later line, is a character of its line); a
+// line that is not valid UTF-8 is read as
 // Latin-1, so every byte still gives one character.
 //
 // The reader stops, Failed() then true, when the device reports an error or

@@ -102,9 +102,13 @@ void VariableLists::ListStoreVariables(const DataStore &store)
 {
     variables.clear();
     selectedVariable = -1;
-    variables.reserve(static_cast<size_t>(store.Columns()));
-    for (int j = 1; j <= store.Columns(); ++j)
-        variables.push_back({store.Cell(0, j), QString::number(j)});
+    // The names line is split once: reading it cell by cell would scan it
+    // from its start for every variable.
+    std::vector<QStringView> names;
+    store.SplitRow(0, names);
+    variables.reserve(names.size());
+    for (size_t j = 0; j < names.size(); ++j)
+        variables.push_back({names[j].toString(), QString::number(j + 1)});
 }
 
 void VariableLists::EmptyAll()

@@ -105,10 +105,9 @@ double StirlingRemainder(double z)
 // both the series and the continued fraction of the incomplete gamma function.
 // With Stirling's formula for Γ(a) it is
 //   exp(a·[ln(x/a) − (x/a − 1)] − μ(a)) / √(2πa),
-// and near x = a the bracket is ln(1 + u) − u with u = (x − a)/a.
-double GammaPrefix(double a, double x)
+// and near x = a the bracket is ln(1 + u) − u with u = (x − a)/a; d is x − a.
+double GammaPrefix(double a, double x, double d)
 {
-    const double d = x - a;
     const double core = std::fabs(d) < 0.5 * a ? a * Log1pMinusArgument(d / a) : a * LogRatio(x, a) - d;
     return std::exp(core - StirlingRemainder(a) - 0.5 * std::log(2.0 * kPi * a));
 }
@@ -146,7 +145,7 @@ constexpr double kGammaExpansionFromA = 1e5;
 // the closed forms cancel, C₀ and C₁ are taken from their Taylor series
 // (coefficients by Cauchy's integral on |η| = 1 in 50-digit arithmetic; the
 // series converge for |η| < 2√π).
-GammaTails RegularizedGammaByExpansion(double a, double x)
+GammaTails RegularizedGammaByExpansion(double a, double d)
 {
     static constexpr double kC0[15] = {
         -0.33333333333333333333,  0.083333333333333333333,  -0.014814814814814814815,
@@ -161,8 +160,7 @@ GammaTails RegularizedGammaByExpansion(double a, double x)
         -0.000018098550334489977837, 7.6491609160811100846e-6, -1.6120900894563446004e-6,
         4.6471278028074343423e-9,  1.3786334469157209593e-7,
     };
-    // x − a is exact for x within a factor 2 of a.
-    const double mu = (x - a) / a;
+    const double mu = d / a;
     const double halfEtaSquared = -Log1pMinusArgument(mu);
     const double eta = std::copysign(std::sqrt(2.0 * std::max(halfEtaSquared, 0.0)), mu);
     double c0 = 0.0;
@@ -187,11 +185,14 @@ GammaTails RegularizedGammaByExpansion(double a, double x)
 // Recipes' gser), above it Legendre's continued fraction of Q evaluated by
 // the modified Lentz method (gcf). Either takes O(√a) steps at worst, near
 // x = a; the caps lie far above that and give NaN, never a wrong value.
-GammaTails RegularizedGamma(double a, double x)
+// offset is x − a, which a caller may know better than the difference of
+// the two rounded numbers: near x = a, where the tails are most sensitive
+// to it, only the offset is used.
+GammaTails RegularizedGamma(double a, double x, double offset)
 {
-    if (a >= kGammaExpansionFromA && std::fabs(x - a) <= 0.5 * a)
-        return RegularizedGammaByExpansion(a, x);
-    const double prefix = GammaPrefix(a, x);
+    if (a >= kGammaExpansionFromA && std::fabs(offset) <= 0.5 * a)
+        return RegularizedGammaByExpansion(a, offset);
+    const double prefix = GammaPrefix(a, x, offset);
     const double cap = StepCap(a);
     if (x < a + 1.0) {
         if (prefix == 0.0)
@@ -240,6 +241,12 @@ GammaTails RegularizedGamma(double a, double x)
     return {1.0 - upper, upper};
 }
 
+// x − a is exact for x within a factor 2 of a.
+GammaTails RegularizedGamma(double a, double x)
+{
+    return RegularizedGamma(a, x, x - a);
+}
+
 // x^a·y^b / B(a, b) for a, b > 0, x in (0, 1), y = 1 − x and
 // delta = x − a/(a + b), each passed in as the caller can best form it.
 // Stirling's formula for the three gamma functions of B(a, b) gives, with
@@ -270,8 +277,20 @@ double BetaPrefix(double a, double b, double x, double y, double delta)
     return std::exp(termA + termB + scale + StirlingRemainder(c) - StirlingRemainder(a) - StirlingRemainder(b));
 }
 
+// The partial denominators of the continued fraction below cancel when the
+// parameter they hinge on (a below x = ½, b above) is large: from here on
+// they are formed from x − a/(a + b) instead, as are the terms of a product
+// a·(a + b) beyond this range.
+constexpr double kBetaWideFrom = 1e7;
+constexpr double kBetaProductRange = 1e300;
+
+// From this sum of the parameters on, x and a/(a + b) can lie within a
+// rounding of each other where the tail is far out.
+constexpr double kBetaSideByOffsetFrom = 1e12;
+
 // The continued fraction of the incomplete beta function at x, with
-// y = 1 − x: I_x(a, b) = x^a·y^b / (a·B(a, b)) · 1/(1 + d₁/(1 + d₂/(1 + …))),
+// y = 1 − x and delta = x − a/(a + b):
+// I_x(a, b) = x^a·y^b / (a·B(a, b)) · 1/(1 + d₁/(1 + d₂/(1 + …))),
 //   d₂ₘ₊₁ = −(a + m)(a + b + m)·x / ((a + 2m)(a + 2m + 1)),
 //   d₂ₘ   = m(b − m)·x / ((a + 2m − 1)(a + 2m)).
 // Where a is large and x close to 1, every 1 + d₂ₘ₊₁ lies near 0 and the
@@ -281,15 +300,38 @@ double BetaPrefix(double a, double b, double x, double y, double delta)
 // (1 + d₂ₘ₊₁) + d₂ₘ₊₂ are formed directly from y without cancelling:
 //   1 + d₂ₘ₊₁ = [a(2m + 1 − b) + m(3m + 2 − b) + (a + m)(a + b + m)·y]
 //               / ((a + 2m)(a + 2m + 1)).
+// With b large as well the first and the last product there both come
+// near a·b and cancel (as 1 + d₂ₘ₊₁ itself does below x = ½ with a large);
+// from kBetaWideFrom on the numerator is instead, with y = b/(a + b) − delta,
+//   a(2m + 1) + m(3m + 2) + (a + m)·m·b/(a + b) − (a + m)(a + b + m)·delta,
+// whose terms share one sign on the side of the mean where the fraction is
+// used, and every term is taken as a product of quotients, which stays in
+// range for parameters up to the top of the double range.
 // With R = α₁/(β₁ + α₂/(β₂ + …)), αₘ = −d₂ₘ·d₂ₘ₊₁, βₘ = 1 + d₂ₘ₊₁ + d₂ₘ₊₂,
 // the fraction is (1 + d₂ + R) / ((1 + d₁) + d₂ + R). R is evaluated by the
 // modified Lentz method. Returns NaN if the cap is reached.
-double BetaFraction(double a, double b, double x, double y)
+double BetaFraction(double a, double b, double x, double y, double delta)
 {
     const double qab = a + b;
-    const auto odd = [&](double m) { return -(a + m) * (qab + m) * x / ((a + 2.0 * m) * (a + 2.0 * m + 1.0)); };
-    const auto even = [&](double m) { return m * (b - m) * x / ((a + 2.0 * m - 1.0) * (a + 2.0 * m)); };
+    const bool wide = (x <= 0.5 ? a : b) >= kBetaWideFrom || a * qab > kBetaProductRange;
+    const auto odd = [&](double m) {
+        if (wide)
+            return -((a + m) / (a + 2.0 * m)) * ((qab + m) / (a + 2.0 * m + 1.0)) * x;
+        return -(a + m) * (qab + m) * x / ((a + 2.0 * m) * (a + 2.0 * m + 1.0));
+    };
+    const auto even = [&](double m) {
+        if (wide)
+            return (m / (a + 2.0 * m - 1.0)) * ((b - m) / (a + 2.0 * m)) * x;
+        return m * (b - m) * x / ((a + 2.0 * m - 1.0) * (a + 2.0 * m));
+    };
     const auto onePlusOdd = [&](double m) {
+        if (wide) {
+            const double first = a + 2.0 * m;
+            const double second = a + 2.0 * m + 1.0;
+            const double share = (a + m) / first;
+            return (2.0 * m + 1.0) * (a / first) / second + m * (3.0 * m + 2.0) / first / second
+                   + share * (m * (b / qab) / second) - share * ((qab + m) / second) * delta;
+        }
         // Below x = ½ the direct sum loses nothing.
         if (x <= 0.5)
             return 1.0 + odd(m);
@@ -322,19 +364,42 @@ double BetaFraction(double a, double b, double x, double y)
     return (1.0 + d2 + r) / (onePlusOdd(0.0) + d2 + r);
 }
 
+// Whether the continued fraction converges on the lower side, x below
+// (a + 1)/(a + b + 2), made on delta = x − a/(a + b) from
+// kBetaSideByOffsetFrom on.
+bool BetaLowerSide(double a, double b, double x, double delta)
+{
+    if (a + b >= kBetaSideByOffsetFrom)
+        return delta < (b - a) / (a + b) / (a + b + 2.0);
+    return x < (a + 1.0) / (a + b + 2.0);
+}
+
 // I_x(a, b) for a, b > 0 and 0 < x < 1, from BetaPrefix's arguments: the
 // continued fraction on the side where it converges, as in IncompleteBeta.
 double RegularizedBeta(double a, double b, double x, double y, double delta)
 {
     const double front = BetaPrefix(a, b, x, y, delta);
-    if (x < (a + 1.0) / (a + b + 2.0)) {
+    if (BetaLowerSide(a, b, x, delta)) {
         if (front == 0.0)
             return 0.0;
-        return front * BetaFraction(a, b, x, y) / a;
+        return front * BetaFraction(a, b, x, y, delta) / a;
     }
     if (front == 0.0)
         return 1.0;
-    return 1.0 - front * BetaFraction(b, a, y, x) / b;
+    return 1.0 - front * BetaFraction(b, a, y, x, -delta) / b;
+}
+
+// x − a/(a + b) to nearly full precision even where x lies close to the
+// mean: c + cRest is a + b exactly (Knuth's two-sum), and pRest is what the
+// division a / c and the rounding of c left out of p.
+double OffsetFromMean(double a, double b, double x)
+{
+    const double c = a + b;
+    const double bPart = c - a;
+    const double cRest = (a - (c - bPart)) + (b - bPart);
+    const double p = a / c;
+    const double pRest = (std::fma(-p, c, a) - p * cRest) / c;
+    return (x - p) - pRest;
 }
 
 // Whole df up to this take the finite series in θ, whose cost grows with df
@@ -381,8 +446,8 @@ double TTailByIncompleteBeta(double df, double t)
         const double x = 1.0 / (1.0 + s);
         const double y = s / (1.0 + s);
         if (x < (a + 1.0) / (a + 2.5))
-            return front * BetaFraction(a, 0.5, x, y);
-        return 1.0 - 2.0 * a * front * BetaFraction(0.5, a, y, x);
+            return front * BetaFraction(a, 0.5, x, y, OffsetFromMean(a, 0.5, x));
+        return 1.0 - 2.0 * a * front * BetaFraction(0.5, a, y, x, OffsetFromMean(0.5, a, y));
     }
     const double u = std::exp(lnU);
     const double s = u * u;
@@ -456,37 +521,114 @@ double TTailBySeries(double df, double t)
     return 2.0 * (1.0 - 0.5 * (1.0 + a));
 }
 
-// Above this a df counts as infinite in the F tail: the limit differs from
-// the tail by a relative amount of order 1/df.
-constexpr double kFInfiniteFromDf = 1e20;
+// Below this a df leaves the F tail only its limit as the df goes to 0:
+// its half would be denormal or 0.
+constexpr double kFTinyDf = 1e-300;
 
 // With both df from here on, the F tail near its centre (where the
 // continued fraction would take O(√df) steps) comes from the Edgeworth
-// expansion of ln F, whose terms left out are of order 1/df.
-constexpr double kFExpansionFromDf = 1e12;
+// expansion of ln F below, whose terms left out are of order 1/df².
+constexpr double kFExpansionFromDf = 1e8;
 
 // ... out to this many standard deviations of ln F; farther out the
-// continued fraction is quick again.
-constexpr double kFExpansionWidth = 5.0;
+// continued fraction takes a few hundred steps at most, whatever the df.
+constexpr double kFExpansionWidth = 1.0;
+
+// A df counts as infinite where the tail of the limit distribution differs
+// from the F tail by less than this, relative (estimated below).
+constexpr double kFLimitError = 1e-17;
+
+// ψ(a) − ln a, ψ′(a), ψ″(a), ψ‴(a) and ψ⁗(a) for a >= 5e7 from their
+// asymptotic series; the terms left out are below 1e-15 of each.
+struct LogGammaCumulants {
+    double k1, k2, k3, k4, k5;
+};
+
+LogGammaCumulants CumulantsOfLogGamma(double a)
+{
+    const double r = 1.0 / a;
+    const double r2 = r * r;
+    return {
+        -r * (0.5 + r / 12.0),
+        r * (1.0 + r * (0.5 + r / 6.0)),
+        -r2 * (1.0 + r * (1.0 + 0.5 * r)),
+        r2 * r * (2.0 + r * (3.0 + 2.0 * r)),
+        -r2 * r2 * (6.0 + r * (12.0 + 10.0 * r)),
+    };
+}
 
 // The F tail for df1, df2 >= kFExpansionFromDf, by the Edgeworth expansion of
-// W = ln F = ln(G₁/a₁) − ln(G₂/a₂), Gᵢ gamma-distributed with shape
-// aᵢ = dfᵢ/2. The cumulants of ln(G/a) are ψ(a) − ln a ≈ −1/(2a) − 1/(12a²),
-// ψ′(a) ≈ 1/a + 1/(2a²) and ψ″(a) ≈ −1/a², so W has mean k1, variance k2 and
-// third cumulant k3 as below, and
-//   P(W >= w) = Q(z) + φ(z)·γ·(z² − 1)/6,  z = (w − k1)/√k2,  γ = k3/k2^(3/2).
-// Sets *z and returns the tail.
+// W = ln F = ln(G₁/b) − ln(G₂/a), Gᵢ gamma-distributed with shapes b = df1/2
+// and a = df2/2. The cumulants of ln(G/a) are ψ(a) − ln a and then ψ⁽ʳ⁻¹⁾(a),
+// so W has κ₁ = [ψ(b) − ln b] − [ψ(a) − ln a] and κᵣ = ψ⁽ʳ⁻¹⁾(b) + (−1)ʳψ⁽ʳ⁻¹⁾(a).
+// With z = (w − κ₁)/√κ₂ and λᵣ = κᵣ/κ₂^(r/2), to the terms of order 1/df^(3/2):
+//   P(W >= w) = Q(z) + φ(z)·[λ₃/6·He₂ + λ₄/24·He₃ + λ₃²/72·He₅
+//                           + λ₅/120·He₄ + λ₃λ₄/144·He₆ + λ₃³/1296·He₈](z),
+// Heₙ the Hermite polynomials. Sets *z and returns the tail.
 double FTailByExpansion(double df1, double df2, double f, double *z)
 {
-    const double a1 = 0.5 * df1;
-    const double a2 = 0.5 * df2;
-    const double k1 = (1.0 / (2.0 * a2) + 1.0 / (12.0 * a2 * a2)) - (1.0 / (2.0 * a1) + 1.0 / (12.0 * a1 * a1));
-    const double k2 = (1.0 / a1 + 1.0 / (2.0 * a1 * a1)) + (1.0 / a2 + 1.0 / (2.0 * a2 * a2));
-    const double k3 = 1.0 / (a2 * a2) - 1.0 / (a1 * a1);
-    *z = (std::log(f) - k1) / std::sqrt(k2);
-    const double gamma = k3 / k2 / std::sqrt(k2);
-    const double density = std::exp(-0.5 * *z * *z) / std::sqrt(2.0 * kPi);
-    return 0.5 * std::erfc(*z / std::sqrt(2.0)) + density * gamma * (*z * *z - 1.0) / 6.0;
+    const LogGammaCumulants num = CumulantsOfLogGamma(0.5 * df1);
+    const LogGammaCumulants den = CumulantsOfLogGamma(0.5 * df2);
+    const double k1 = num.k1 - den.k1;
+    const double k2 = num.k2 + den.k2;
+    const double sd = std::sqrt(k2);
+    // Divided one factor at a time: at the largest df the powers of k2 would
+    // underflow.
+    const double l3 = (num.k3 - den.k3) / k2 / sd;
+    const double l4 = (num.k4 + den.k4) / k2 / k2;
+    const double l5 = (num.k5 - den.k5) / k2 / k2 / sd;
+    // ln f, without the rounding of f − 1 near f = 1.
+    const double w = std::fabs(f - 1.0) < 0.5 ? std::log1p(f - 1.0) : std::log(f);
+    const double t = (w - k1) / sd;
+    *z = t;
+    const double t2 = t * t;
+    const double he2 = t2 - 1.0;
+    const double he3 = t * (t2 - 3.0);
+    const double he4 = (t2 - 6.0) * t2 + 3.0;
+    const double he5 = t * ((t2 - 10.0) * t2 + 15.0);
+    const double he6 = ((t2 - 15.0) * t2 + 45.0) * t2 - 15.0;
+    const double he8 = (((t2 - 28.0) * t2 + 210.0) * t2 - 420.0) * t2 + 105.0;
+    const double correction = l3 / 6.0 * he2 + (l4 / 24.0 * he3 + l3 * l3 / 72.0 * he5)
+                              + (l5 / 120.0 * he4 + l3 * l4 / 144.0 * he6 + l3 * l3 * l3 / 1296.0 * he8);
+    const double density = std::exp(-0.5 * t2) / std::sqrt(2.0 * kPi);
+    return 0.5 * std::erfc(t / std::sqrt(2.0)) + density * correction;
+}
+
+// ln[p·B(p, q)] = ln Γ(p + 1) + ln Γ(q) − ln Γ(p + q) for p, q > 0, with the
+// difference of the last two from Stirling's formula, so that a large q does
+// not cancel two logarithms of size q·ln q:
+//   ln Γ(q) − ln Γ(p + q) = −(q − ½)·ln(1 + p/q) − p·ln(p + q) + p + μ(q) − μ(p + q).
+double LogPTimesBeta(double p, double q)
+{
+    return std::lgamma(p + 1.0) - (q - 0.5) * std::log1p(p / q) - p * std::log(p + q) + p + StirlingRemainder(q)
+           - StirlingRemainder(p + q);
+}
+
+// I_t(p, q) for a t below the smallest normal double, given ln t: the prefix
+// in logarithms (t itself has lost digits), the continued fraction with t,
+// whose terms carry it only as (p + q + m)·t, negligible or exact enough.
+double BetaAtTinyArgument(double p, double q, double t, double lnT)
+{
+    const double front = std::exp(p * lnT + q * std::log1p(-t) - LogPTimesBeta(p, q));
+    if (front == 0.0)
+        return 0.0;
+    if (std::isnan(front)) {
+        // A p near the top of the double range overflows ln Γ(p + 1); the
+        // distribution then lies within a rounding of its mean.
+        return t < p / (p + q) ? 0.0 : 1.0;
+    }
+    return front * BetaFraction(p, q, t, 1.0 - t, OffsetFromMean(p, q, t));
+}
+
+// The relative error of the limit of the F tail as the df of shape `large`
+// grows without bound, the other shape and the argument of the limiting
+// gamma tail being `small` and `argument`: of order (1 + small + argument)²
+// / large (the variance 1/large of the scaled chi-square that is dropped,
+// times the curvature of the log tail, which is at most of that order).
+bool LimitHolds(double large, double small, double argument)
+{
+    const double spread = 1.0 + small + argument;
+    return std::isinf(large) || spread * spread < kFLimitError * large;
 }
 
 }  // namespace
@@ -517,7 +659,7 @@ double LogGamma(double x)
 
 double BetaContinuedFraction(double a, double b, double x)
 {
-    return BetaFraction(a, b, x, 1.0 - x);
+    return BetaFraction(a, b, x, 1.0 - x, OffsetFromMean(a, b, x));
 }
 
 double IncompleteBeta(double a, double b, double x)
@@ -528,15 +670,7 @@ double IncompleteBeta(double a, double b, double x)
         return 0.0;
     if (x == 1.0)
         return 1.0;
-    // x − a/(a + b) to nearly full precision even where x lies close to the
-    // mean: c + cRest is a + b exactly (Knuth's two-sum), and pRest is what
-    // the division a / c and the rounding of c left out of p.
-    const double c = a + b;
-    const double bPart = c - a;
-    const double cRest = (a - (c - bPart)) + (b - bPart);
-    const double p = a / c;
-    const double pRest = (std::fma(-p, c, a) - p * cRest) / c;
-    const double delta = (x - p) - pRest;
+    const double delta = OffsetFromMean(a, b, x);
     return ClampToProbability(RegularizedBeta(a, b, x, 1.0 - x, delta));
 }
 
@@ -548,16 +682,12 @@ double FUpperTailP(double df1, double df2, double f)
         return 1.0;
     if (std::isinf(f))
         return 0.0;
-    if (df1 >= kFExpansionFromDf && df2 >= kFExpansionFromDf && !(std::isinf(df1) && std::isinf(df2))) {
-        double z = 0.0;
-        const double p = FTailByExpansion(df1, df2, f, &z);
-        if (std::fabs(z) <= kFExpansionWidth || (df1 >= kFInfiniteFromDf && df2 >= kFInfiniteFromDf))
-            return ClampToProbability(p);
+    if (std::min(df1, df2) < kFTinyDf) {
+        // As the shapes a and b go to 0, I_x(a, b) tends to b/(a + b) for
+        // every x in (0, 1), with terms of order a·ln x and b·ln(1 − x) left
+        // out: below 1e-297 for any x a double can hold.
+        return FlushTinyTail(1.0 / (1.0 + df2 / df1));
     }
-    if (df1 >= kFInfiniteFromDf)
-        df1 = std::numeric_limits<double>::infinity();
-    if (df2 >= kFInfiniteFromDf)
-        df2 = std::numeric_limits<double>::infinity();
     if (std::isinf(df1) && std::isinf(df2)) {
         // F is 1 in the limit. At f = 1 the tail tends to ½ along every way
         // both df grow, since F − 1 becomes symmetric about 0.
@@ -565,13 +695,32 @@ double FUpperTailP(double df1, double df2, double f)
             return 0.5;
         return f > 1.0 ? 0.0 : 1.0;
     }
-    if (std::isinf(df2)) {
-        // F = χ²(df1) / df1: P(χ²(df1) >= df1·f).
-        return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * df1, 0.5 * df1 * f).upper));
+    const double a = 0.5 * df2;
+    const double b = 0.5 * df1;
+    // F = χ²(df1) / df1 as df2 grows: P(χ²(df1) >= df1·f).
+    const double overShape = b * f;
+    if (LimitHolds(a, b, overShape)) {
+        if (std::isinf(overShape))
+            return 0.0;
+        return FlushTinyTail(ClampToProbability(RegularizedGamma(b, overShape, b * (f - 1.0)).upper));
     }
-    if (std::isinf(df1)) {
-        // F = df2 / χ²(df2): P(χ²(df2) <= df2 / f).
-        return FlushTinyTail(ClampToProbability(RegularizedGamma(0.5 * df2, 0.5 * df2 / f).lower));
+    // F = df2 / χ²(df2) as df1 grows: P(χ²(df2) <= df2 / f).
+    const double underShape = a / f;
+    if (LimitHolds(b, a, underShape)) {
+        if (std::isinf(underShape))
+            return 1.0;
+        return FlushTinyTail(ClampToProbability(RegularizedGamma(a, underShape, a * ((1.0 - f) / f)).lower));
+    }
+    if (df1 >= kFExpansionFromDf && df2 >= kFExpansionFromDf) {
+        double z = 0.0;
+        const double p = FTailByExpansion(df1, df2, f, &z);
+        if (std::fabs(z) <= kFExpansionWidth)
+            return ClampToProbability(p);
+    }
+    if (std::isinf(a + b)) {
+        // Both df near the top of the double range: ln F has a standard
+        // deviation near 1e-154, and every f other than 1 lies beyond it.
+        return f > 1.0 ? 0.0 : 1.0;
     }
     // I_x(df2/2, df1/2) at x = df2 / (df2 + df1·f). 1 − x and x − df2/(df1 + df2)
     // are formed from f, not by subtraction from x, which would cost digits
@@ -583,13 +732,28 @@ double FUpperTailP(double df1, double df2, double f)
         const double s = df1 * f / df2;
         x = 1.0 / (1.0 + s);
         y = s / (1.0 + s);
+        if (y < std::numeric_limits<double>::min()) {
+            // 1 − I_y(df1/2, df2/2) with y = s/(1 + s) in logarithms.
+            const double lnY = std::log(df1) + std::log(f) - std::log(df2) - std::log1p(s);
+            return FlushTinyTail(ClampToProbability(1.0 - BetaAtTinyArgument(b, a, y, lnY)));
+        }
     } else {
         const double s = df2 / df1 / f;
         x = s / (1.0 + s);
         y = 1.0 / (1.0 + s);
+        if (x < std::numeric_limits<double>::min()) {
+            const double lnX = std::log(df2) - std::log(df1) - std::log(f) - std::log1p(s);
+            return FlushTinyTail(ClampToProbability(BetaAtTinyArgument(a, b, x, lnX)));
+        }
     }
-    const double delta = x * (df1 / (df1 + df2)) * (1.0 - f);
-    return FlushTinyTail(ClampToProbability(RegularizedBeta(0.5 * df2, 0.5 * df1, x, y, delta)));
+    // The share of df1, as b / (a + b): df1 + df2 itself may overflow.
+    const double share = b / (a + b);
+    double delta = x * share * (1.0 - f);
+    if (share < std::numeric_limits<double>::min()) {
+        // df1 is lost beside df2: the product would underflow.
+        delta = std::fabs(1.0 - f) <= 0.5 ? x * (1.0 - f) * b / (a + b) : share - y;
+    }
+    return FlushTinyTail(ClampToProbability(RegularizedBeta(a, b, x, y, delta)));
 }
 
 double ChiSquareUpperTailP(int df, double x)

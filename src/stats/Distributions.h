@@ -24,14 +24,15 @@ double BetaContinuedFraction(double a, double b, double x);
 double IncompleteBeta(double a, double b, double x);
 
 // P(F(df1, df2) >= f), accurate to 1e-10 relative where it is at least
-// 1e-300, for df up to 1e7 and beyond; a tail below the smallest normal
-// double gives 0. f = 0 gives exactly 1, +inf gives 0; a negative f, a df
-// <= 0 or a NaN argument gives NaN. An infinite df gives the tail of the
-// limit: df2 = inf that of chi-square(df1) / df1, df1 = inf that of
-// df2 / chi-square(df2), both inf 0 above f = 1, 1 below it and ½ at it.
-// A df from 1e20 on counts as infinite, except that with both df from 1e12
-// on the tail near f = 1 comes from the expansion of ln F about its normal
-// limit (½ at f = 1 for equal df).
+// 1e-300 for every df from 1e-3 to 1e300 and every f, in a time that does not
+// grow with the df (microseconds); a tail below the smallest normal double
+// gives 0. Every result for positive df and f lies in [0, 1]. f = 0 gives
+// exactly 1, +inf gives 0; a negative f, a df <= 0 or a NaN argument gives
+// NaN. An infinite df gives the tail of the limit: df2 = inf that of
+// chi-square(df1) / df1, df1 = inf that of df2 / chi-square(df2), both inf 0
+// above f = 1, 1 below it and ½ at it. A finite df takes the limit's tail
+// only where the two differ by far less than a double's precision. A df
+// below 1e-300 gives the tail's limit as that df goes to 0, df1/(df1 + df2).
 double FUpperTailP(double df1, double df2, double f);
 
 // P(chi-square(df) >= x). x = 0 gives exactly 1 for every df, +inf gives 0,

@@ -9,10 +9,13 @@
 #include "data/DataWindow.h"
 #include "output/DataExchangeActions.h"
 #include "stats/CriticalValues.h"
+#include "ui/about/AboutTexts.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -77,6 +80,8 @@ private slots:
 
     void startUpLeavesTheInitialState();
     void mainWindowContentIs745By500AndCannotShrink();
+    void windowsCarryTheDesktopEntryNameAndTheIcon();
+    void packageCopyrightIsTheAboutBoxNotice();
     void errorInAHandlerIsReportedAndTheLoopGoesOn();
     void errorInAClickedButtonIsReportedOnce();
     void closingTheMainWindowEndsTheLoopWithStatus0();
@@ -148,6 +153,36 @@ void StartupTest::mainWindowContentIs745By500AndCannotShrink()
     window->resize(started);
     QCoreApplication::processEvents();
     QCOMPARE(content->size(), QSize(745, 500));
+}
+
+// The name a desktop matches the windows by is the installed desktop entry's
+// (the one .desktop file the installation carries), and every window has the
+// desktop icon at the sizes installed beside the entry.
+void StartupTest::windowsCarryTheDesktopEntryNameAndTheIcon()
+{
+    const QStringList entries = QDir(QStringLiteral(DESKTOP_FILES_DIR)).entryList({QStringLiteral("*.desktop")});
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), entries.first());
+
+    const QIcon icon = MainWindowInstance()->windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+    for (const QSize &size : icon.availableSizes())
+        QCOMPARE(icon.pixmap(size).size(), size);
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+// The package's copyright file holds the notice the About box shows, with its
+// "All Rights Reserved." as the licence.
+void StartupTest::packageCopyrightIsTheAboutBoxNotice()
+{
+    QFile file(QStringLiteral(PACKAGING_DIR "/copyright"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Copyright: ") + AboutNotice));
+    const qsizetype license = lines.indexOf(QStringLiteral("License: proprietary"));
+    QVERIFY(license >= 0);
+    QCOMPARE(lines.value(license + 1), QStringLiteral(" All Rights Reserved."));
 }
 
 void StartupTest::errorInAHandlerIsReportedAndTheLoopGoesOn()

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void the_data_limit_page_shows_the_limit();
     void open_closes_the_window_for_the_load_data_dialog();
     void a_new_window_lists_the_store_again();
+    void every_read_lists_its_variables_in_order_with_none_selected();
 
 private:
     void Choose(int procedure);
@@ -644,6 +645,36 @@ void DataWindowTest::a_new_window_lists_the_store_again()
     QCOMPARE(manager->AnalysisList()->RowCount(), 0);
     QVERIFY(manager->ClearAllButton()->isEnabled());
     QVERIFY(!manager->LoadButton()->isEnabled());
+}
+
+void DataWindowTest::every_read_lists_its_variables_in_order_with_none_selected()
+{
+    Choose(ProcDescriptives);
+    QByteArray names;
+    QStringList rows;
+    for (int j = 1; j <= 3000; ++j) {
+        names += (j > 1 ? "," : "") + QByteArray("v") + QByteArray::number(j);
+        rows << QStringLiteral("v%1|%1").arg(j);
+    }
+    const QString wide = WriteFile("wide.csv", names + "\n" + QByteArray(2999, ',') + "\n");
+
+    // A wide file, the same file again, then another file, each read while
+    // a variable is selected.
+    for (const auto &[path, expected] : {std::pair{wide, rows}, std::pair{wide, rows},
+                                         std::pair{WriteFile("abc.csv", "a,b,c\n1,2,3\n"),
+                                                   QStringList{"a|1", "b|2", "c|3"}}}) {
+        if (DataWindow *manager = Manager()) {
+            ClickRow(manager->VariableList(), 1);
+            QCOMPARE(manager->VariableList()->SelectedRow(), 1);
+        }
+        LoadDroppedTextFile(path, QStringLiteral("csv"));
+        DataWindow *manager = Manager();
+        QVERIFY(manager);
+        QCOMPARE(Rows(manager->VariableList()), expected);
+        QCOMPARE(manager->VariableList()->SelectedRow(), -1);
+        QCOMPARE(manager->Lists().selectedVariable, -1);
+        QCOMPARE(DataManager().PickedColumn, 0);
+    }
 }
 
 VELTRONA_GUI_TEST_MAIN(DataWindowTest)

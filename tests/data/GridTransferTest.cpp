@@ -9,8 +9,10 @@
 #include "data/DataLimit.h"
 #include "data/GridExport.h"
 #include "data/GridImport.h"
+#include "grid/CellText.h"
 #include "grid/GridState.h"
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -380,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedLoads,
     ::testing::Values(MalformedCase{"a_truncated_last_line", "x\ty\n1\t2\n3", 2},
                       MalformedCase{"a_names_line_only", "x\ty", 0},
-                      MalformedCase{"NUL_bytes", QByteArray("x\0y\n1\0\t2\n\0", 10), 2, FileLoad::NotText},
+                      MalformedCase{"NUL_bytes", QByteArray("x\0y\n1\0\t2\n\0", 10), 1, FileLoad::NotText},
                       MalformedCase{"random_bytes", Random(4096) + "\nEND", -1, FileLoad::NotText},
                       MalformedCase{"three_million_lines", QByteArray("v\n") + QByteArray("1\t2\n").repeated(3000000), 2000,
                                     FileLoad::Loaded, "2,000 of 3,000,000 rows loaded: the data limit is 2,000"},
@@ -439,6 +441,165 @@ TEST_F(GridTransfer, export_reports_a_device_that_refuses_writes)
     LoadTextIntoGrid("1\n");
     FailingDevice device("");  // read-only: every write fails
     EXPECT_FALSE(WriteGridExport(device, grid, 1, Shared().RowLimit - 2, u',', u"\n"));
+}
+
+// ---- Export then import ----
+
+QByteArray ExportAs(const GridCells &grid, int columns, QChar separator, QStringView lineEnd)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteGridExport(buffer, grid, columns, Shared().RowLimit - 2, separator, lineEnd));
+    return buffer.data();
+}
+
+const std::vector<std::pair<QChar, QString>> Formats = {
+    {TabSeparator, "\n"}, {TabSeparator, "\r\n"}, {CommaSeparator, "\n"}, {CommaSeparator, "\r\n"}};
+
+TEST_F(GridTransfer, pasted_control_characters_go_in_as_blanks_and_the_export_reads_back)
+{
+    // Backspace, NUL, escape and the system data file's separator are no
+    // text: blanks, which the cleaning removes. Vertical tab and form feed
+    // are text and stay.
+    Choose(ProcCorrelation);
+    const QChar nul(0);
+    LoadTextIntoGrid(QStringLiteral("x\by\tz\n1") + nul + QStringLiteral("2\t\x1B" "3\x01\n4\x0B\t\x0C" "5\n\x07\n"));
+    const std::vector<QStringList> pasted = {{"xy", "z"}, {"12", "3"}, {"4\x0B", "\x0C" "5"}};
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Row(row, 2), pasted[row]) << "row " << row;
+    EXPECT_EQ(LastFilledRow(), 2);
+
+    for (const auto &[separator, lineEnd] : Formats) {
+        Choose(ProcCorrelation);
+        LoadTextIntoGrid(QStringLiteral("x\by\tz\n1") + nul + QStringLiteral("2\t\x1B" "3\x01\n4\x0B\t\x0C" "5\n"));
+        const QByteArray bytes = ExportAs(grid, 2, separator, lineEnd);
+        const StoreRead read = ReadDelimited(bytes, separator);
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(StoreRow(read.store, 2), pasted[2]);
+        ASSERT_EQ(LoadFile(bytes, separator), FileLoad::Loaded) << bytes.toHex().toStdString();
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(Row(row, 2), pasted[row]) << "row " << row;
+    }
+}
+
+TEST_F(GridTransfer, a_first_cell_starting_with_byte_order_marks_is_read_back_whole)
+{
+    Choose(ProcCorrelation);
+    grid.SetText(0, 1, QStringLiteral("\uFEFF\uFEFFname"));
+    grid.SetText(0, 2, QStringLiteral("\uFEFFy"));
+    grid.SetText(1, 1, QStringLiteral("\uFEFF" "1"));
+    grid.SetText(1, 2, "2");
+    const QByteArray bytes = ExportAs(grid, 2, TabSeparator, u"\n");
+    EXPECT_EQ(bytes, "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFname\t\xEF\xBB\xBFy\n\xEF\xBB\xBF" "1\t2\n");
+    ASSERT_EQ(LoadFile(bytes, TabSeparator), FileLoad::Loaded);
+    EXPECT_EQ(Row(0, 2), QStringList({QStringLiteral("\uFEFF\uFEFFname"), QStringLiteral("\uFEFFy")}));
+    EXPECT_EQ(Row(1, 2), QStringList({QStringLiteral("\uFEFF" "1"), "2"}));
+    EXPECT_EQ(StoreRow(ReadDelimited(bytes, TabSeparator).store, 0), Row(0, 2));
+}
+
+// What users put into cells: every control character, the characters the
+// reading cleans away, both separators, byte-order marks, Latin-1 and
+// other text, a character beyond the 16-bit range, numbers, empty and long
+// texts.
+QString RandomCellText(std::mt19937 &random)
+{
+    static const QStringList pieces = [] {
+        QStringList list;
+        for (char16_t code = 0; code < 32; ++code)
+            list << QString(QChar(code));
+        list << QStringLiteral("\u007F") << QStringLiteral("\u0085") << QStringLiteral("\uFEFF")
+             << QStringLiteral("\u2028") << " " << "$" << "%" << "\"" << "," << "1,234" << "-1.5e3" << "7" << "name"
+             << QStringLiteral("M\u00FCnchen") << QStringLiteral("\u03A9\u4E2D") << QStringLiteral("\U0001F600");
+        return list;
+    }();
+    const auto piece = [&] { return pieces[static_cast<qsizetype>(random() % pieces.size())]; };
+    switch (random() % 10) {
+    case 0:
+        return {};
+    case 1:
+        return piece().repeated(1 + static_cast<qsizetype>(random() % 5000));
+    default: {
+        QString text;
+        for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n)
+            text += piece();
+        return text;
+    }
+    }
+}
+
+// The cleaning of the readers, written out: blanks, "$", "%" and double
+// quotes go.
+QString Cleaned(QString text)
+{
+    return text.remove(u' ').remove(u'$').remove(u'%').remove(u'"');
+}
+
+TEST_F(GridTransfer, export_then_import_gives_the_grid_back_as_the_format_carries_it)
+{
+    // OLS Regression exports up to 11 columns and loads 11. The format
+    // carries every cell as it stands but for what the reading cleans away,
+    // a separator inside a cell (which splits it) and rows with no text
+    // (left out).
+    constexpr int Columns = 11;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (const auto &[separator, lineEnd] : Formats) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", separator " << int(separator.unicode())
+                                              << ", line end " << lineEnd.size());
+            // The grid as a user makes it: a paste, then typing over it.
+            std::mt19937 random(seed);
+            Choose(ProcOlsRegression);
+            QString pasted;
+            const char *const breaks[] = {"\n", "\r", "\r\n"};
+            for (int line = static_cast<int>(random() % 60); line > 0; --line) {
+                for (int field = static_cast<int>(random() % 13); field >= 0; --field)
+                    pasted += RandomCellText(random) + (field > 0 ? "\t" : breaks[random() % 3]);
+            }
+            LoadTextIntoGrid(pasted);
+            for (int typed = static_cast<int>(random() % 80); typed > 0; --typed) {
+                grid.SetText(static_cast<int>(random() % 70), 1 + static_cast<int>(random() % Columns),
+                             OneLineCellText(RandomCellText(random)));
+            }
+
+            const int exported = ExportColumnCount(ProcOlsRegression, grid);
+            std::vector<QStringList> records;
+            QString namesLine;
+            for (int row = 0; row <= Shared().RowLimit - 2; ++row) {
+                const QStringList cells = Row(row, exported);
+                const QString line = cells.join(separator);
+                if (line.size() == exported - 1 || Cleaned(line).isEmpty())
+                    continue;
+                if (records.empty())
+                    namesLine = line;
+                records.push_back(Cleaned(line).split(separator));
+            }
+            const QByteArray bytes = ExportAs(grid, exported, separator, lineEnd);
+
+            const StoreRead read = ReadDelimited(bytes, separator);
+            ASSERT_TRUE(read.ok);
+            ASSERT_EQ(read.store.Rows(), static_cast<int>(records.size()));
+            if (!records.empty()) {
+                ASSERT_EQ(read.store.Columns(), NamesLineFieldCount(namesLine, separator));
+            }
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                QStringList expected = records[i].mid(0, read.store.Columns());
+                while (expected.size() < read.store.Columns())
+                    expected << QString();
+                ASSERT_EQ(StoreRow(read.store, static_cast<int>(i)), expected) << "store row " << i;
+            }
+
+            ASSERT_EQ(LoadFile(bytes, separator), records.empty() ? FileLoad::Empty : FileLoad::Loaded);
+            if (records.empty())
+                continue;
+            for (int row = 0; row <= Shared().RowLimit - 2; ++row) {
+                QStringList expected;
+                if (row < static_cast<int>(records.size()))
+                    expected = records[static_cast<std::size_t>(row)].mid(0, Columns);
+                while (expected.size() < Columns)
+                    expected << QString();
+                ASSERT_EQ(Row(row, Columns), expected) << "grid row " << row;
+            }
+        }
+    }
 }
 
 // ---- Data limit ----

@@ -84,6 +84,81 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"a form keeps the design", ProcZScore, "Analysis Variable", "Independent Variables", true, 206}),
     [](const ::testing::TestParamInfo<FitCase> &info) { return CaseName(info.param.label); });
 
+// ---- The variable list filled from a store ----
+
+// The store's names line, and the rows the variable list then holds as
+// "name|column".
+struct ListingCase
+{
+    const char *label;
+    QChar separator;
+    int columns;
+    QString namesLine;
+    QStringList rows;
+};
+
+// `count` variables named v1, v2, ... joined by commas, and their rows.
+ListingCase ManyVariables(int count)
+{
+    ListingCase c{"many variables", CommaSeparator, count, {}, {}};
+    for (int j = 1; j <= count; ++j) {
+        c.namesLine += (j > 1 ? "," : "") + QStringLiteral("v%1").arg(j);
+        c.rows << QStringLiteral("v%1|%1").arg(j);
+    }
+    return c;
+}
+
+class VariableListing : public Lists, public ::testing::WithParamInterface<ListingCase>
+{
+};
+
+// A new store replaces every row and leaves no row selected; the analysis
+// and independent lists are not the variable list's.
+TEST_P(VariableListing, holds_the_names_line_in_column_order)
+{
+    const ListingCase &c = GetParam();
+    Pick("b");
+    lists.AddToAnalysis();
+    ASSERT_EQ(lists.selectedVariable, 1);
+
+    DataStore store;
+    store.Start(c.columns, c.separator);
+    store.AppendRow(c.namesLine);
+    store.AppendRow(QStringLiteral("1"));
+    lists.ListStoreVariables(store);
+
+    QStringList rows;
+    for (const VariableRow &row : lists.variables)
+        rows << row.name + u'|' + row.column;
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(lists.selectedVariable, -1);
+    EXPECT_EQ(Names(lists.analysis), QStringList{"b"});
+    // A click still picks the row's own variable.
+    lists.PickVariable(c.columns - 1);
+    EXPECT_EQ(DataManager().PickedName, c.rows.last().section(u'|', 0, 0));
+    EXPECT_EQ(DataManager().PickedColumn, c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VariableLists, VariableListing,
+    ::testing::Values(
+        ListingCase{"comma names", CommaSeparator, 3, "x,y,z", {"x|1", "y|2", "z|3"}},
+        ListingCase{"tab names keep their blanks", TabSeparator, 3, " x \ty y\t", {" x |1", "y y|2", "|3"}},
+        ListingCase{"empty names are rows of their own", CommaSeparator, 4, ",b,,", {"|1", "b|2", "|3", "|4"}},
+        ListingCase{"a short names line lists empty names", CommaSeparator, 3, "a", {"a|1", "|2", "|3"}},
+        ListingCase{"fields beyond the variables are not listed", CommaSeparator, 2, "a,b,c,d", {"a|1", "b|2"}},
+        ListingCase{"one variable", CommaSeparator, 1, "only", {"only|1"}},
+        ManyVariables(5000)),
+    [](const ::testing::TestParamInfo<ListingCase> &info) { return CaseName(info.param.label); });
+
+TEST_F(Lists, an_empty_store_lists_nothing)
+{
+    Pick("a");
+    lists.ListStoreVariables(DataStore());
+    EXPECT_TRUE(lists.variables.empty());
+    EXPECT_EQ(lists.selectedVariable, -1);
+}
+
 TEST_F(Lists, a_form_procedure_keeps_what_the_last_fitting_gave)
 {
     Fit(ProcWeightedMean);

@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # Usage: check_install.sh BUILD_DIR RESOURCES_DIR
-# Installs BUILD_DIR into a temporary prefix and checks what a desktop needs:
-# the program, every resource file as built, a valid desktop entry, icons and
-# AppStream metadata; then makes the .deb and starts the installed program
-# offscreen, which must come up and quit cleanly on SIGTERM with nothing on
-# standard error.
+# Installs BUILD_DIR into a temporary prefix as scripts/install.sh does and
+# checks what a desktop needs: the program without its debug information,
+# every resource file as built, a valid desktop entry, icons and AppStream
+# metadata, the manual page, copyright file and change log; then makes the
+# .deb and checks it (with lintian where it is installed) and starts the
+# installed program offscreen, which must come up and quit cleanly on SIGTERM
+# with nothing on standard error.
 set -euo pipefail
 build="$1"
 resources="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# An ELF file carries neither a symbol table nor debug sections.
+stripped() {
+  local sections
+  sections="$(readelf -S --wide "$1")" || return 1
+  ! grep -Eq '\] \.(symtab|debug_[a-z_]+|zdebug_[a-z_]+) ' <<<"$sections"
+}
 
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+bash "$(dirname "$0")/../../scripts/install-build.sh" "$build" "$prefix" >/dev/null
 id=io.veltrona.Veltrona
 
 [ -x "$prefix/bin/veltrona" ] || fail "no program at bin/veltrona"
+stripped "$build/bin/veltrona" && fail "the built program is stripped already: this check would show nothing"
+stripped "$prefix/bin/veltrona" || fail "the installed program keeps its symbols or debug information"
+for f in share/doc/veltrona/copyright share/doc/veltrona/changelog.gz share/man/man1/veltrona.1.gz; do
+  [ -s "$prefix/$f" ] || fail "no $f"
+done
 installed="$prefix/share/veltrona/Resources"
 count=0
 for f in "$resources"/*; do
@@ -47,6 +60,23 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Q
 grep -q './usr/bin/veltrona$' <<<"$contents" || fail "the package has no /usr/bin/veltrona"
 grep -q './usr/share/veltrona/Resources/TcvTable.txt$' <<<"$contents" || fail "the package has no resources"
 grep -q "./usr/share/applications/$id.desktop$" <<<"$contents" || fail "the package has no desktop entry"
+dpkg-deb -x "$deb" "$work/unpacked"
+stripped "$work/unpacked/usr/bin/veltrona" || fail "the packaged program keeps its symbols or debug information"
+# The change log's latest entry is this version, by the package's maintainer.
+zcat "$work/unpacked/usr/share/doc/veltrona/changelog.gz" >"$work/changelog"
+for field in Version Maintainer; do
+  logged="$(dpkg-parsechangelog -l "$work/changelog" -S "$field")"
+  [ "$logged" = "$(dpkg-deb -f "$deb" "$field")" ] || fail "the change log's $field is $logged"
+done
+if command -v lintian >/dev/null; then
+  status=0
+  lintian "$deb" >"$work/lintian" 2>"$work/lintian-stderr" || status=$?
+  ! grep -q '^E:' "$work/lintian" || fail "lintian reports errors: $(cat "$work/lintian")"
+  [ "$status" -eq 0 ] || fail "lintian failed (status $status): $(cat "$work/lintian-stderr")"
+  grep '^W:' "$work/lintian" >&2 || true
+else
+  echo "lintian is not installed: the package is not checked by it" >&2
+fi
 
 # The installed program, started as a user would but offscreen.
 runtime="$work/runtime"

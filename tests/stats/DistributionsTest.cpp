@@ -402,6 +402,71 @@ INSTANTIATE_TEST_SUITE_P(Distributions, FUpperTailReference, ::testing::Values(
     FCase{"df1e7_1e7_f1p1", 10000000.0, 10000000.0, 1.1, 0.0}),  // 7.21e-4933
     [](const ::testing::TestParamInfo<FCase> &info) { return std::string(info.param.label); });
 
+// Degrees of freedom from 1e-3 to 1e300 on either side and F from 1e-300 to
+// 1e300: one df far beyond the other, where it counts as infinite only if
+// its share of the spread of F is lost in rounding; F near 1 with both df
+// huge; tails whose x = df2/(df2 + df1·F) lies within a rounding of 0 or 1.
+// The integral of the density of ln F from ln f upward in mpmath 1.2 (quad,
+// 60 digits plus log10 of the larger df, to carry the cancellation in
+// ln B(df2/2, df1/2)), checked where both df lie between 1 and 1e100 by a
+// second partition of the range (steps of half the local scale of the
+// density, Gauss-Legendre); the rows with a df of 1e-3 or 2e-3 also by
+// mpmath's betainc at the same precision, which agrees to 1e-50, and
+// df0p5_1e300_f1e3 by gammainc(0.25, 250), its limit. Cut to 17 digits;
+// tails below 1e-300 are written as 0 with their value in the comment.
+INSTANTIATE_TEST_SUITE_P(ExtremeDf, FUpperTailReference, ::testing::Values(
+    FCase{"df1em3_1em3_f1em300", 1e-3, 1e-3, 1e-300, 0.64602696234867404},
+    FCase{"df1em3_1em3_f1", 1e-3, 1e-3, 1.0, 0.5},
+    FCase{"df1em3_1em3_f1e300", 1e-3, 1e-3, 1e300, 0.35397303765132596},
+    FCase{"df1em3_1e5_f1em3", 1e-3, 1e5, 1e-3, 0.0069417259856978434},
+    FCase{"df2em3_3e16_f1em300", 2e-3, 3e16, 1e-300, 0.50197593985427457},
+    FCase{"df1em3_1e300_f1em300", 1e-3, 1e300, 1e-300, 0.29453619490692316},
+    FCase{"df1em3_1e300_f1", 1e-3, 1e300, 1.0, 0.0035061379014989744},
+    FCase{"df1e300_1em3_f1", 1e300, 1e-3, 1.0, 0.99649386209850103},
+    FCase{"df1e300_1em3_f1e300", 1e300, 1e-3, 1e300, 0.70546380509307684},
+    FCase{"df0p5_1e300_f1e3", 0.5, 1e300, 1e3, 1.1674751609445016e-111},
+    FCase{"df2_1e300_f1em300", 2, 1e300, 1e-300, 1.0},
+    FCase{"df1e5_1e300_f1p01", 1e5, 1e300, 1.01, 0.012868840377233604},
+    FCase{"df1e15_10_f1", 1e15, 10, 1.0, 0.55950671493478671},
+    FCase{"df10_1e15_f1", 10, 1e15, 1.0, 0.44049328506521329},
+    FCase{"df1e20_1e3_f1p2", 1e20, 1e3, 1.2, 4.0486876344135642e-5},
+    FCase{"df10_1e19_f3", 10, 1e19, 3.0, 0.0008566412107753004},
+    FCase{"df1e12_1e5_f1p01", 1e12, 1e5, 1.01, 0.01321665488532762},
+    FCase{"df3e7_1e15_f0p999", 3e7, 1e15, 0.999, 0.99994650980923758},
+    FCase{"df1e9_4e9_f1p00003", 1e9, 4e9, 1.00003, 0.27425218470574491},
+    FCase{"df1e20_1e11_f1em300", 1e20, 1e11, 1e-300, 1.0},
+    FCase{"df1e11_1e20_f1e300", 1e11, 1e20, 1e300, 0.0},  // 1.4e-14549999999528285277049
+    FCase{"df1e20_1e11_f1p00002", 1e20, 1e11, 1.00002, 3.8732153784731803e-6},
+    FCase{"df1e11_1e20_f0p99998", 1e11, 1e20, 0.99998, 0.99999612840471219},
+    FCase{"df8p116e19_5p939e20_f1p1455em9", 8.116e19, 5.939e20, 1.0 + 1.455e-9, 1.7541752185911451e-18},
+    FCase{"df1e47_1e11_f1p0001", 1e47, 1e11, 1.0001, 4.9142641331011772e-111},
+    FCase{"df1e25_1e40_f1m2em12", 1e25, 1e40, 1.0 - 2e-12, 0.99999612609954846},
+    FCase{"df1e30_1e30_f1p1em14", 1e30, 1e30, 1.0 + 1e-14, 2.9265282445003301e-7},
+    FCase{"df1e44_1e30_f1p1em14", 1e44, 1e30, 1.0 + 1e-14, 8.0067728881977823e-13},
+    FCase{"df1e100_1e101_f1", 1e100, 1e101, 1.0, 0.5},
+    FCase{"df1e300_1e299_f1", 1e300, 1e299, 1.0, 0.5},
+    FCase{"df1e300_1e200_f1em300", 1e300, 1e200, 1e-300, 1.0},
+    FCase{"df1e200_1e300_f1e300", 1e200, 1e300, 1e300, 0.0}),  // about 10^(-1e20)
+    [](const ::testing::TestParamInfo<FCase> &info) { return std::string(info.param.label); });
+
+TEST(FUpperTailP, gives_a_probability_for_every_positive_argument)
+{
+    const double values[] = {
+        4.9406564584124654e-324, 1e-310, 1e-300, 1e-3, 0.5, 1, 2, 10, 1e3, 1e7, 1e12, 1e20, 1e100, 1e300,
+        std::numeric_limits<double>::max(),
+    };
+    for (double df1 : values) {
+        for (double df2 : values) {
+            for (double f : values) {
+                for (double nudge : {1.0, 1.0 + 0x1p-52, 1.0 - 0x1p-53}) {
+                    const double p = FUpperTailP(df1, df2, f * nudge);
+                    EXPECT_TRUE(p >= 0.0 && p <= 1.0) << df1 << ", " << df2 << ", " << f * nudge << ": " << p;
+                }
+            }
+        }
+    }
+}
+
 TEST(IncompleteBeta, keeps_its_digits_at_large_parameters)
 {
     // Symmetric: exactly ½ at the centre.

@@ -15,9 +15,21 @@ namespace veltrona {
 
 namespace {
 
-constexpr int MaxPasses = 200;
+// Newton steps at most.
+constexpr int MaxSteps = 200;
+// Once the components of a step sum below this, the steps of a fit whose
+// maximum exists shrink fast: each about the square of the one before.
 constexpr double StepTolerance = 0.00001;
-constexpr double StartingCoefficient = 0.0001;
+// A step is negligible when its components sum below this share of the
+// coefficients' (plus 1): the step after it, of about its square, would
+// not change the coefficients at working precision.
+constexpr double NegligibleStep = 1e-10;
+// By this many steps a fit whose maximum exists has come close to it and
+// its steps shrink; steps that do not call for the separation search. So
+// do steps that grow after the first few, as they do when separated groups
+// drive the coefficients away.
+constexpr int SlowSteps = 6;
+constexpr int GrowingSteps = 3;
 // The largest linear predictor the exponential of the score and the
 // information sees: e^200 and (1 + e^200)^2 stay finite.
 constexpr double PredictorCap = 200;
@@ -28,41 +40,72 @@ constexpr double ExtremePredictor = 30;
 
 const QString LogTitle = QStringLiteral("Logistic");
 
-// The design row by row, as the separation search reads it: case i's k
-// values from rows[i k] on, the constant's 1 first.
-std::vector<double> DesignRows(const RegressionDesign &design)
+// The X variables of a fit centred and scaled, z = d / spread with the
+// deviations d = (x - centre) - correction: the centre is the plain mean
+// and the correction the mean of the deviations from it, so that a variable
+// far from 0 loses no digits; the spread is the root mean square of d. On z
+// a variable of large values, one far from 0 with a small spread and one of
+// ordinary size look alike to the fit, and separated groups show as such
+// to the separation search whatever the scale of X. The deviations are
+// formed where they are read, pass by pass, always the same way.
+struct Standardized
 {
-    const size_t n = size_t(design.n);
-    const size_t k = size_t(design.k);
-    std::vector<double> rows(n * k);
-    for (size_t i = 0; i < n; ++i)
-        rows[i * k] = 1.0;
-    for (size_t c = 2; c <= k; ++c) {
-        const double *column = design.XValues(int(c));
-        for (size_t i = 0; i < n; ++i)
-            rows[i * k + c - 1] = column[i];
-    }
-    return rows;
-}
+    CentredColumns x;  // the X variables as entered, and their centres
+    double spread[MostCoefficients] = {};
+    int constant = 0;  // the first variable with one value in every case; 0 for none
 
-// The columns of a design, 0 .. k - 1: the constant's (nullptr: all 1),
-// then the X variables' blocks of n values.
-struct ColumnPointers
-{
-    explicit ColumnPointers(const RegressionDesign &design)
-    {
-        for (int c = 2; c <= design.k; ++c)
-            at[c - 1] = design.XValues(c);
-    }
-    const double *at[MostCoefficients] = {};
+    double Deviation(int a, int i) const { return x.Value(a, i); }
 };
 
-// Case i's row of the design, the constant's 1 first.
-inline void CaseRow(const ColumnPointers &columns, int k, int i, double *x)
+// Standardizes x[1 .. m], n values each; plainMeans, when given, holds
+// their sums in case order divided by n (element a for x[a]). Stops at a
+// variable without spread.
+Standardized Standardize(int n, int m, const double *const *x, const double *plainMeans)
+{
+    Standardized s;
+    s.x.n = n;
+    s.x.k = m + 1;
+    for (int a = 1; a <= m; ++a) {
+        const double *v = x[a];
+        s.x.values[a] = v;
+        double centre = 0.0;
+        if (plainMeans != nullptr) {
+            centre = plainMeans[a];
+        } else {
+            for (int i = 0; i < n; ++i)
+                centre += v[i];
+            centre /= n;
+        }
+        double deviations = 0.0;
+        double lowest = v[0];
+        double highest = v[0];
+        for (int i = 0; i < n; ++i) {
+            deviations += v[i] - centre;
+            lowest = std::min(lowest, v[i]);
+            highest = std::max(highest, v[i]);
+        }
+        if (!(lowest < highest)) {
+            s.constant = a;
+            return s;
+        }
+        s.x.centre[a] = centre;
+        s.x.correction[a] = deviations / n;
+        double squares = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double d = s.Deviation(a, i);
+            squares += d * d;
+        }
+        s.spread[a] = std::sqrt(squares / n);
+    }
+    return s;
+}
+
+// Case i's row of the centred design, the constant's 1 first.
+inline void CaseRow(const Standardized &s, int k, int i, double *x)
 {
     x[0] = 1.0;
     for (int a = 1; a < k; ++a)
-        x[a] = columns.at[a][i];
+        x[a] = s.Deviation(a, i);
 }
 
 // eta = x b, its terms added in column order.
@@ -72,6 +115,14 @@ inline double LinearPredictor(const double *x, const double *b, int k)
     for (int a = 0; a < k; ++a)
         eta += x[a] * b[a];
     return eta;
+}
+
+// log(1 + e^eta) from e = e^min(eta, 200), without overflow and without
+// losing the digits of a small e^eta: above 0, eta + log(1 + 1 / e), where
+// beyond the cap 1 / e is far below the rounding of eta.
+inline double LogOnePlusExp(double eta, double e)
+{
+    return eta <= 0 ? std::log1p(e) : eta + std::log1p(1 / e);
 }
 
 // The sums of one pass over the cases: the score g(a) and the information
@@ -131,17 +182,22 @@ __attribute__((always_inline)) inline void AddInformationGroup(const CaseBlock &
 }
 #endif
 
-// One pass over the cases at the coefficients b(0 .. k - 1): the sums over
-// the cases, in case order, of the score g(a) = (y - p) x(a) and of the
-// information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 + e) and
-// e = exp(eta) for eta capped at 200; only y = 1 counts as an outcome of 1.
-// Each column is read once, front to back.
+// One pass over the cases of the centred design x (the constant's 1, then
+// the deviations d of the X variables) at the coefficients b(0 .. k - 1):
+// the sums over the cases, in case order, of the score g(a) = (y - p) x(a)
+// and of the information h(a, c) = (x(a) x(c)) p (1 - p), with p = e / (1 +
+// e) and e = exp(eta) for eta capped at 200; only y = 1 counts as an
+// outcome of 1. Each column is read once, front to back. Returns the
+// largest |eta|; when logLikelihood is given, it receives the sum over the
+// cases of y eta - log(1 + e^eta), eta in full.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, int k, const double *b,
-                         PassSums &sums)
+double ScoreAndInformation(const Standardized &columns, const double *y, int n, int k, const double *b,
+                           PassSums &sums, double *logLikelihood)
 {
+    double largest = 0.0;
+    double sumLog = 0.0;
     const int groups = (k + Lanes - 1) / Lanes;
     for (int c = 0; c < PaddedColumns; ++c)
         sums.g[c] = 0.0;
@@ -167,8 +223,12 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
             const double eta = LinearPredictor(x, b, k);
             const double e = std::exp(std::min(eta, PredictorCap));
             const double q = 1 + e;
-            const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
+            const double outcome = y[i] == 1 ? 1.0 : 0.0;
+            const double residual = outcome - e / q;
             block.weights[j] = e / (q * q);
+            largest = std::max(largest, std::fabs(eta));
+            if (logLikelihood != nullptr)
+                sumLog += outcome * eta - LogOnePlusExp(eta, e);
             const Quad *xq = reinterpret_cast<const Quad *>(x);
             for (int c = 0; c < groups; ++c)
                 gq[c] += residual * xq[c];
@@ -196,8 +256,12 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
         const double eta = LinearPredictor(x, b, k);
         const double e = std::exp(std::min(eta, PredictorCap));
         const double q = 1 + e;
-        const double residual = (y[i] == 1 ? 1.0 : 0.0) - e / q;
+        const double outcome = y[i] == 1 ? 1.0 : 0.0;
+        const double residual = outcome - e / q;
         const double weight = e / (q * q);
+        largest = std::max(largest, std::fabs(eta));
+        if (logLikelihood != nullptr)
+            sumLog += outcome * eta - LogOnePlusExp(eta, e);
         for (int c = 0; c < k; ++c)
             sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
@@ -207,6 +271,9 @@ void ScoreAndInformation(const ColumnPointers &columns, const double *y, int n, 
         }
     }
 #endif
+    if (logLikelihood != nullptr)
+        *logLikelihood = sumLog;
+    return largest;
 }
 
 RunResult Refused(const RunInput &input, const QString &message)
@@ -356,129 +423,222 @@ OutcomeCounts CountOutcomes(std::span<const double> y)
     return counts;
 }
 
-LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts)
-{
-    const int n = design.n;
-    const int k = design.k;
-    const ColumnPointers columns(design);
-    const double *y = design.YValues();
+namespace {
 
+// The search for separated groups on the centred design.
+Separation SearchSeparation(const Standardized &s, const double *y)
+{
+    std::vector<double> outcome(size_t(s.x.n), 0.0);
+    for (int i = 0; i < s.x.n; ++i)
+        outcome[size_t(i)] = y[i] == 1 ? 1.0 : 0.0;
+    return FindSeparation(s.x, outcome);
+}
+
+bool Separated(Separation separation)
+{
+    return separation == Separation::Complete || separation == Separation::QuasiComplete;
+}
+
+// The coefficients and their covariance for the X as the design holds them,
+// x / scale, from those g of the standardized design: b(c) = g(c) scale(c)
+// / spread(c), and b(1) = g(1) - the sum of g(c) centre(c) / spread(c) with
+// the centre in its two parts; that is b = J g, and the covariance J V J'
+// from the whole of V, the constant's variance included. The sums are
+// formed in extended precision: the terms of the constant are large when
+// the centres lie far from 0 against the spreads.
+void MapToDesign(const Standardized &s, const double *scale, const RegVector &gamma, const RegMatrix &v,
+                 LogisticFit &fit)
+{
+    const int k = s.x.k;
+    long double constantRow[MostCoefficients + 1] = {};  // J(1, c)
+    long double diagonal[MostCoefficients + 1] = {};     // J(c, c)
+    constantRow[1] = 1.0L;
+    diagonal[1] = 1.0L;
+    fit.coefficients = ZeroVector(k);
+    long double shift = 0.0L;
+    for (int c = 2; c <= k; ++c) {
+        const int a = c - 1;
+        const double factor = scale != nullptr ? scale[c] : 1.0;
+        const double slope = gamma[size_t(c)] / s.spread[a];  // for the X as entered
+        fit.coefficients[size_t(c)] = slope * factor;
+        const long double centre = static_cast<long double>(s.x.centre[a]) + s.x.correction[a];
+        shift += slope * centre;
+        constantRow[c] = -centre / s.spread[a];
+        diagonal[c] = static_cast<long double>(factor) / s.spread[a];
+    }
+    fit.coefficients[1] = double(gamma[1] - shift);
+
+    fit.inverse = RegMatrix(k, k);
+    long double variance = 0.0L;
+    for (int a = 1; a <= k; ++a) {
+        long double row = 0.0L;
+        for (int b = 1; b <= k; ++b)
+            row += v(a, b) * constantRow[b];
+        variance += constantRow[a] * row;
+    }
+    fit.inverse(1, 1) = double(variance);
+    for (int c = 2; c <= k; ++c) {
+        long double sum = 0.0L;
+        for (int a = 1; a <= k; ++a)
+            sum += constantRow[a] * v(a, c);
+        fit.inverse(1, c) = double(sum * diagonal[c]);
+        fit.inverse(c, 1) = fit.inverse(1, c);
+        for (int d = 2; d <= k; ++d)
+            fit.inverse(c, d) = double(diagonal[c] * v(c, d) * diagonal[d]);
+    }
+}
+
+}  // namespace
+
+LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *const *x, const double *scale,
+                               const OutcomeCounts &counts, const double *plainMeans)
+{
+    const int m = k - 1;
     LogisticFit fit;
     fit.initial2LL = -2 * (counts.count0 * std::log(counts.count0 / n) + counts.count1 * std::log(counts.count1 / n));
 
-    RegVector &b = fit.coefficients;
-    b = ZeroVector(k);
-    for (int j = 1; j <= k; ++j)
-        b[size_t(j)] = StartingCoefficient;
-    // Everything the passes write is made once, here, and nothing of the
-    // size of the cases: the columns are read where they are.
+    const Standardized s = Standardize(n, m, x + 1, plainMeans != nullptr ? plainMeans + 1 : nullptr);
+    if (s.constant != 0) {
+        fit.end = FitEnd::DependentX;
+        fit.dependency.variable = s.constant + 1;
+        fit.dependency.constant = true;
+        return fit;
+    }
+    // The passes sum over the deviations d = z spread, at the coefficients
+    // g / spread of d; the score and the information of z follow from
+    // theirs on division by the spreads.
+    double spread[MostCoefficients] = {1.0};
+    for (int a = 1; a <= m; ++a)
+        spread[a] = s.spread[a];
+
+    // From the fit of the constant alone: every case then has the same
+    // weight, and the information's block of the X variables is the matrix
+    // of their centred cross products times that weight.
+    RegVector gamma = ZeroVector(k);
+    gamma[1] = std::log(counts.count1 / counts.count0);
+    double centredCoefficients[MostCoefficients] = {};
     RegVector step = ZeroVector(k);
     RegVector r = ZeroVector(k);
     RegVector direction = ZeroVector(k);
-    RegVector passCoefficients = b;  // b as the last pass over the cases saw it
-    fit.score = ZeroVector(k);
-    fit.information = RegMatrix(k, k);
+    RegMatrix information(k, k);
     PassSums sums;
 
-    int pass = 1;
-    for (; pass <= MaxPasses; ++pass) {
-        if (pass > 1) {
-            double size = 0.0;
-            bool finite = true;
-            for (int j = 1; j <= k; ++j) {
-                b[size_t(j)] += step[size_t(j)];
-                size += std::fabs(step[size_t(j)]);
-                finite = finite && std::isfinite(b[size_t(j)]);
-            }
-            if (!finite) {
-                fit.end = FitEnd::NotFinite;
-                break;
-            }
-            if (size < StepTolerance)
-                break;
-        }
-        passCoefficients = b;
-        ScoreAndInformation(columns, y, n, k, b.data() + 1, sums);
+    int steps = 0;
+    double lastSize = 0.0;
+    bool last = false;      // the pass at the coefficients to report
+    bool slow = false;      // steps that grow, or no longer shrink
+    bool searched = false;  // the separation search has run
+    double logLikelihood = 0.0;
+    for (;;) {
+        for (int a = 0; a < k; ++a)
+            centredCoefficients[a] = gamma[size_t(a) + 1] / spread[a];
+        const double largest =
+            ScoreAndInformation(s, y, n, k, centredCoefficients, sums, last ? &logLikelihood : nullptr);
         for (int a = 1; a <= k; ++a) {
-            fit.score[size_t(a)] = sums.g[a - 1];
             for (int c = a; c <= k; ++c) {
-                fit.information(a, c) = sums.h[a - 1][c - 1];
-                fit.information(c, a) = sums.h[a - 1][c - 1];
+                information(a, c) = sums.h[a - 1][c - 1] / spread[a - 1] / spread[c - 1];
+                information(c, a) = information(a, c);
             }
         }
+        if (steps == 0 && m > 0) {
+            // The correlations of the X variables, refused before any step
+            // as the least-squares fit refuses them.
+            RegMatrix correlations(m, m);
+            for (int a = 1; a <= m; ++a) {
+                for (int b = 1; b <= m; ++b)
+                    correlations(a, b) = information(a + 1, b + 1) / std::sqrt(information(a + 1, a + 1))
+                                         / std::sqrt(information(b + 1, b + 1));
+            }
+            fit.dependency = FindDependency(correlations, m);
+            if (fit.dependency.Found()) {
+                fit.end = FitEnd::DependentX;
+                return fit;
+            }
+        }
+        // A case fitted at 0 or 1, or steps that do not shrink, may mean
+        // groups that some combination of the X separates: then the
+        // estimates do not exist, and the search decides it once.
+        if (!searched && (largest > ExtremePredictor || slow)) {
+            searched = true;
+            fit.separation = SearchSeparation(s, y);
+            if (Separated(fit.separation)) {
+                fit.end = FitEnd::Separated;
+                return fit;
+            }
+        }
+        if (last)
+            break;
 
         double rr = 0.0;
         for (int j = 1; j <= k; ++j) {
-            r[size_t(j)] = fit.score[size_t(j)];
+            r[size_t(j)] = sums.g[j - 1] / spread[j - 1];
             rr += r[size_t(j)] * r[size_t(j)];
             direction[size_t(j)] = 0;
             step[size_t(j)] = 0;
         }
-        SolveConjugateGradient(fit.information, r, direction, step, rr, k);
+        SolveConjugateGradient(information, r, direction, step, rr, k);
+        double size = 0.0;
+        double reach = 1.0;
+        bool finite = true;
+        for (int j = 1; j <= k; ++j) {
+            gamma[size_t(j)] += step[size_t(j)];
+            size += std::fabs(step[size_t(j)]);
+            reach += std::fabs(gamma[size_t(j)]);
+            finite = finite && std::isfinite(gamma[size_t(j)]);
+        }
+        steps += 1;
+        if (!finite) {
+            fit.end = FitEnd::NotFinite;
+            break;
+        }
+        // Near the maximum each step is about C times the square of the one
+        // before, so the step after this one would be about size (size /
+        // lastSize^2) times size; once that is negligible, so is what this
+        // step leaves. A step that no longer halves once the steps are
+        // small is at the level of rounding.
+        const bool shrinking = size < lastSize / 2;
+        const double negligible = NegligibleStep * reach;
+        if (size <= negligible || (lastSize < StepTolerance && steps > 1 && !shrinking)
+            || (size < StepTolerance && shrinking && size * (size / lastSize) * (size / lastSize) <= negligible)) {
+            last = true;
+        } else if (steps == MaxSteps) {
+            fit.end = FitEnd::IterationLimit;
+            break;
+        }
+        slow = (steps >= GrowingSteps && size > lastSize) || (steps >= SlowSteps && !shrinking);
+        lastSize = size;
     }
-    if (pass > MaxPasses)
-        fit.end = FitEnd::IterationLimit;
-    fit.iterations = pass;
-
-    // The likelihood at the coefficients of the last pass over the cases;
-    // only the last one is reported, so it is summed once. Above the cap,
-    // log(1 + e^eta) is eta to working precision.
-    double logLikelihood = 0.0;
-    double largest = 0.0;
-    double x[MostCoefficients];
-    for (int i = 0; i < n; ++i) {
-        CaseRow(columns, k, i, x);
-        const double eta = LinearPredictor(x, passCoefficients.data() + 1, k);
-        const double logOnePlusE = eta <= PredictorCap ? std::log(1 + std::exp(eta)) : eta;
-        logLikelihood = logLikelihood + (y[i] == 1 ? 1.0 : 0.0) * eta - logOnePlusE;
-        largest = std::max(largest, std::fabs(eta));
-    }
-    fit.largestPredictor = largest;
-    fit.model2LL = -2 * logLikelihood;
-    if (fit.end == FitEnd::NotFinite)
+    fit.iterations = steps;
+    if (fit.end != FitEnd::Converged) {
+        if (!searched) {
+            fit.separation = SearchSeparation(s, y);
+            if (Separated(fit.separation))
+                fit.end = FitEnd::Separated;
+        }
         return fit;
-    fit.inverse = InvertByJacobi(k, fit.information);
+    }
+
+    fit.model2LL = -2 * logLikelihood;
+    JacobiWork work;
+    const RegMatrix inverse = InvertByJacobi(k, information, work, JacobiRoundingTolerance);
+    MapToDesign(s, scale, gamma, inverse, fit);
     return fit;
 }
 
-FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit)
+FitFailure DiagnoseFit(const LogisticFit &fit)
 {
-    if (fit.end == FitEnd::SmallStep && !(fit.largestPredictor > ExtremePredictor))
-        return FitFailure::None;
-
-    const int n = design.n;
-    const int k = design.k;
-    const std::vector<double> rows = DesignRows(design);
-    std::vector<double> outcome(size_t(n), 0.0);
-    for (int i = 0; i < n; ++i)
-        outcome[size_t(i)] = design.Y(i + 1) == 1 ? 1.0 : 0.0;
-
-    // Coefficients that put every case strictly on its own side are a proof
-    // of complete separation by themselves; a loop driven off to infinity by
-    // separated groups usually ends with such coefficients.
-    if (fit.end != FitEnd::NotFinite) {
-        bool separates = true;
-        for (int i = 0; i < n && separates; ++i) {
-            const double *x = rows.data() + size_t(i) * size_t(k);
-            double eta = 0.0;
-            for (int a = 0; a < k; ++a)
-                eta += x[a] * fit.coefficients[size_t(a) + 1];
-            separates = outcome[size_t(i)] == 1 ? eta > 0 : eta < 0;
-        }
-        if (separates)
-            return FitFailure::CompleteSeparation;
-    }
-
-    switch (FindSeparation(rows, outcome, n, k)) {
+    switch (fit.separation) {
     case Separation::Complete: return FitFailure::CompleteSeparation;
     case Separation::QuasiComplete: return FitFailure::QuasiCompleteSeparation;
     case Separation::None:
     case Separation::Undetermined: break;
     }
     switch (fit.end) {
-    case FitEnd::SmallStep: return FitFailure::None;
     case FitEnd::IterationLimit: return FitFailure::IterationLimit;
     case FitEnd::NotFinite: return FitFailure::NotFinite;
+    case FitEnd::Converged:
+    case FitEnd::DependentX:
+    case FitEnd::Separated: break;
     }
     return FitFailure::None;
 }
@@ -564,7 +724,7 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
     text += QStringLiteral("\n\nModel Fit Statistics\n\n");
     text += QStringLiteral("Initial -2 Log Likelihood ") + FormatColumnBare(d0, 12, 3) + u'\n';
     text += QStringLiteral("Model -2 Log Likelihood   ") + FormatColumnBare(dm, 12, 3)
-            + QStringLiteral("    Iteration (") + QString::number(model.fit.iterations - 2) + QStringLiteral(")\n");
+            + QStringLiteral("    Iteration (") + QString::number(model.fit.iterations) + QStringLiteral(")\n");
     text += QStringLiteral("Cox + Snell Rsq           ") + FormatColumnBare(coxSnell, 12, 3) + u'\n';
     text += QStringLiteral("McFadden Rsq              ") + FormatColumnBare(mcFadden, 12, 3) + u'\n';
     text += QStringLiteral("Model Chi-Square          ") + FormatColumnBare(chiSquare, 12, 3)
@@ -619,22 +779,26 @@ RunResult RunLogisticRegression(const RunInput &input)
     model.n = n;
     model.k = k;
     model.names = design.names;
-    model.fit = FitLogistic(design, model.counts);
-    const FitFailure failure = DiagnoseFit(design, model.fit);
+    // The values as entered: a rescaled column's own values, the others as
+    // the design holds them (a divisor of 1 left them unchanged). The fit
+    // reads them and reports for the design's columns; the table classifies
+    // them.
+    std::vector<const double *> columns(size_t(k) + 1, nullptr);
+    for (int c = 2; c <= k; ++c) {
+        const std::vector<double> &entered = data.unscaled[size_t(c)];
+        columns[size_t(c)] = entered.empty() ? design.XValues(c) : entered.data();
+    }
+    model.fit = FitLogisticColumns(n, k, y.data(), columns.data(), model.scale.data(), model.counts,
+                                   data.means.data());
+    if (model.fit.dependency.Found())
+        return Refused(input, DependentXMessage(yName, model.names, model.fit.dependency));
+    const FitFailure failure = DiagnoseFit(model.fit);
     if (failure != FitFailure::None)
         return Refused(input, NoEstimatesMessage(yName, failure));
     model.gridCoefficients = ZeroVector(k);
     for (int j = 1; j <= k; ++j)
         model.gridCoefficients[size_t(j)] = model.fit.coefficients[size_t(j)] / model.scale[size_t(j)];
 
-    // The table classifies the values as entered: a rescaled column's own
-    // values, the others as the design holds them (a divisor of 1 left them
-    // unchanged).
-    std::vector<const double *> columns(size_t(k) + 1, nullptr);
-    for (int c = 2; c <= k; ++c) {
-        const std::vector<double> &entered = data.unscaled[size_t(c)];
-        columns[size_t(c)] = entered.empty() ? design.XValues(c) : entered.data();
-    }
     const Classification table = ClassifyCases(y, columns, model.gridCoefficients, k);
 
     result.entry = RunResult::Entry::Results;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "procedures/ProcedureRun.h"
+#include "procedures/regression/DependentX.h"
+#include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/RegressionArrays.h"
 #include "procedures/regression/RegressionData.h"
 
@@ -12,9 +14,11 @@
 
 // Logistic Regression (procedure 15): a 0/1 outcome Y on up to ten X
 // variables and a constant, fitted by maximum likelihood with Newton-Raphson
-// steps, each solved by conjugate gradients; standard errors from the Jacobi
-// inverse of the last information matrix, Wald tests, odds ratios and the
-// classification table at the .50 cutpoint.
+// steps on the X variables centred and scaled, each step solved by conjugate
+// gradients; standard errors from the Jacobi inverse of the information at
+// the fitted coefficients, mapped back to the X variables as the report
+// prints them; Wald tests, odds ratios and the classification table at the
+// .50 cutpoint.
 
 namespace veltrona {
 
@@ -27,38 +31,48 @@ struct OutcomeCounts
 
 OutcomeCounts CountOutcomes(std::span<const double> y);
 
-// How the Newton-Raphson loop ended.
+// How a fit ended.
 enum class FitEnd {
-    SmallStep,       // converged: the step's components summed below the tolerance
-    IterationLimit,  // still moving after the last pass
+    Converged,       // the last step was negligible: the figures are those of the maximum
+    IterationLimit,  // still moving after the last step
     NotFinite,       // a coefficient overflowed or became not-a-number
+    DependentX,      // an X variable is constant or reproduced by the others: not fitted
+    Separated,       // the outcome groups are separated: the estimates do not exist
 };
 
-// A finished Newton-Raphson fit, on the scale of the (rescaled) design.
+// A finished fit, for the columns of the design as the report prints them.
 struct LogisticFit
 {
-    FitEnd end = FitEnd::SmallStep;
-    // The largest |eta| of the last pass: beyond about 30 a fitted
-    // probability is 0 or 1 to working precision.
-    double largestPredictor = 0.0;
+    FitEnd end = FitEnd::Converged;
+    OlsDependency dependency;                  // the X variable that stopped the fit, if one did
+    Separation separation = Separation::None;  // the separation search's verdict, when it ran
     RegVector coefficients;   // 1 .. k: the constant, then one per X variable
-    RegVector score;          // g of the last pass over the cases
-    RegMatrix information;    // H = X'WX of the last pass
-    RegMatrix inverse;        // H^-1 by InvertByJacobi
+    RegMatrix inverse;        // the inverse of the information at the coefficients: their covariance
     double initial2LL = 0.0;  // -2 log likelihood of the constant alone
-    double model2LL = 0.0;    // -2 log likelihood of the last pass
-    int iterations = 0;       // the pass counter when the loop ended (the report prints it - 2)
+    double model2LL = 0.0;    // -2 log likelihood at the coefficients
+    int iterations = 0;       // the Newton steps taken
 };
 
-// Fits the model from b = 0.0001 for every coefficient: each pass forms the
-// score g and the information H at b and solves H d = g; the next pass adds
-// d to b, and the loop ends when the components of d sum below 0.00001 in
-// absolute value (g, H and the likelihood then belong to b before that last
-// step) or after 200 passes, or as soon as a coefficient is not finite. The
-// linear predictor is capped at 200 inside the exponential of g and H; the
-// likelihood takes log(1 + e^eta) in full, as eta itself above 200. Only
-// Y = 1 counts as an outcome of 1. Needs both counts above 0.
-LogisticFit FitLogistic(const RegressionDesign &design, const OutcomeCounts &counts);
+// Fits the model by Newton-Raphson on the X variables x[2 .. k] (n values
+// each), centred and scaled inside the fit, and reports the coefficients and
+// their covariance for the columns x / scale (scale[2 .. k]; all 1 when
+// scale is null). It refuses, before any step, an X variable with one value
+// in every case and one that the constant and the X variables before it
+// reproduce (the correlation test of FindDependency). Each step solves H d
+// = g by conjugate gradients, from the fit of the constant alone, until a
+// step is negligible (its components summing below 1e-10 of the
+// coefficients'), or small and followed, by the rate of the last two, by a
+// negligible one, or at the level of rounding; the score, the information
+// and the likelihood are then taken once more at the final coefficients,
+// so that every figure belongs to one point. A case fitted at 0 or 1 (|eta|
+// above 30), steps that grow or do not shrink, and a loop that ends
+// without converging call for the separation search on the centred design;
+// separated groups are not fitted. Only Y = 1 counts
+// as an outcome of 1. Needs both counts above 0. plainMeans, when given,
+// holds the sum of each X variable's values in case order divided by n
+// (element c for x[c]), which saves the pass that would sum them again.
+LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *const *x, const double *scale,
+                               const OutcomeCounts &counts, const double *plainMeans);
 
 // Why a fit has no estimates to report, if it has none.
 enum class FitFailure {
@@ -69,12 +83,10 @@ enum class FitFailure {
     NotFinite,
 };
 
-// A fit that did not converge, or that left a fitted probability at 0 or
-// 1, is examined: separated outcome groups (see FindSeparation) have no
-// estimates, and neither has a loop that did not converge. A converged fit
-// whose groups overlap stands, also with a case fitted at 0 or 1 (an
-// outlying X value far on its group's side).
-FitFailure DiagnoseFit(const RegressionDesign &design, const LogisticFit &fit);
+// Separated outcome groups have no estimates, and neither has a loop that
+// did not converge. (A dependency among the X variables is refused with its
+// own message.)
+FitFailure DiagnoseFit(const LogisticFit &fit);
 
 // The refusal text of a fit without estimates, naming the dependent variable.
 QString NoEstimatesMessage(const QString &yName, FitFailure failure);
@@ -115,8 +127,10 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
 
 // The run. Refuses fewer than two complete cases, fewer than five, no more
 // cases than coefficients, an outcome group smaller than the number of
-// coefficients, a Y other than 0 or 1, and a fit without estimates
-// (separated groups, or a loop that did not converge; see DiagnoseFit),
+// coefficients, a Y other than 0 or 1, an X variable that is constant or
+// a linear combination of the others (with the least-squares run's
+// message), and a fit without estimates (separated groups, or a loop that
+// did not converge; see DiagnoseFit),
 // with an error entry titled "Logistic"; otherwise reports under
 // "Logistic". It sets LogisticMode either way.
 RunResult RunLogisticRegression(const RunInput &input);

@@ -18,10 +18,18 @@ constexpr int RefactorEvery = 16;
 // the choice of columns, which cannot cycle.
 constexpr int DegenerateStepsBeforeBland = 40;
 constexpr double PriceTolerance = 1e-11;
+// Partial pricing prices at least this many columns a step, or this share
+// of them (1 / PricingSections) when that is more.
+constexpr int PricingSection = 1000;
+constexpr int PricingSections = 64;
 constexpr double PivotTolerance = 1e-9;
 // A sum of artificials at most this times the size of the right-hand side
 // counts as 0: the weights exist.
 constexpr double FeasibleTolerance = 1e-10;
+// A case lies clearly off the boundary of a separating direction d when
+// d·a(i) is above this share of the largest |d·a(i)|: far above the
+// rounding of the sum.
+constexpr double BoundaryShare = 1e-9;
 
 // The first phase of the simplex method (revised form, dense basis inverse)
 // for M w = b, w >= 0, with M of m rows and `columns` columns given by
@@ -58,14 +66,7 @@ public:
                 return -1;
 
             double prices[MaxRows];
-            for (int c = 0; c < m_; ++c) {
-                double sum = 0.0;
-                for (int r = 0; r < m_; ++r) {
-                    if (basis_[r] >= columns_)
-                        sum += inverse_[r][c];
-                }
-                prices[c] = sum;
-            }
+            Prices(prices);
 
             const int entering = Entering(prices, bland);
             if (entering < 0)
@@ -141,6 +142,17 @@ public:
         return sum;
     }
 
+    // After a search with a least sum above 0: a direction d with d·M(i)
+    // >= 0 for every column i of M (to the pricing tolerance) and d·b > 0,
+    // from the prices of the last basis (Farkas).
+    void Direction(double *d) const
+    {
+        double prices[MaxRows];
+        Prices(prices);
+        for (int r = 0; r < m_; ++r)
+            d[r] = -prices[r] * sign_[r];
+    }
+
     // The size of the right-hand side, the scale of the least sum.
     double RightHandSize() const
     {
@@ -151,6 +163,20 @@ public:
     }
 
 private:
+    // The prices of the basis: for each row, the sum of the basis inverse's
+    // rows that belong to artificials.
+    void Prices(double *prices) const
+    {
+        for (int c = 0; c < m_; ++c) {
+            double sum = 0.0;
+            for (int r = 0; r < m_; ++r) {
+                if (basis_[r] >= columns_)
+                    sum += inverse_[r][c];
+            }
+            prices[c] = sum;
+        }
+    }
+
     // Column i of the sign-adjusted system; artificials are the unit columns.
     void Column(int i, double *out) const
     {
@@ -164,27 +190,39 @@ private:
             out[r] *= sign_[r];
     }
 
-    // The entering column: the most negative reduced cost (Dantzig), or
-    // under Bland's rule the first negative one; -1 when none is negative.
-    int Entering(const double *prices, bool bland) const
+    // The entering column: -1 when no reduced cost is negative. Under
+    // Bland's rule the first negative one. Otherwise the most negative
+    // (Dantzig) among a section of the columns (partial pricing): the scan
+    // goes on from where the last one stopped, round the columns, and stops
+    // once it has priced a section's worth and found a candidate. With many
+    // cases a step then prices a small share of them; a full round without
+    // a candidate is what ends the search.
+    int Entering(const double *prices, bool bland)
     {
         int entering = -1;
         double best = -PriceTolerance;
         double a[MaxRows];
-        for (int i = 0; i < columns_; ++i) {
-            if (inBasis_[size_t(i)])
+        const int section = bland ? columns_ : std::max(PricingSection, columns_ / PricingSections);
+        int i = bland ? 0 : next_;
+        for (int priced = 0; priced < columns_; ++priced) {
+            if (entering >= 0 && priced >= section)
+                break;
+            const int column = i;
+            i = i + 1 == columns_ ? 0 : i + 1;
+            if (inBasis_[size_t(column)])
                 continue;
-            Column(i, a);
+            Column(column, a);
             double reduced = 0.0;
             for (int r = 0; r < m_; ++r)
                 reduced -= prices[r] * a[r];
             if (reduced < best) {
-                entering = i;
+                entering = column;
                 if (bland)
                     break;
                 best = reduced;
             }
         }
+        next_ = i;
         return entering;
     }
 
@@ -241,6 +279,7 @@ private:
     int columns_;
     ColumnOf column_;
     std::vector<char> inBasis_;
+    int next_ = 0;  // where the next partial pricing starts
     double sign_[MaxRows] = {};
     double b_[MaxRows] = {};
     double x_[MaxRows] = {};
@@ -249,64 +288,127 @@ private:
 };
 
 // Whether weights exist: true, false, or -1 for a search that did not end.
+// When they do not and direction is given, it receives the direction of
+// PhaseOne::Direction.
 template <typename ColumnOf>
-int WeightsExist(int m, int columns, const double *rhs, ColumnOf column)
+int WeightsExist(int m, int columns, const double *rhs, ColumnOf column, double *direction = nullptr)
 {
     PhaseOne<ColumnOf> search(m, columns, rhs, column);
     const double least = search.LeastInfeasibility();
     if (least < 0)
         return -1;
-    return least <= FeasibleTolerance * std::max(1.0, search.RightHandSize()) ? 1 : 0;
+    if (least <= FeasibleTolerance * std::max(1.0, search.RightHandSize()))
+        return 1;
+    if (direction != nullptr)
+        search.Direction(direction);
+    return 0;
 }
 
-}  // namespace
-
-Separation FindSeparation(const std::vector<double> &rows, const std::vector<double> &y, int n, int k)
+// Gordan's weights for the columns of signed rows given: w >= 0 summing to
+// 1 with the sum of w(i) a(i) = 0, a(i) of k values.
+template <typename RowOf>
+int GordanWeightsExist(int k, int columns, RowOf signedRow)
 {
-    if (n < 1 || k < 1 || k >= MaxRows)
-        return Separation::Undetermined;
-
-    double scale[MaxRows];
-    for (int j = 0; j < k; ++j) {
-        double largest = 0.0;
-        for (int i = 0; i < n; ++i)
-            largest = std::max(largest, std::fabs(rows[size_t(i) * size_t(k) + size_t(j)]));
-        scale[j] = largest > 0 ? 1 / largest : 1.0;
-    }
-    // a(i) = s(i) x(i), column by column scaled.
-    const auto signedRow = [&](int i, double *out) {
-        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
-        const double *x = rows.data() + size_t(i) * size_t(k);
-        for (int j = 0; j < k; ++j)
-            out[j] = s * (x[j] * scale[j]);
-    };
-
-    // Stiemke: weights w(i) = 1 + v(i), v >= 0, with the sum of w(i) a(i)
-    // = 0, that is M v = -(the sum of the a(i)).
-    double rhs[MaxRows] = {};
-    double a[MaxRows];
-    for (int i = 0; i < n; ++i) {
-        signedRow(i, a);
-        for (int j = 0; j < k; ++j)
-            rhs[j] -= a[j];
-    }
-    const int overlap = WeightsExist(k, n, rhs, signedRow);
-    if (overlap < 0)
-        return Separation::Undetermined;
-    if (overlap == 1)
-        return Separation::None;
-
-    // Gordan: weights w >= 0 summing to 1 with the sum of w(i) a(i) = 0.
     const auto withOne = [&](int i, double *out) {
         signedRow(i, out);
         out[k] = 1.0;
     };
     double unit[MaxRows] = {};
     unit[k] = 1.0;
-    const int notComplete = WeightsExist(k + 1, n, unit, withOne);
+    return WeightsExist(k + 1, columns, unit, withOne);
+}
+
+}  // namespace
+
+Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
+{
+    const int n = x.n;
+    const int k = x.k;
+    if (n < 1 || k < 1 || k >= MaxRows)
+        return Separation::Undetermined;
+
+    // The largest magnitude of each column, and the sums of s(i) x(i),
+    // in one pass.
+    double largestOf[MaxRows] = {};
+    double signedSums[MaxRows] = {};
+    for (int i = 0; i < n; ++i) {
+        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
+        signedSums[0] += s;
+        for (int j = 1; j < k; ++j) {
+            const double v = x.Value(j, i);
+            largestOf[j] = std::max(largestOf[j], std::fabs(v));
+            signedSums[j] += s * v;
+        }
+    }
+    double scale[MaxRows];
+    scale[0] = 1.0;
+    for (int j = 1; j < k; ++j)
+        scale[j] = largestOf[j] > 0 ? 1 / largestOf[j] : 1.0;
+    // a(i) = s(i) x(i), column by column scaled.
+    const auto signedRow = [&](int i, double *out) {
+        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
+        out[0] = s;
+        for (int j = 1; j < k; ++j)
+            out[j] = s * (x.Value(j, i) * scale[j]);
+    };
+
+    // Stiemke: weights w(i) = 1 + v(i), v >= 0, with the sum of w(i) a(i)
+    // = 0, that is M v = -(the sum of the a(i)).
+    double rhs[MaxRows] = {};
+    double a[MaxRows];
+    for (int j = 0; j < k; ++j)
+        rhs[j] = -(signedSums[j] * scale[j]);
+    double d[MaxRows];
+    const int overlap = WeightsExist(k, n, rhs, signedRow, d);
+    if (overlap < 0)
+        return Separation::Undetermined;
+    if (overlap == 1)
+        return Separation::None;
+
+    // The groups are separated, along d at least quasi-completely. The
+    // cases on its boundary, those with d·a(i) not clearly above 0, decide
+    // the kind: the others lie strictly on their side of d, so all cases
+    // are completely separated exactly when the boundary's are (d plus a
+    // small multiple of a direction that separates those does it), and
+    // Gordan's weights on the boundary's cases serve for all.
+    std::vector<int> boundary;
+    std::vector<double> along(size_t(n), 0.0);
+    double largest = 0.0;
+    for (int i = 0; i < n; ++i) {
+        signedRow(i, a);
+        double t = 0.0;
+        for (int j = 0; j < k; ++j)
+            t += d[j] * a[j];
+        along[size_t(i)] = t;
+        largest = std::max(largest, std::fabs(t));
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!(along[size_t(i)] > BoundaryShare * largest))
+            boundary.push_back(i);
+    }
+    const auto boundaryRow = [&](int i, double *out) { signedRow(boundary[size_t(i)], out); };
+    const int notComplete = GordanWeightsExist(k, int(boundary.size()), boundaryRow);
     if (notComplete < 0)
         return Separation::Undetermined;
     return notComplete == 1 ? Separation::QuasiComplete : Separation::Complete;
+}
+
+Separation FindSeparation(const std::vector<double> &rows, const std::vector<double> &y, int n, int k)
+{
+    if (n < 1 || k < 1 || k >= MaxRows)
+        return Separation::Undetermined;
+    // Column by column, the constant's 1 left out.
+    std::vector<std::vector<double>> columns(static_cast<size_t>(k));
+    CentredColumns x;
+    x.n = n;
+    x.k = k;
+    for (int j = 1; j < k; ++j) {
+        columns[size_t(j)].resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            columns[size_t(j)][size_t(i)] = rows[size_t(i) * size_t(k) + size_t(j)];
+        x.values[j] = columns[size_t(j)].data();
+    }
+    return FindSeparation(x, y);
 }
 
 }  // namespace veltrona

@@ -21,7 +21,10 @@
 // there is no d of the quasi-complete kind exactly when some weights
 // w(i) > 0 give the sum of w(i) s(i) x(i) = 0 (Stiemke), and no d of the
 // complete kind exactly when some weights w(i) >= 0, not all 0, do (Gordan).
-// Each search for weights is the first phase of the simplex method.
+// Each search for weights is the first phase of the simplex method. When
+// Stiemke's weights do not exist, the search leaves a direction d of the
+// quasi-complete kind; the cases that d puts strictly on their side need no
+// more thought, and Gordan's weights are sought among the others alone.
 
 namespace veltrona {
 
@@ -32,9 +35,30 @@ enum class Separation {
     Undetermined,   // the simplex method reached its step limit
 };
 
-// rows holds the n cases one after another, k values each (the constant's
-// 1 first); y holds the n outcomes, each 0 or 1. The columns are scaled to
-// a largest magnitude of 1 first, which changes no sign of x(i)·d.
+// The most columns a design has: the constant and ten X variables.
+inline constexpr int MostDesignColumns = 11;
+
+// A design of n cases held column by column: column 0 is the constant's 1,
+// and case i's value in column a (1 .. k - 1) is (values[a][i] - centre[a])
+// - correction[a], formed where it is read.
+struct CentredColumns
+{
+    int n = 0;
+    int k = 0;
+    const double *values[MostDesignColumns] = {};
+    double centre[MostDesignColumns] = {};
+    double correction[MostDesignColumns] = {};
+
+    double Value(int a, int i) const { return (values[a][i] - centre[a]) - correction[a]; }
+};
+
+// y holds the n outcomes, each 0 or 1. The X columns are scaled to a largest
+// magnitude of 1 first, which changes no sign of x(i)·d; centred first,
+// they give the search no small differences of large values to make.
+Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y);
+
+// The same for rows holding the n cases one after another, k values each
+// (the constant's 1 first).
 Separation FindSeparation(const std::vector<double> &rows, const std::vector<double> &y, int n, int k);
 
 }  // namespace veltrona

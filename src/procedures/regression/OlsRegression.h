@@ -1,6 +1,7 @@
 #pragma once
 
 #include "procedures/ProcedureRun.h"
+#include "procedures/regression/DependentX.h"
 #include "procedures/regression/RegressionArrays.h"
 #include "procedures/regression/RegressionData.h"
 
@@ -24,19 +25,6 @@
 // refused.
 
 namespace veltrona {
-
-// An X variable that cannot be fitted, by its coefficient number c (2 .. k);
-// variable 0 when there is none.
-struct OlsDependency
-{
-    int variable = 0;
-    bool constant = false;  // it has the same value in every case
-    // Otherwise it is a linear combination, exact or nearly so, of the
-    // constant and these earlier X variables (coefficient numbers, rising).
-    std::vector<int> partners;
-
-    bool Found() const { return variable != 0; }
-};
 
 // The unstandardized fit of a design.
 struct OlsFit
@@ -92,10 +80,6 @@ OlsModel FitOlsModel(const RegressionData &data);
 // collection's Summary Statistics lines, yName the dependent variable's name
 // as it stands in the grid.
 QString OlsReportText(const QString &yName, const QStringList &summaryLines, const OlsModel &model);
-
-// The message that refuses a dependency among the X variables; names are
-// the coefficient names (element c for coefficient c).
-QString DependentXMessage(const QString &yName, const QStringList &names, const OlsDependency &dependency);
 
 // The run. Refuses fewer than two complete cases, as many cases as
 // coefficients or fewer, and an X variable that is constant or a linear

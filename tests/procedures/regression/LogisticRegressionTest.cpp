@@ -52,7 +52,7 @@ const QString ExampleReport = QStringLiteral(
     "Model Fit Statistics\n"
     "\n"
     "Initial -2 Log Likelihood       53.841\n"
-    "Model -2 Log Likelihood         23.009    Iteration (6)\n"
+    "Model -2 Log Likelihood         23.009    Iteration (7)\n"
     "Cox + Snell Rsq                   .537\n"
     "McFadden Rsq                      .573\n"
     "Model Chi-Square                30.832    df 2    p< 0.0000\n"
@@ -327,6 +327,142 @@ TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
     }
 }
 
+// The texts f(1) .. f(n).
+template <typename F>
+QStringList Series(int n, F f)
+{
+    QStringList texts;
+    for (qint64 i = 1; i <= n; ++i)
+        texts.append(f(i));
+    return texts;
+}
+
+QString Outcome(bool one)
+{
+    return one ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The figures of a coefficient row: b, SE, Wald, p and, but for the
+// constant, the odds ratio.
+struct RowFigures {
+    double b;
+    double se;
+    double wald;
+    double p;
+    double oddsRatio;
+};
+
+// Large values, values far from 0 with a small spread, mixed scales and
+// rare events: every printed figure is that of the converged fit.
+TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
+{
+    // The X of large values about 0, and the same in thousands.
+    const QStringList yAbout0{"0", "0", "0", "1", "0", "0", "1", "0", "1", "0",
+                              "1", "1", "0", "1", "0", "1", "1", "1", "0", "1"};
+    const QStringList about0 = Series(20, [](qint64 i) { return QString::number(-95000 + 10000 * (i - 1)); });
+    const QStringList about0InThousands = Series(20, [](qint64 i) { return QString::number(-95 + 10 * (i - 1)); });
+    // 60 values spread over -120,000 .. 120,000.
+    const auto thousands = [](qint64 i) { return -120 + (i * 7919) % 241; };
+    const QStringList spread = Series(60, [&](qint64 i) { return QString::number(thousands(i) * 1000); });
+    const QStringList ySpread =
+        Series(60, [&](qint64 i) { return Outcome(thousands(i) + 3 * ((i * 104729) % 81 - 40) > 0); });
+    // 300 deviations of -1.5 .. 1.5 in steps of .001 about an offset.
+    const auto deviation = [](qint64 i) { return (i * 7919) % 3001 - 1500; };
+    const QStringList yOffset =
+        Series(300, [&](qint64 i) { return Outcome(2 * deviation(i) + 3 * ((i * 104729) % 2001 - 1000) > 0); });
+    const auto offsetBy = [&](qint64 offset) {
+        return Series(300, [&](qint64 i) { return QString::number((offset * 1000 + deviation(i)) / 1000.0, 'f', 3); });
+    };
+    // 12 events in 8,000 cases.
+    const QStringList rare = Series(8000, [](qint64 i) { return QString::number((i * 6007) % 1000 / 100.0, 'f', 2); });
+    const QStringList yRare = Series(8000, [](qint64 i) { return Outcome((i * 32452843) % 8000 < 12); });
+    // An X in the millions beside one of tenths.
+    const auto u = [](qint64 i) { return (i * 7919) % 1000; };
+    const auto v = [](qint64 i) { return (i * 104729) % 1000; };
+    const QStringList millions = Series(200, [&](qint64 i) { return QString::number(5000000 + 10 * u(i)); });
+    const QStringList tenths = Series(200, [&](qint64 i) { return QString::number((v(i) - 500) / 1000.0, 'f', 3); });
+    const QStringList yMixed =
+        Series(200, [&](qint64 i) { return Outcome((u(i) - 500) + (v(i) - 500) + 3 * ((i * 31) % 401 - 200) > 0); });
+
+    // From R 4.2.2: glm(y ~ xc, family = binomial, control =
+    // glm.control(epsilon = 1e-14, maxit = 100)) on the X centred about
+    // their means (xc = x - mean(x)); the constant and its standard error
+    // carried back to the X as entered through the whole covariance
+    // (b0 = a - sum b mean, its variance J V J' with J the map from the
+    // centred coefficients), Wald = (b / SE)^2, p = pchisq(Wald, 1, lower.tail
+    // = FALSE), OR = exp(b); -2LL is the deviance. Printed to 12 significant
+    // digits.
+    struct Case {
+        const char *label;
+        QStringList y;
+        std::vector<QStringList> xs;
+        double model2LL;
+        std::vector<RowFigures> rows;
+    };
+    const Case cases[] = {
+        {"X of large values about 0", yAbout0, {about0}, 24.3751551562,
+         {{1.09237340548e-16, 0.487780335051, 0, 1, 0},
+          {1.53895767071e-05, 9.10773600021e-06, 2.85517335634, 0.0910804206163, 1.0000153897}}},
+        {"the same X in thousands", yAbout0, {about0InThousands}, 24.3751551562,
+         {{2.18249884981e-16, 0.487780335051, 0, 1, 0},
+          {0.0153895767071, 0.00910773600021, 2.85517335634, 0.0910804206163, 1.01550860606}}},
+        {"X spread over 240,000", ySpread, {spread}, 66.6231323873,
+         {{-0.00565696961801, 0.299062959798, 0.000357801731749, 0.984908396634, 0},
+          {1.75981704517e-05, 4.96718140241e-06, 12.5520597561, 0.000395769821513, 1.00001759833}}},
+        {"X about 10,000", yOffset, {offsetBy(10000)}, 304.151207283,
+         {{-17207.1186669, 1981.00223815, 75.4477643063, 3.75202835358e-18, 0},
+          {1.72070326555, 0.198099576103, 75.4475034105, 3.75252415615e-18, 5.58845725206}}},
+        {"X about 100,000", yOffset, {offsetBy(100000)}, 304.151207283,
+         {{-172070.412566, 19809.9640828, 75.4475295348, 3.752474507e-18, 0},
+          {1.72070326555, 0.198099576103, 75.4475034106, 3.75252415613e-18, 5.58845725207}}},
+        {"X about 1,000,000", yOffset, {offsetBy(1000000)}, 304.151207283,
+         {{-1720703.35156, 198099.582575, 75.4475060234, 3.7525191903e-18, 0},
+          {1.72070326555, 0.198099576103, 75.4475034107, 3.7525241559e-18, 5.58845725209}}},
+        {"X about 10,000,000", yOffset, {offsetBy(10000000)}, 304.151207284,
+         {{-17207032.7436, 1980995.76776, 75.447503671, 3.75252366121e-18, 0},
+          {1.72070326576, 0.198099576128, 75.4475034097, 3.75252415778e-18, 5.58845725326}}},
+        {"12 events in 8,000 cases", yRare, {rare}, 177.279826952,
+         {{-7.4811109968, 0.741822110214, 101.702739147, 6.45111086134e-24, 0},
+          {0.172184289939, 0.107432083717, 2.56873349935, 0.108994963016, 1.18789673046}}},
+        {"X in the millions beside X in tenths", yMixed, {millions, tenths}, 190.689672944,
+         {{-2594.29834947, 386.86271557, 44.9703312611, 2.00042420955e-11, 0},
+          {0.000518318937119, 7.7294116402e-05, 44.96776255, 2.00305002418e-11, 1.00051845329},
+          {3.97088886976, 0.740706721931, 28.7397439205, 8.27871829235e-08, 53.0316481242}}},
+    };
+    // A printed figure is the reference rounded to its decimals.
+    const auto expectPrinted = [](const QString &printed, double reference, double decimals) {
+        EXPECT_NEAR(printed.toDouble(), reference, 0.5 * std::pow(10.0, -decimals) + 1e-9) << printed.toStdString();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Shared().RowLimit = int(c.y.size()) + 2;
+        RunHarness grid(Shared().RowLimit);
+        SetNames({"Y", "X1", "X2"});
+        SetCases(c.y, c.xs);
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic"));
+        if (grid.log[0].error)
+            continue;
+        expectPrinted(Statistic("Model -2 Log Likelihood"), c.model2LL, 3);
+        const QStringList rows = CoefficientRows();
+        ASSERT_EQ(rows.size(), qsizetype(c.rows.size()));
+        for (size_t j = 0; j < c.rows.size(); ++j) {
+            const QStringList printed = rows[qsizetype(j)].mid(12).split(u' ', Qt::SkipEmptyParts);
+            const RowFigures &r = c.rows[j];
+            ASSERT_EQ(printed.size(), j == 0 ? 4 : 5);
+            expectPrinted(printed[0], r.b, 4);
+            expectPrinted(printed[1], r.se, 4);
+            expectPrinted(printed[2], r.wald, 4);
+            expectPrinted(printed[3], r.p, 4);
+            if (j > 0)
+                expectPrinted(printed[4], r.oddsRatio, 4);
+        }
+    }
+}
+
 TEST_F(LogisticRegressionTest, Without_an_X_the_model_chi_square_has_no_degrees_of_freedom)
 {
     SetNames({"Y"});
@@ -384,12 +520,81 @@ TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_sep
         {"separated by the sum of two X", bySum, {x1, x2}, complete},
         {"the sum of two X, both groups at its boundary", bySum + QStringList{"0"},
          {x1 + QStringList{"6"}, x2 + QStringList{"5"}}, quasi},
+        // Whatever the scale of X.
+        {"both groups at one value of an X that barely varies, one case above",
+         Series(13, [](qint64 i) { return Outcome(i % 2 == 0); }) + QStringList{"1"},
+         {Repeated(13, "999.9944375") + QStringList{"999.994625"}}, quasi},
+        {"Y = 1 above an X in the billions", Repeated(6, "0") + Repeated(6, "1"),
+         {Series(12, [](qint64 i) { return QString::number(1000000000 + i); })}, complete},
+        {"Y = 1 above an X in millionths", Repeated(6, "0") + Repeated(6, "1"),
+         {Series(12, [](qint64 i) { return QString::number(i / 1000000.0, 'f', 6); })}, complete},
+        {"both groups at one value of an X far from 0", Repeated(7, "0") + Repeated(7, "1"),
+         {Series(14, [](qint64 i) { return QString::number((10000000000 + i - (i > 7 ? 1 : 0)) / 1000.0, 'f', 3); })},
+         quasi},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         RunHarness grid;
         SetNames({"Y", "X1", "X2"});
         SetCases(c.y, c.xs);
+        Shared().OutputText = QStringLiteral("the last report");
+
+        grid.Run(ProcLogisticRegression);
+
+        ExpectRefused(grid, c.message);
+    }
+}
+
+// An X variable with one value, or one that the constant and the X before
+// it reproduce, is refused before any fit, with the message of the
+// least-squares run.
+TEST_F(LogisticRegressionTest, An_X_that_cannot_be_fitted_is_refused_as_in_OLS)
+{
+    const QString heading = QStringLiteral("   Regression Comparison for Y = Y\n\n");
+    const auto sameValue = [&](const char *name) {
+        return heading + QStringLiteral("   Procedure Aborted - The X variable ") + QLatin1String(name)
+               + QStringLiteral(" has\n"
+                                "   the same value in every case, so its effect\n"
+                                "   cannot be told apart from the constant.\n"
+                                "   Remove it from the model.");
+    };
+    const auto combination = [&](const char *name, const char *partners) {
+        return heading + QStringLiteral("   Procedure Aborted - The X variable ") + QLatin1String(name)
+               + QStringLiteral(" is,\n"
+                                "   exactly or nearly, a linear combination of\n"
+                                "   the constant and the X variable")
+               + QLatin1String(partners)
+               + QStringLiteral(",\n"
+                                "   so their effects cannot be told apart.\n"
+                                "   Remove one of them from the model.");
+    };
+    const QStringList y{"0", "1", "0", "0", "1", "1", "0", "1", "1", "0", "1", "0"};
+    const QStringList rising = Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const QStringList other = Texts({3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8});
+    const QStringList line = Series(12, [](qint64 i) { return QString::number(2 * i + 5); });
+    const QStringList sum = Series(12, [&](qint64 i) { return QString::number(i + other[i - 1].toInt()); });
+    // Within 1e-5 of rising: 1 - R^2 about 1e-11.
+    const QStringList nearly = Series(12, [](qint64 i) { return QString::number(i + (i % 3) / 100000.0, 'f', 5); });
+
+    struct Case {
+        const char *label;
+        std::vector<QStringList> xs;
+        QString message;
+    };
+    const Case cases[] = {
+        {"an X of zeros", {rising, Repeated(12, "0")}, sameValue("X2")},
+        {"a constant X in the billions", {Repeated(12, "3000000000"), rising}, sameValue("X1")},
+        {"X2 = 2 X1 + 5", {rising, line}, combination("X2", "\n   X1")},
+        {"a duplicated X", {rising, rising}, combination("X2", "\n   X1")},
+        {"the sum of two X", {rising, other, sum}, combination("X3", "s\n   X1, X2")},
+        {"an X within 1e-5 of another", {rising, nearly}, combination("X2", "\n   X1")},
+        {"a line in one X, another X unrelated", {rising, other, line}, combination("X3", "\n   X1")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y", "X1", "X2", "X3"});
+        SetCases(y, c.xs);
         Shared().OutputText = QStringLiteral("the last report");
 
         grid.Run(ProcLogisticRegression);
@@ -450,33 +655,32 @@ TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
                                        "   so they have no estimates."));
 }
 
-// The loop's endings, on groups that overlap: only a converged fit stands.
+// The fit's endings: only a converged fit stands, and separated groups are
+// named as such however the loop ended.
 TEST(DiagnoseFitTest, A_fit_that_did_not_converge_has_no_estimates)
 {
-    RegressionDesign design;
-    design.n = 6;
-    design.k = 2;
-    design.y = {0, 1, 0, 1, 0, 1};
-    design.x = {{}, {}, {1, 2, 3, 4, 5, 6}};
     struct Case {
         const char *label;
         FitEnd end;
-        double largestPredictor;
+        Separation separation;
         FitFailure failure;
     };
     const Case cases[] = {
-        {"converged", FitEnd::SmallStep, 2, FitFailure::None},
-        {"converged with a case fitted at 0 or 1", FitEnd::SmallStep, 40, FitFailure::None},
-        {"out of iterations", FitEnd::IterationLimit, 2, FitFailure::IterationLimit},
-        {"overflowed", FitEnd::NotFinite, 2, FitFailure::NotFinite},
+        {"converged", FitEnd::Converged, Separation::None, FitFailure::None},
+        {"out of iterations", FitEnd::IterationLimit, Separation::None, FitFailure::IterationLimit},
+        {"out of iterations, the search undecided", FitEnd::IterationLimit, Separation::Undetermined,
+         FitFailure::IterationLimit},
+        {"overflowed", FitEnd::NotFinite, Separation::None, FitFailure::NotFinite},
+        {"separated", FitEnd::Separated, Separation::Complete, FitFailure::CompleteSeparation},
+        {"separated at a boundary", FitEnd::Separated, Separation::QuasiComplete,
+         FitFailure::QuasiCompleteSeparation},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         LogisticFit fit;
-        fit.coefficients = {0, 0.1, 0.1};
         fit.end = c.end;
-        fit.largestPredictor = c.largestPredictor;
-        EXPECT_EQ(DiagnoseFit(design, fit), c.failure);
+        fit.separation = c.separation;
+        EXPECT_EQ(DiagnoseFit(fit), c.failure);
     }
 }
 
@@ -528,18 +732,27 @@ TEST(FindSeparationTest, Tells_overlap_from_complete_and_quasi_complete_separati
 // ---------------------------------------------------------------------------
 // The report
 
-TEST_F(LogisticRegressionTest, A_coefficient_without_variance_prints_fixed_Wald_and_p_and_its_odds_ratio)
+TEST(LogisticReportTextTest, A_coefficient_without_variance_prints_fixed_Wald_and_p_and_its_odds_ratio)
 {
-    // An X that is 0 in every case adds nothing to the information: its
-    // row and column of the inverse are 0, and its coefficient stays at the
-    // start value.
-    SetNames({"Y", "A", "Zero"});
-    SetCases({"1", "1", "1", "0", "0", "0", "1", "0", "1", "0"},
-             {Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Repeated(10, "0")});
-    host.Run(ProcLogisticRegression);
-    ASSERT_EQ(CoefficientRows().size(), 3);
-    EXPECT_EQ(CoefficientRows()[2], QStringLiteral("Zero                  .0001       .0000") + QStringLiteral("       0.0000")
-                       + QStringLiteral("     1.0000") + QStringLiteral("     1.0001"));
+    // A variance of 0 on the diagonal: no standard error, so the fixed
+    // Wald 0 and p 1, and still the odds ratio.
+    LogisticModel model;
+    model.n = 10;
+    model.k = 3;
+    model.names = QStringList{QString(), QStringLiteral("Constant"), QStringLiteral("A"), QStringLiteral("Zero")};
+    model.counts = {5, 5};
+    model.fit.coefficients = {0, -0.5, 0.1, 0.0001};
+    model.fit.inverse = RegMatrix(3, 3);
+    model.fit.inverse(1, 1) = 1;
+    model.fit.inverse(2, 2) = 0.04;
+    model.fit.initial2LL = 13.863;
+    model.fit.model2LL = 12.5;
+    model.scale = {0, 1, 1, 1};
+    model.gridCoefficients = model.fit.coefficients;
+    const QStringList lines =
+        LogisticReportText(QStringLiteral("Y"), QStringList(4, QString()), model, QString()).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Zero                  .0001       .0000") + QStringLiteral("       0.0000")
+                               + QStringLiteral("     1.0000") + QStringLiteral("     1.0001")));
 }
 
 TEST_F(LogisticRegressionTest, Small_values_widen_the_decimals_by_two_except_the_model_p)
@@ -554,7 +767,7 @@ TEST_F(LogisticRegressionTest, Small_values_widen_the_decimals_by_two_except_the
     EXPECT_EQ(ReportLine("Total Cases"), QStringLiteral("Total Cases:       40"));
     EXPECT_EQ(Block("Model Fit Statistics"),
               (QStringList{"Initial -2 Log Likelihood     53.84093",
-                           "Model -2 Log Likelihood       23.00877    Iteration (6)",
+                           "Model -2 Log Likelihood       23.00877    Iteration (7)",
                            "Cox + Snell Rsq                 .53736",
                            "McFadden Rsq                    .57265",
                            "Model Chi-Square              30.83216    df 2    p< 0.0000"}));

@@ -155,6 +155,21 @@ TEST(DistributionCalculators, Give_their_whole_reports_and_result_boxes)
         {"F 1, both df 1e20", F, {"1", "100000000000000000000", "100000000000000000000"}, 0,
          {"F Test Statistic       1.0000", "Numerator DF       1e+20", "Denominator DF     1e+20",
           "Probablity (P)         0.5000000"}},
+        // Extreme statistics and df give a probability, never NaN: one df
+        // far beyond the other, F at either end of the double range.
+        {"F 1e-300, df 1e20 and 1e11", F, {"1e-300", "1e20", "1e11"}, 0,
+         {"F Test Statistic       0.0000", "Numerator DF       1e+20", "Denominator DF      100000000000",
+          "Probablity (P)         1.0000000"}},
+        {"F 1e300, df 1e11 and 1e20", F, {"1e300", "1e11", "1e20"}, 0,
+         {"F Test Statistic       1e+300", "Numerator DF        100000000000", "Denominator DF     1e+20",
+          "Probablity (P)         0.0000000"}},
+        // Near 1 with both df huge, where the share of the larger df in the
+        // spread of F still counts: 1.7541752185911451e-18 (the integral of
+        // the density of ln F in 80-digit arithmetic, mpmath 1.2 quad; the
+        // last printed digit is the library's).
+        {"F near 1, df 8.116e19 and 5.939e20", F, {"1.000000001455", "8.116e19", "5.939e20"}, 1,
+         {"F Test Statistic    1.0000000", "Numerator DF        8.116e+19", "Denominator DF      5.939e+20",
+          "Probablity (P)      1.75417521859116e-18"}},
         // F 0 gives 1 before the degrees of freedom are looked at.
         {"F empty", F, {}, 0,
          {"F Test Statistic       0.0000", "Numerator DF           0", "Denominator DF         0",

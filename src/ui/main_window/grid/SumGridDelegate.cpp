@@ -1,6 +1,6 @@
 #include "ui/main_window/grid/SumGridDelegate.h"
 
-#include "base/SharedState.h"
+#include "grid/CellText.h"
 #include "grid/CellTextFit.h"
 #include "ui/main_window/grid/SumGrid.h"
 #include "ui/main_window/grid/SumGridModel.h"
@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrona {
 
@@ -36,25 +37,9 @@ QPen BorderPen(BorderStyle style)
 
 std::optional<GridKey> NavigationKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-        return GridKey::Left;
-    case Qt::Key_Right:
-        return GridKey::Right;
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return GridKey::Down;
-    case Qt::Key_Up:
-        return GridKey::Up;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool IsLineBreakOrTab(QChar c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    return ArrowGridKey(key);
 }
 
 // A clipboard text as one cell's value: without the line end that a copied
@@ -86,11 +71,7 @@ QRect TextRect(const QStyleOptionViewItem &option)
 
 QString CellTextWithoutBreaks(QString text)
 {
-    for (QChar &c : text) {
-        if (IsLineBreakOrTab(c))
-            c = u' ';
-    }
-    return text;
+    return OneLineCellText(std::move(text));
 }
 
 SumGridDelegate::SumGridDelegate(GridCells &cells, SumGridController &controller, QObject *parent)
@@ -234,22 +215,6 @@ void SumGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, line->text(), Qt::EditRole);
 }
 
-std::optional<CellMove> SumGridDelegate::TabMove(int row, int column, bool forward) const
-{
-    if (forward) {
-        if (const auto move = MoveEditingByKey(cells_, row, column, GridKey::Right))
-            return move;
-        // From the row's last entry cell to the first of the next row.
-        return MoveEditingByKey(cells_, row, 1, GridKey::Down);
-    }
-    if (const auto move = MoveEditingByKey(cells_, row, column, GridKey::Left))
-        return move;
-    int last = 1;
-    while (!IsLockedCell(cells_, Shared().CurrentProcedure, last + 1, row))
-        ++last;
-    return MoveEditingByKey(cells_, row, last, GridKey::Up);
-}
-
 bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QLineEdit *>(object);
@@ -270,11 +235,12 @@ bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
         }
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
             // Tab and Shift+Tab walk the entry cells row by row and stay in
-            // the grid at either end.
+            // the grid at either end. Ctrl+Tab is no grid key: it goes on
+            // past the editor and the grid to the window.
             if (keyEvent->modifiers() & Qt::ControlModifier)
-                return QStyledItemDelegate::eventFilter(object, event);
+                return false;
             const bool forward = keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
-            if (const auto move = TabMove(row, column, forward)) {
+            if (const auto move = controller_.TabMove(row, column, forward)) {
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 controller_.StartEditing(move->row, move->column);

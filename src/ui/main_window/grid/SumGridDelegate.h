@@ -9,7 +9,8 @@ namespace veltrona {
 
 class SumGridController;
 
-// A typed text as a cell keeps it: each tab and line break a blank.
+// A typed text as a cell keeps it: each tab, line break and control
+// character that text does not hold a blank (OneLineCellText).
 QString CellTextWithoutBreaks(QString text);
 
 // Paints the data-entry grid's cells (fill, text colour, dotted and solid
@@ -39,9 +40,6 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // Where Tab (forward) or Shift+Tab moves the editing of (row, column).
-    std::optional<CellMove> TabMove(int row, int column, bool forward) const;
-
     GridCells &cells_;
     SumGridController &controller_;
 };

@@ -1,0 +1,282 @@
+// Drives the opened main window's data-entry grid from the keyboard as a
+// user does: choose a procedure in the list, click a cell, then Escape, Tab,
+// Shift+Tab and the arrow keys, with a cell open or not. Wherever the keys
+// lead, the current cell is one the user can type into and the grid shows it.
+
+#include "FormWindowDriver.h"
+#include "GuiTestMain.h"
+
+#include "app/Startup.h"
+#include "base/SharedState.h"
+#include "grid/GridState.h"
+#include "procedures/catalogue/EntryRules.h"
+#include "procedures/catalogue/ProcedureCatalogue.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace veltrona;
+
+namespace {
+
+using Cell = QPair<int, int>;
+
+// A key press, what it types when it is text, and the current cell expected after it.
+struct Step
+{
+    int key;
+    Cell to;
+    QString text = {};
+};
+
+constexpr int Esc = Qt::Key_Escape;
+constexpr int Tab = Qt::Key_Tab;
+constexpr int Back = Qt::Key_Backtab;
+constexpr int Left = Qt::Key_Left;
+constexpr int Right = Qt::Key_Right;
+constexpr int Down = Qt::Key_Down;
+constexpr int Up = Qt::Key_Up;
+constexpr int Type = 0;  // types the step's text into the open cell
+
+}  // namespace
+
+class GridKeyboardTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void keys_keep_the_current_cell_on_a_shown_entry_cell_data();
+    void keys_keep_the_current_cell_on_a_shown_entry_cell();
+    void tab_brings_back_a_cell_scrolled_out_of_sight();
+    void ctrl_tab_leaves_the_grid_alone();
+
+private:
+    QTableView *Grid() const { return window->SumGrid(); }
+    void Choose(int procedure);
+    void ClickCell(Cell cell);
+    void Press(int key, const QString &text);
+    // The cell whose editor has the keyboard, or (-1, -1).
+    Cell Editing() const;
+    Cell Current() const;
+    bool Shown(Cell cell) const;
+    bool IsEntryCell(Cell cell) const;
+
+    QPointer<MainWindow> window;
+};
+
+void GridKeyboardTest::init()
+{
+    PrepareShell();
+    ResetWindowHooks();
+    window = MainWindowInstance();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void GridKeyboardTest::cleanup()
+{
+    delete window;
+    ResetWindowHooks();
+}
+
+void GridKeyboardTest::Choose(int procedure)
+{
+    // The user scrolls the list to the procedure's row first.
+    window->SumStatList()->scrollToItem(window->SumStatList()->item(ListRowOfProcedure(procedure), 0));
+    testing::ChooseProcedure(*window, procedure);
+    QCOMPARE(Shared().CurrentProcedure, procedure);
+}
+
+void GridKeyboardTest::ClickCell(Cell cell)
+{
+    // The user scrolls the cell into sight first.
+    const QModelIndex index = Grid()->model()->index(cell.first, cell.second);
+    Grid()->scrollTo(index);
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->visualRect(index).center());
+    QCOMPARE(Current(), cell);
+}
+
+void GridKeyboardTest::Press(int key, const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == Grid() || Grid()->isAncestorOf(focus));
+    if (key == Type)
+        QTest::keyClicks(focus, text);
+    else
+        QTest::keyClick(focus, Qt::Key(key), key == Back ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+Cell GridKeyboardTest::Editing() const
+{
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editor || editor->parentWidget() != Grid()->viewport() || !editor->isVisible())
+        return {-1, -1};
+    const QModelIndex at = Grid()->indexAt(editor->geometry().center());
+    return {at.row(), at.column()};
+}
+
+Cell GridKeyboardTest::Current() const
+{
+    const QModelIndex current = Grid()->currentIndex();
+    return {current.row(), current.column()};
+}
+
+bool GridKeyboardTest::Shown(Cell cell) const
+{
+    // Its whole height and its left edge, where its text starts: the widest
+    // form layouts run a little past the grid's right edge at the window's
+    // first size.
+    const QRect rect = Grid()->visualRect(Grid()->model()->index(cell.first, cell.second));
+    const QRect grid = Grid()->viewport()->rect();
+    return !rect.isEmpty() && grid.contains(rect.topLeft()) && grid.contains(rect.bottomLeft());
+}
+
+bool GridKeyboardTest::IsEntryCell(Cell cell) const
+{
+    return !IsLockedCell(SumGridCells(), Shared().CurrentProcedure, cell.second, cell.first);
+}
+
+void GridKeyboardTest::keys_keep_the_current_cell_on_a_shown_entry_cell_data()
+{
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<Cell>("click");
+    QTest::addColumn<QList<Step>>("steps");
+
+    // Two Sample T-Test: entry cells rows 2 to 5, columns 1 and 2, labels
+    // in column 0.
+    QTest::newRow("form: Escape, then Tab and Shift+Tab to either end")
+        << int(ProcTTest2) << Cell{2, 1}
+        << QList<Step>{{Esc, {2, 1}}, {Tab, {2, 2}}, {Tab, {3, 1}}, {Esc, {3, 1}}, {Back, {2, 2}},
+                       {Back, {2, 1}}, {Esc, {2, 1}}, {Back, {2, 1}}, {Type, {2, 1}, "10"},
+                       {Tab, {2, 2}}, {Type, {2, 2}, "20"}};
+    QTest::newRow("form: Tab past the last entry cell, open and not")
+        << int(ProcTTest2) << Cell{5, 1}
+        << QList<Step>{{Tab, {5, 2}}, {Tab, {5, 2}}, {Esc, {5, 2}}, {Tab, {5, 2}}, {Back, {5, 1}}};
+    QTest::newRow("form: from a label on to its row's first entry cell")
+        << int(ProcTTest2) << Cell{3, 0} << QList<Step>{{Tab, {3, 1}}, {Tab, {3, 2}}};
+    QTest::newRow("form: from a label back to the row above")
+        << int(ProcTTest2) << Cell{3, 0} << QList<Step>{{Back, {2, 2}}};
+    QTest::newRow("form: from the heading row back to the first entry cell")
+        << int(ProcTTest2) << Cell{0, 3} << QList<Step>{{Back, {2, 1}}, {Esc, {2, 1}}, {Back, {2, 1}}};
+    QTest::newRow("form: from below the entry cells back to the last")
+        << int(ProcTTest2) << Cell{6, 0} << QList<Step>{{Tab, {5, 2}}};
+    QTest::newRow("form: the arrow keys after Escape stay among the entry cells")
+        << int(ProcTTest2) << Cell{2, 1}
+        << QList<Step>{{Esc, {2, 1}}, {Right, {2, 2}}, {Esc, {2, 2}}, {Right, {2, 2}}, {Down, {3, 2}},
+                       {Esc, {3, 2}}, {Left, {3, 1}}, {Esc, {3, 1}}, {Left, {3, 1}}, {Up, {2, 1}},
+                       {Esc, {2, 1}}, {Up, {2, 1}}};
+    QTest::newRow("form: the arrow keys from a label leave it where it is")
+        << int(ProcTTest2) << Cell{4, 0} << QList<Step>{{Right, {4, 0}}, {Down, {4, 0}}, {Tab, {4, 1}}};
+    // Chi-Square Independence: the widest form, entry columns 1 to 7.
+    QTest::newRow("form: the widest block, row end to the next row")
+        << int(ProcChiSquareIndependence) << Cell{2, 7}
+        << QList<Step>{{Esc, {2, 7}}, {Tab, {3, 1}}, {Esc, {3, 1}}, {Back, {2, 7}}};
+
+    // Descriptives: one data column, rows 0 (the variable's name) to the last.
+    QTest::newRow("observations: Escape, then Tab and Shift+Tab")
+        << int(ProcDescriptives) << Cell{5, 1}
+        << QList<Step>{{Type, {5, 1}, "7"}, {Esc, {5, 1}}, {Tab, {6, 1}}, {Esc, {6, 1}}, {Back, {5, 1}},
+                       {Back, {4, 1}}};
+    QTest::newRow("observations: from a case number")
+        << int(ProcDescriptives) << Cell{5, 0} << QList<Step>{{Tab, {5, 1}}, {Tab, {6, 1}}};
+    QTest::newRow("observations: from a case number back")
+        << int(ProcDescriptives) << Cell{5, 0} << QList<Step>{{Back, {4, 1}}};
+    QTest::newRow("observations: from a result cell")
+        << int(ProcDescriptives) << Cell{4, 4} << QList<Step>{{Tab, {5, 1}}, {Esc, {5, 1}}, {Right, {5, 1}}};
+    QTest::newRow("observations: the last row")
+        << int(ProcDescriptives) << Cell{2000, 1}
+        << QList<Step>{{Esc, {2000, 1}}, {Tab, {2000, 1}}, {Esc, {2000, 1}}, {Back, {1999, 1}}};
+    QTest::newRow("observations: past the last row's entry cell")
+        << int(ProcDescriptives) << Cell{2000, 3} << QList<Step>{{Tab, {2000, 1}}};
+    QTest::newRow("observations: the variable's name at the top")
+        << int(ProcDescriptives) << Cell{0, 1} << QList<Step>{{Esc, {0, 1}}, {Back, {0, 1}}, {Tab, {1, 1}}};
+}
+
+void GridKeyboardTest::keys_keep_the_current_cell_on_a_shown_entry_cell()
+{
+    QFETCH(int, procedure);
+    QFETCH(Cell, click);
+    QFETCH(QList<Step>, steps);
+
+    Choose(procedure);
+    ClickCell(click);
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        Press(step.key, step.text);
+        const QByteArray where = QByteArray("after step ") + QByteArray::number(i);
+        QVERIFY2(Current() == step.to, where.constData());
+        QVERIFY2(Shown(Current()), where.constData());
+        if (step.key == Tab || step.key == Back) {
+            // The cell Tab leads to is open for typing.
+            QVERIFY2(IsEntryCell(Current()), where.constData());
+            QVERIFY2(Editing() == Current(), where.constData());
+        }
+        if (step.key == Type)
+            QCOMPARE(SumGridCells().Text(step.to.first, step.to.second), step.text);
+    }
+}
+
+void GridKeyboardTest::tab_brings_back_a_cell_scrolled_out_of_sight()
+{
+    struct Case
+    {
+        int procedure;
+        Cell click;
+        int key;
+        Cell to;
+    };
+    // OLS Regression has entry columns 1 to 11 and a horizontal scroll bar.
+    const QList<Case> cases = {
+        {ProcDescriptives, {1500, 1}, Tab, {1501, 1}},
+        {ProcDescriptives, {1500, 1}, Back, {1499, 1}},
+        {ProcOlsRegression, {3, 11}, Tab, {4, 1}},
+        {ProcOlsRegression, {4, 1}, Back, {3, 11}},
+    };
+    for (const Case &c : cases) {
+        Choose(c.procedure);
+        for (const bool escaped : {false, true}) {
+            ClickCell(c.click);
+            if (escaped)
+                Press(Esc, {});
+            // The user scrolls the grid to its top and sideways away from
+            // where the key leads.
+            Grid()->verticalScrollBar()->setValue(0);
+            Grid()->horizontalScrollBar()->setValue(c.to.second == 1 ? Grid()->horizontalScrollBar()->maximum() : 0);
+            QVERIFY(!Shown(c.to));
+            Press(c.key, {});
+            QCOMPARE(Current(), c.to);
+            QVERIFY(Shown(c.to));
+            QCOMPARE(Editing(), c.to);
+        }
+    }
+}
+
+void GridKeyboardTest::ctrl_tab_leaves_the_grid_alone()
+{
+    // Ctrl+Tab is no grid key: it goes on to the tab panel, which shows the
+    // next page, and the grid stays on its cell.
+    Choose(ProcTTest2);
+    for (const bool escaped : {false, true}) {
+        window->TabView()->setCurrentIndex(PageStatisticalTools);
+        ClickCell({3, 2});
+        if (escaped)
+            Press(Esc, {});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Current(), Cell(3, 2));
+        QCOMPARE(window->TabView()->currentIndex(), int(PageDecisionTools));
+    }
+}
+
+VELTRONA_GUI_TEST_MAIN(GridKeyboardTest)
+#include "GridKeyboardTest.moc"
