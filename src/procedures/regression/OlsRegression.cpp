@@ -65,19 +65,18 @@ private:
     double error_ = 0.0;
 };
 
-// Centres the values in place about their mean and returns the mean as two
-// parts: the plain mean, and the mean of the deviations from it. A column
-// of large offset (time stamps, say) keeps its digits: the deviations from
-// a nearby centre are exact, and the second part corrects the rounding of
-// the first.
+// The mean of a column in two parts: the plain mean, and the mean of the
+// deviations from it. A column of large offset (time stamps, say) keeps its
+// digits: the deviations from a nearby centre are exact, and the second part
+// corrects the rounding of the first. The values are centred as they are
+// read (CentredColumn).
 struct Mean
 {
     double centre = 0.0;
     double correction = 0.0;
-    double Value() const { return centre + correction; }
 };
 
-Mean CentreInPlace(std::span<double> values, const double *plainMean)
+Mean ColumnMean(std::span<const double> values, const double *plainMean)
 {
     const double n = double(values.size());
     Mean mean;
@@ -95,48 +94,198 @@ Mean CentreInPlace(std::span<double> values, const double *plainMean)
     const size_t count = values.size();
     size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        for (size_t p = 0; p < 4; ++p) {
-            values[i + p] -= mean.centre;
-            parts[p] += values[i + p];
-        }
+        for (size_t p = 0; p < 4; ++p)
+            parts[p] += values[i + p] - mean.centre;
     }
-    for (; i < count; ++i) {
-        values[i] -= mean.centre;
-        parts[0] += values[i];
-    }
+    for (; i < count; ++i)
+        parts[0] += values[i] - mean.centre;
     mean.correction = ((parts[0] + parts[1]) + (parts[2] + parts[3])) / n;
-    for (double &v : values)
-        v -= mean.correction;
     return mean;
 }
 
 // The solution z of C z = w for the symmetric positive definite C, from
-// its approximate inverse G, refined twice on the residual w - C z taken in
-// extended precision (iterative refinement, Wilkinson 1963): the inverse
-// alone is good to as many digits as the condition number of C leaves, the
-// refined z to the digits of C itself. The quadratic form w'z that gives
-// the constant's variance cancels heavily when the means lie far from 0,
-// so z and w'z are kept in extended precision too.
-std::vector<long double> RefinedSolve(const RegMatrix &c, const RegMatrix &g, const std::vector<long double> &w,
-                                      int m)
+// its approximate inverse G, refined on the residual w - C z (iterative
+// refinement, Wilkinson 1963): the inverse alone is good to as many digits
+// as the condition number of C leaves, the refined z to the digits of C
+// itself, as far as the residual is computed to them. residualOf(z, a)
+// gives element a of the residual.
+template <typename Residual>
+ExtendedVector RefineWithInverse(const RegMatrix &g, const ExtendedVector &w, int m, int passes,
+                                 const Residual &residualOf)
 {
-    std::vector<long double> z(size_t(m) + 1, 0.0L);
-    std::vector<long double> residual = w;
-    for (int pass = 0; pass < 3; ++pass) {
+    ExtendedVector z(size_t(m) + 1, 0.0L);
+    ExtendedVector residual = w;
+    for (int pass = 0; pass < passes; ++pass) {
         for (int a = 1; a <= m; ++a) {
             long double correction = 0.0L;
             for (int b = 1; b <= m; ++b)
                 correction += static_cast<long double>(g(a, b)) * residual[size_t(b)];
             z[size_t(a)] += correction;
         }
-        for (int a = 1; a <= m; ++a) {
-            long double sum = w[size_t(a)];
-            for (int b = 1; b <= m; ++b)
-                sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
-            residual[size_t(a)] = sum;
-        }
+        for (int a = 1; a <= m; ++a)
+            residual[size_t(a)] = residualOf(z, a);
     }
     return z;
+}
+
+// The refined solution with the residual taken in extended precision. The
+// quadratic form w'z that gives the constant's variance cancels heavily
+// when the means lie far from 0, so z and w'z are kept in extended
+// precision too.
+ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+{
+    return RefineWithInverse(g, w, m, 3, [&](const ExtendedVector &z, int a) {
+        long double sum = w[size_t(a)];
+        for (int b = 1; b <= m; ++b)
+            sum -= static_cast<long double>(c(a, b)) * z[size_t(b)];
+        return sum;
+    });
+}
+
+// The refined solution for C held in two parts, with each residual w - C z
+// summed exactly from exact products and rounded once: z is then good to
+// the digits of C however many the condition number of C takes, where a
+// residual rounded term by term in extended precision would leave it that
+// number times the extended rounding.
+ExtendedVector PreciseSolve(const SplitMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
+{
+    return RefineWithInverse(g, w, m, 4, [&](const ExtendedVector &z, int a) {
+        long double sum = w[size_t(a)];
+        long double error = 0.0L;
+        for (int b = 1; b <= m; ++b) {
+            long double product, productError, total, sumError;
+            ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
+            ExactSum(sum, -product, total, sumError);
+            sum = total;
+            error += sumError - productError - c.low(a, b) * z[size_t(b)];
+        }
+        return sum + error;
+    });
+}
+
+// (X'X)^-1 of the fit from the means x of the X variables and solve(w),
+// which gives c^-1 w for their centred cross products c: the slopes' block
+// is c^-1, the constant's row -c^-1 x and 1/n + x' c^-1 x in the corner.
+template <typename Solver>
+void FillInverse(OlsFit &fit, const Solver &solve, const ExtendedVector &means, int m, int n)
+{
+    ExtendedVector right(size_t(m) + 1, 0.0L);
+    for (int b = 1; b <= m; ++b) {
+        std::fill(right.begin(), right.end(), 0.0L);
+        right[size_t(b)] = 1.0L;
+        const ExtendedVector column = solve(right);
+        for (int a = 1; a <= m; ++a)
+            fit.inverse(a + 1, b + 1) = double(column[size_t(a)]);
+    }
+    const ExtendedVector weighted = solve(means);
+    long double quadratic = 0.0L;
+    for (int a = 1; a <= m; ++a) {
+        fit.inverse(1, a + 1) = double(-weighted[size_t(a)]);
+        fit.inverse(a + 1, 1) = fit.inverse(1, a + 1);
+        quadratic += means[size_t(a)] * weighted[size_t(a)];
+    }
+    fit.inverse(1, 1) = double(1.0L / n + quadratic);
+}
+
+// Whether the double-precision fit may miss a printed digit. The cross
+// products of the X variables carry the rounding of double arithmetic, and
+// their inverse that error times the condition number of R (its largest
+// eigenvalue over its smallest): the standard errors keep all the digits a
+// report prints only while that number is small. A slope, solved from
+// residual cross products rounded alike, is off by about its standard error
+// times sqrt(n), the condition number and the rounding of a double; the
+// constant by those errors times the means. The report prints both to
+// eight decimals at most, so such an error must stay well below 5e-9.
+constexpr double DoublePrecisionCondition = 100.0;
+constexpr double SlopeErrorAllowed = 1e-10;
+
+bool NeedsExtendedPrecision(const JacobiWork &work, const RegMatrix &approximate, double mse, const Mean *meanX,
+                            int m, int n)
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    for (int h = 1; h <= m; ++h) {
+        smallest = std::min(smallest, work.matrix(h, h));
+        largest = std::max(largest, work.matrix(h, h));
+    }
+    const double condition = largest / smallest;
+    if (!(smallest > 0) || !(condition <= DoublePrecisionCondition))
+        return true;
+    double constantError = 0.0;
+    for (int a = 1; a <= m; ++a) {
+        const double slopeError = std::numeric_limits<double>::epsilon() * condition
+                                  * std::sqrt(mse * approximate(a, a) * n);
+        if (!(slopeError <= SlopeErrorAllowed))
+            return true;
+        constantError += std::fabs(meanX[a].centre) * slopeError;
+    }
+    return !(constantError <= SlopeErrorAllowed);
+}
+
+// The fit in extended precision, on the values as entered.
+struct ExtendedFit
+{
+    ExtendedVector slopes;    // 1 .. m
+    long double constant = 0.0L;
+    long double sse = 0.0L;
+    SplitMatrix products;     // the centred cross products of the X variables
+    ExtendedVector means;     // 1 .. m: the means of the X variables
+};
+
+constexpr int MaxExtendedPasses = 10;
+
+// The slopes refined from the double-precision ones on residuals and cross
+// products taken in extended precision, each correction solved on the
+// extended cross products: the refinement stops where the normal equations
+// hold to the rounding of the extended residuals, whatever digits the
+// approximate inverse lacks. Then the constant from the extended means.
+ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, int m, const RegMatrix &approximate,
+                        const RegVector &slopes)
+{
+    const ExtendedColumn yColumn{y.values, ExtendedMean(y.values, n, y.centre)};
+    ExtendedColumn columns[MaxCentredColumns + 1];
+    for (int a = 1; a <= m; ++a)
+        columns[a] = ExtendedColumn{u[a].values, ExtendedMean(u[a].values, n, u[a].centre)};
+    ExtendedFit fit{ExtendedVector(size_t(m) + 1, 0.0L), 0.0L, 0.0L, ExtendedCrossProducts(columns, m, n),
+                    ExtendedVector(size_t(m) + 1, 0.0L)};
+    for (int a = 1; a <= m; ++a) {
+        fit.slopes[size_t(a)] = slopes[size_t(a)];
+        fit.means[size_t(a)] = columns[a].mean;
+    }
+
+    ExtendedVector residualProducts;
+    long double termSquares = 0.0L;
+    long double lastSize = std::numeric_limits<long double>::infinity();
+    for (int pass = 1; pass <= MaxExtendedPasses; ++pass) {
+        fit.sse = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes, residualProducts, termSquares);
+        const ExtendedVector step = PreciseSolve(fit.products, approximate, residualProducts, m);
+        // Sizes on the scale of the centred X, where the slopes compare.
+        long double size = 0.0L;
+        for (int a = 1; a <= m; ++a)
+            size += std::fabs(step[size_t(a)]) * std::sqrt(fit.products.high(a, a));
+        // A step that no longer shrinks by half is rounding noise
+        // (not-a-number never shrinks either).
+        if (!(size < lastSize / 2))
+            break;
+        long double scaledSlopes = 0.0L;
+        for (int a = 1; a <= m; ++a) {
+            fit.slopes[size_t(a)] += step[size_t(a)];
+            scaledSlopes += std::fabs(fit.slopes[size_t(a)]) * std::sqrt(fit.products.high(a, a));
+        }
+        if (size <= std::numeric_limits<long double>::epsilon() * scaledSlopes)
+            break;
+        lastSize = size;
+    }
+    // Each residual carries the rounding of the m + 1 terms it was computed
+    // from. Residuals all within that rounding are those of an exact fit:
+    // whatever is left of them is not in the data.
+    const long double rounding = (m + 2) * std::numeric_limits<long double>::epsilon();
+    if (fit.sse <= rounding * rounding * termSquares)
+        fit.sse = 0.0L;
+    fit.constant = yColumn.mean;
+    for (int a = 1; a <= m; ++a)
+        fit.constant -= fit.slopes[size_t(a)] * columns[a].mean;
+    return fit;
 }
 
 QString CoefficientRow(const OlsModel &model, int j, int residualDf)
@@ -171,7 +320,7 @@ QString TooFewCasesForModelMessage(const QString &yName)
 
 }  // namespace
 
-OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const double *plainMeans)
+OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x, const double *plainMeans)
 {
     const int m = k - 1;  // the X variables
     OlsFit fit;
@@ -179,17 +328,19 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const doub
     fit.standardized = ZeroVector(k);
     fit.inverse = RegMatrix(k, k);
 
-    const std::span<double> y(yValues, size_t(n));
-    const Mean meanY = CentreInPlace(y, plainMeans != nullptr ? &plainMeans[1] : nullptr);
+    const Mean meanY = ColumnMean(std::span<const double>(yValues, size_t(n)),
+                                  plainMeans != nullptr ? &plainMeans[1] : nullptr);
+    const CentredColumn y{yValues, meanY.centre, meanY.correction};
     double syy = 0.0;  // the sum of squares of the centred Y: the first pass's, with b = 0
 
     // Column a (1 .. m) of the centred X is X variable a, coefficient a + 1.
-    const double *u[MaxCentredColumns + 1] = {};
+    CentredColumn u[MaxCentredColumns + 1];
     Mean meanX[MaxCentredColumns + 1];
     double length[MaxCentredColumns + 1] = {};
     for (int a = 1; a <= m; ++a) {
-        meanX[a] = CentreInPlace(std::span<double>(x[a], size_t(n)), plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
-        u[a] = x[a];
+        meanX[a] = ColumnMean(std::span<const double>(x[a], size_t(n)),
+                              plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
+        u[a] = CentredColumn{x[a], meanX[a].centre, meanX[a].correction};
     }
     const RegMatrix products = CentredCrossProducts(u, m, n);
     for (int a = 1; a <= m; ++a) {
@@ -217,7 +368,7 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const doub
     RegVector rightHandSide;
     double lastSize = 0.0;
     for (int pass = 1; pass <= MaxRefinements; ++pass) {
-        fit.sse = ResidualCrossProducts(y.data(), u, m, n, slopes, rightHandSide);
+        fit.sse = ResidualCrossProducts(y, u, m, n, slopes, rightHandSide);
         if (pass == 1)
             syy = fit.sse;
         if (m == 0)
@@ -263,8 +414,11 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const doub
         fit.standardized[size_t(a + 1)] = slopes[size_t(a)] * length[a] / std::sqrt(syy);
     }
     fit.mse = fit.sse / (n - k);
-    if (m == 0)
-        return fit;  // no X: the constant's row shows no standard error
+    if (m == 0) {
+        // The constant alone is the mean of Y: its variance is s^2 / n.
+        fit.inverse(1, 1) = 1.0 / n;
+        return fit;
+    }
 
     // (X'X)^-1 from the centred cross products C: the slopes' block is
     // C^-1 and the constant's row follows from the means x of the X
@@ -278,24 +432,24 @@ OlsFit FitOlsColumns(int n, int k, double *yValues, double *const *x, const doub
         for (int b = 1; b <= m; ++b)
             approximate(a, b) = inverseR(a, b) / (length[a] * length[b]);
     }
-    std::vector<long double> right(size_t(m) + 1, 0.0L);
-    for (int b = 1; b <= m; ++b) {
-        std::fill(right.begin(), right.end(), 0.0L);
-        right[size_t(b)] = 1.0L;
-        const std::vector<long double> column = RefinedSolve(products, approximate, right, m);
-        for (int a = 1; a <= m; ++a)
-            fit.inverse(a + 1, b + 1) = double(column[size_t(a)]);
+    if (NeedsExtendedPrecision(work, approximate, fit.mse, meanX, m, n)) {
+        const ExtendedFit extended = FitExtended(n, y, u, m, approximate, slopes);
+        fit.sse = double(extended.sse);
+        fit.mse = fit.sse / (n - k);
+        fit.coefficients[1] = double(extended.constant);
+        for (int a = 1; a <= m; ++a) {
+            fit.coefficients[size_t(a + 1)] = double(extended.slopes[size_t(a)]);
+            fit.standardized[size_t(a + 1)] = fit.coefficients[size_t(a + 1)] * length[a] / std::sqrt(syy);
+        }
+        FillInverse(
+            fit, [&](const ExtendedVector &w) { return PreciseSolve(extended.products, approximate, w, m); },
+            extended.means, m, n);
+        return fit;
     }
+    ExtendedVector means(size_t(m) + 1, 0.0L);
     for (int a = 1; a <= m; ++a)
-        right[size_t(a)] = static_cast<long double>(meanX[a].centre) + meanX[a].correction;
-    const std::vector<long double> weighted = RefinedSolve(products, approximate, right, m);
-    long double quadratic = 0.0L;
-    for (int a = 1; a <= m; ++a) {
-        fit.inverse(1, a + 1) = double(-weighted[size_t(a)]);
-        fit.inverse(a + 1, 1) = fit.inverse(1, a + 1);
-        quadratic += right[size_t(a)] * weighted[size_t(a)];
-    }
-    fit.inverse(1, 1) = double(1.0L / n + quadratic);
+        means[size_t(a)] = static_cast<long double>(meanX[a].centre) + meanX[a].correction;
+    FillInverse(fit, [&](const ExtendedVector &w) { return RefinedSolve(products, approximate, w, m); }, means, m, n);
     return fit;
 }
 
@@ -309,15 +463,15 @@ RegVector OlsStandardErrors(const OlsFit &fit, int k)
     return errors;
 }
 
-OlsFit FitOls(RegressionDesign design)
+OlsFit FitOls(const RegressionDesign &design)
 {
-    double *x[MaxCentredColumns + 1] = {};
+    const double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= design.k; ++c)
         x[c - 1] = design.XValues(c);
     return FitOlsColumns(design.n, design.k, design.YValues(), x, nullptr);
 }
 
-OlsModel FitOlsModel(RegressionData &data)
+OlsModel FitOlsModel(const RegressionData &data)
 {
     OlsModel model;
     model.n = data.CaseCount();
@@ -326,12 +480,19 @@ OlsModel FitOlsModel(RegressionData &data)
     for (int c = 2; c <= model.k; ++c)
         model.names.append(data.names.value(c));
     model.sst = data.sst;
-    double *x[MaxCentredColumns + 1] = {};
+    const double *x[MaxCentredColumns + 1] = {};
     for (int c = 2; c <= model.k; ++c)
         x[c - 1] = data.Column(c);
     model.fit = FitOlsColumns(model.n, model.k, data.Column(1), x, data.means.data());
     if (model.fit.dependency.Found())
         return model;
+    if (model.k == 1) {
+        // The residuals of the constant alone are the deviations from the
+        // mean: their sum of squares is the total one, as the Total row and
+        // the standard deviation of the Summary Statistics take it.
+        model.fit.sse = model.sst;
+        model.fit.mse = model.sst / (model.n - 1);
+    }
     model.standardErrors = OlsStandardErrors(model.fit, model.k);
     model.betaWeights = model.fit.standardized;
     return model;
@@ -345,14 +506,16 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
     const int dfT = model.n - 1;
     const double sse = model.fit.sse;
     const double mse = model.fit.mse;
-    const double ssr = model.sst - sse;
+    // The constant alone explains nothing: its residuals are the deviations
+    // from the mean, and there is no regression mean square, F or p.
+    const bool constantAlone = m == 0;
+    const double ssr = constantAlone ? 0.0 : model.sst - sse;
     const double msr = ssr / m;
     const double f = msr / mse;
-    const double rSquare = ssr / model.sst;
+    const double rSquare = constantAlone ? 0.0 : ssr / model.sst;
     const double adjustedRSquare = (rSquare - double(m) / dfT) * (double(dfT) / dfR);
     const double standardErrorOfEstimate = std::pow(mse, 0.5);
     const double r = std::pow(rSquare, 0.5);
-    const double pF = FUpperTailP(m, dfR, f);
 
     const QString rule = RepeatText(81, QStringLiteral("-")) + u'\n';
     QString text;
@@ -379,10 +542,13 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
             + ColumnRight(QStringLiteral("Mean Sq"), 20) + ColumnRight(QStringLiteral("F"), 11)
             + ColumnRight(QStringLiteral("p < "), 11) + u'\n';
     text += rule;
-    text += JoinColumns({ColumnRight(QStringLiteral("Regression"), 12), FormatColumnBare(ssr, 20, 3),
-                         FormatColumn(m, 8, 0), FormatColumnBare(msr, 20, 3), FormatColumn(f, 11, 3),
-                         FormatColumn(pF, 10, 4)})
-            + u'\n';
+    QString regressionRow = JoinColumns({ColumnRight(QStringLiteral("Regression"), 12), FormatColumnBare(ssr, 20, 3),
+                                         FormatColumn(m, 8, 0)});
+    if (!constantAlone) {
+        regressionRow = JoinColumns({regressionRow, FormatColumnBare(msr, 20, 3), FormatColumn(f, 11, 3),
+                                     FormatColumn(FUpperTailP(m, dfR, f), 10, 4)});
+    }
+    text += regressionRow + u'\n';
     text += JoinColumns({ColumnRight(QStringLiteral("Residual"), 12), FormatColumnBare(sse, 20, 3),
                          FormatColumn(dfR, 8, 0), FormatColumnBare(mse, 20, 3)})
             + u'\n';

@@ -17,8 +17,12 @@
 // variables (their correlation matrix) are solved with conjugate gradients
 // and refined iteratively on the residuals; the constant and its standard
 // error are recovered from the centred fit. Standard errors come from the
-// Jacobi inverse of the correlation matrix. An X variable without spread,
-// or one that the X variables before it reproduce, is refused.
+// Jacobi inverse of the correlation matrix, refined on the cross products.
+// Where the correlation matrix is ill-conditioned enough, or the residuals
+// large enough, for double precision to miss a printed digit, the fit is
+// finished in extended precision on the values as entered. An X variable
+// without spread, or one that the X variables before it reproduce, is
+// refused.
 
 namespace veltrona {
 
@@ -29,7 +33,7 @@ struct OlsFit
     double sse = 0.0;         // residual sum of squares, of the last refinement pass
     double mse = 0.0;         // sse / (n - k)
     RegMatrix correlations;   // 1 .. k - 1: the correlation matrix of the X variables
-    RegMatrix inverse;        // (X'X)^-1, from the centred fit; all 0 when k = 1
+    RegMatrix inverse;        // (X'X)^-1, from the centred fit; 1 / n when k = 1
     RegVector standardized;   // 1 .. k: the standardized coefficients; element 1 is 0
     OlsDependency dependency; // when found, the fit stops there and the rest stays empty
 };
@@ -40,12 +44,14 @@ struct OlsFit
 // the solution is refined: each pass solves for the correction from the
 // cross products of the X variables with the residuals, until what a
 // correction leaves is at the level of rounding, a correction no longer
-// shrinks, or 100 passes have run. The values are centred in place.
-// plainMeans, when given, holds the sum of each variable's values in case
-// order divided by n (element 1 for Y, c for coefficient c), which saves
-// the pass that would sum them again.
-OlsFit FitOlsColumns(int n, int k, double *y, double *const *x, const double *plainMeans);
-OlsFit FitOls(RegressionDesign design);
+// shrinks, or 100 passes have run; where double precision could miss a
+// printed digit, the refinement goes on in extended precision. The values
+// are left as they are. plainMeans, when given, holds the sum of each
+// variable's values in case order divided by n (element 1 for Y, c for
+// coefficient c), which saves the pass that would sum them again. With no
+// X variable (k = 1) the model is the constant alone, the mean of Y.
+OlsFit FitOlsColumns(int n, int k, const double *y, const double *const *x, const double *plainMeans);
+OlsFit FitOls(const RegressionDesign &design);
 
 // The standard error of each coefficient, sqrt(mse * inverse(j, j)); 0 where
 // that diagonal element is not positive. Elements 1 .. k.
@@ -64,10 +70,10 @@ struct OlsModel
 };
 
 // The fit, the standard errors and the standardized coefficients of
-// collected data with more cases than coefficients. The data's values are
-// centred in place. When the fit finds a dependency among the X variables,
-// only n, k, names, sst and fit.dependency are set.
-OlsModel FitOlsModel(RegressionData &data);
+// collected data with more cases than coefficients. When the fit finds a
+// dependency among the X variables, only n, k, names, sst and
+// fit.dependency are set.
+OlsModel FitOlsModel(const RegressionData &data);
 
 // The report text, up to the line of the estimated model and its line feed;
 // the run appends a line feed and the notes footer. summaryLines are the

@@ -98,6 +98,19 @@ protected:
 
     RunInput Input() const { return RunInput(SumGridCells(), Shared().RowLimit); }
 
+    // Runs OLS on the columns (Y first) under their names, with SmallValues
+    // as given; whether it reported.
+    bool Reported(const QStringList &names, const std::vector<QStringList> &columns, int smallValues)
+    {
+        RunHarness grid;
+        SetNames(names);
+        for (size_t j = 0; j < columns.size(); ++j)
+            grid.SetColumn(int(j) + 1, columns[j]);
+        Shared().SmallValues = smallValues;
+        grid.Run(ProcOlsRegression);
+        return grid.log.size() == 1 && grid.log[0].title == QStringLiteral("OLS");
+    }
+
     // The line of the estimated model.
     QString EstimatedModel() const
     {
@@ -214,25 +227,68 @@ TEST_F(OlsRegressionTest, Three_cases_and_one_X_leave_one_residual_degree_of_fre
 
 TEST_F(OlsRegressionTest, Without_an_X_the_model_is_the_constant_alone)
 {
+    // The constant is the mean, its standard error s / sqrt(n) with s^2 the
+    // sum of squares about the mean over n - 1; R and R Square are 0 and the
+    // standard error of estimate is s. Reference figures: exact rational
+    // arithmetic (Python's fractions), square roots and the t tail by mpmath
+    // at 40 digits.
+    struct Case {
+        const char *label;
+        QStringList y;
+        double b, se, t, p, sst, s;
+    };
+    const Case cases[] = {
+        {"six cases", {"3", "5", "4", "8", "10", "2"}, 5.3333333333333333, 1.2560962454277848, 4.2459591394742021,
+         0.0081231401325666014, 47.333333333333333, 3.0767948691238203},
+        {"three cases", {"2", "4", "9"}, 5.0, 2.0816659994661327, 2.4019223070763070, 0.13827251556786088, 26.0,
+         3.6055512754639893},
+        {"two cases", {"1", "3"}, 2.0, 1.0, 2.0, 0.29516723530086655, 2.0, 1.4142135623730950},
+        {"negative fractions", {"-7.5", "-2.25", "-4"}, -4.5833333333333333, 1.5433549314543445,
+         -2.9697208593582139, 0.097146653108604907, 14.291666666666667, 2.6731691553909067},
+        // No spread: no standard error, so the row ends after its empty
+        // BetaWgt field.
+        {"constant Y", {"4", "4", "4"}, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RunHarness grid;
+        SetNames({"Y"});
+        grid.SetColumn(1, c.y);
+        grid.Run(ProcOlsRegression);
+        ASSERT_EQ(grid.log.size(), 1u);
+        EXPECT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+
+        const int n = int(c.y.size());
+        EXPECT_EQ(ReportLines().first(), QStringLiteral("Multiple OLS Regression "));
+        EXPECT_EQ(ReportLine(QStringLiteral("Y = Constant")), QStringLiteral("Y = Constant + e"));
+        EXPECT_EQ(ReportLine(FormatColumn(n, 12, 0)), FormatColumn(n, 12, 0) + FormatColumn(0, 12, 3)
+                                                          + FormatColumn(0, 16, 3) + FormatColumn(0, 16, 3)
+                                                          + FormatColumn(c.s, 16, 3));
+        EXPECT_EQ(Block(QStringLiteral("                      Sum of Sqs      df             Mean Sq          F       p < ")),
+                  (QStringList{
+                      QString(81, u'-'),
+                      "  Regression" + FormatColumnBare(0, 20, 3) + FormatColumn(0, 8, 0),
+                      "    Residual" + FormatColumnBare(c.sst, 20, 3) + FormatColumn(n - 1, 8, 0)
+                          + FormatColumnBare(c.sst / (n - 1), 20, 3),
+                      "       Total" + FormatColumnBare(c.sst, 20, 3) + FormatColumn(n - 1, 8, 0),
+                  }));
+        QString constantRow = "    Constant" + FormatColumn(c.b, 17, 5) + FormatColumn(c.se, 15, 5) + Spaces(15);
+        if (c.se > 0)
+            constantRow += FormatColumn(c.t, 11, 3) + FormatColumn(c.p, 11, 4);
+        EXPECT_EQ(ReportLine(QStringLiteral("    Constant")), constantRow);
+        EXPECT_EQ(EstimatedModel(), "Y = " + FormatColumn(c.b, 10, 3));
+    }
+
+    // The figures of the first case as they print.
+    RunHarness grid;
     SetNames({"Y"});
-    host.SetColumn(1, {"2", "4", "9"});
-    RegressionData data = CollectOlsData(Input());
-    const OlsModel model = FitOlsModel(data);
-
-    EXPECT_EQ(model.k, 1);
-    EXPECT_NEAR(model.fit.coefficients[1], 5.0, 1e-12);
-    EXPECT_EQ(model.fit.inverse, RegMatrix(1, 1));  // never inverted
-    EXPECT_EQ(model.standardErrors[1], 0.0);
-
-    host.Run(ProcOlsRegression);
-    ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_EQ(host.log[0].title, QStringLiteral("OLS"));
-    EXPECT_EQ(ReportLines().first(), QStringLiteral("Multiple OLS Regression "));
-    EXPECT_EQ(ReportLine(QStringLiteral("Y = Constant")), QStringLiteral("Y = Constant + e"));
-    // No standard error: the row ends after its empty BetaWgt field.
-    const QString constantRow = ReportLine(QStringLiteral("    Constant"));
-    EXPECT_EQ(constantRow, QStringLiteral("    Constant") + FormatColumn(5, 17, 5) + FormatColumn(0, 15, 5) + Spaces(15));
-    EXPECT_EQ(constantRow.size(), 59);
+    grid.SetColumn(1, {"3", "5", "4", "8", "10", "2"});
+    grid.Run(ProcOlsRegression);
+    EXPECT_EQ(ReportLine(QStringLiteral("           6")),
+              QStringLiteral("           6       0.000           0.000           0.000           3.077"));
+    EXPECT_EQ(ReportLine(QStringLiteral("  Regression")), QStringLiteral("  Regression                .000       0"));
+    EXPECT_EQ(ReportLine(QStringLiteral("    Constant")),
+              QStringLiteral("    Constant          5.33333        1.25610                     4.246     0.0081"));
 }
 
 TEST_F(OlsRegressionTest, Data_of_small_magnitude_are_fitted_in_full)
@@ -391,14 +447,7 @@ TEST_F(OlsRegressionTest, Hard_data_print_the_figures_of_exact_least_squares)
     for (const HardCase &c : HardCases()) {
         for (int smallValues : {0, 1}) {
             SCOPED_TRACE(std::string(c.label) + (smallValues == 1 ? ", 8 decimals" : ", 5 decimals"));
-            RunHarness grid;
-            SetNames(c.names);
-            for (size_t j = 0; j < c.columns.size(); ++j)
-                grid.SetColumn(int(j) + 1, c.columns[j]);
-            Shared().SmallValues = smallValues;
-            grid.Run(ProcOlsRegression);
-            ASSERT_EQ(grid.log.size(), 1u);
-            ASSERT_EQ(grid.log[0].title, QStringLiteral("OLS"));
+            ASSERT_TRUE(Reported(c.names, c.columns, smallValues));
 
             const int k = int(c.b.size());
             const int n = int(c.columns[0].size());
@@ -425,6 +474,177 @@ TEST_F(OlsRegressionTest, Hard_data_print_the_figures_of_exact_least_squares)
             EXPECT_EQ(ReportLine(FormatColumn(n, 12, 0)),
                       FormatColumn(n, 12, 0) + FormatColumn(c.r, 12, 3) + FormatColumn(c.r2, 16, 3)
                           + FormatColumn(c.adjusted, 16, 3) + FormatColumn(c.see, 16, 3));
+            Shared().SmallValues = 0;
+        }
+    }
+}
+
+// Designs whose normal equations lose most of a double's digits: degree-5
+// polynomials (Wampler's test sets of 1980 in x = 0 .. 20 among them, two
+// with exact fits, three with errors up to 1e3, 1e5 and 1e7 times the
+// polynomial's own spread) and Longley's employment series of 1967, six
+// correlated X variables.
+struct PolynomialCase {
+    const char *label;
+    QStringList names;                 // Y, then the X variables
+    std::vector<QStringList> columns;  // the same order
+    // Coefficient by coefficient, the constant first.
+    std::vector<double> b, se;
+};
+
+// The texts of x, x^2 .. x^5 for x = first, first + 1, .. (21 values).
+std::vector<QStringList> PowerColumns(double first)
+{
+    std::vector<QStringList> columns(5);
+    for (int i = 0; i < 21; ++i) {
+        double power = 1;
+        for (int p = 0; p < 5; ++p) {
+            power *= first + i;
+            columns[size_t(p)].append(QString::number(power, 'f', 5));
+        }
+    }
+    return columns;
+}
+
+QStringList Texts(std::initializer_list<const char *> values)
+{
+    QStringList texts;
+    for (const char *v : values)
+        texts.append(QString::fromLatin1(v));
+    return texts;
+}
+
+// The reference figures are exact rational least squares (Python's
+// fractions on the doubles the texts convert to; square roots by its
+// decimal module at 50 digits). Where a text is not exact in binary (the
+// decimals of Wampler 2 and Longley), the doubles' fit differs from the
+// texts' only beyond the printed decimals, except that Wampler 2's texts
+// fit exactly while their doubles leave standard errors near 1e-16.
+std::vector<PolynomialCase> PolynomialCases()
+{
+    const QStringList powers = {"Y", "X1", "X2", "X3", "X4", "X5"};
+    auto withY = [](const QStringList &y, std::vector<QStringList> x) {
+        x.insert(x.begin(), y);
+        return x;
+    };
+    QStringList wampler1;
+    for (int x = 0; x <= 20; ++x)
+        wampler1.append(QString::number(1 + x + x * x + x * x * x + x * x * x * x + x * x * x * x * x));
+    const QStringList wampler2 = Texts({"1", "1.11111", "1.24992", "1.42753", "1.65984", "1.96875", "2.38336",
+                                        "2.94117", "3.68928", "4.68559", "6", "7.71561", "9.92992", "12.75603",
+                                        "16.32384", "20.78125", "26.29536", "33.05367", "41.26528", "51.16209", "63"});
+    const QStringList wampler3 = Texts({"760", "-2042", "2111", "-1684", "3888", "1858", "11379", "17560", "39287",
+                                        "64382", "113159", "175108", "273291", "400186", "581243", "811568",
+                                        "1121004", "1506550", "2002767", "2611612", "3369180"});
+    const QStringList wampler4 = Texts({"75901", "-204794", "204863", "-204436", "253665", "-200894", "214131",
+                                        "-185192", "221249", "-138370", "315911", "-27644", "455253", "197434",
+                                        "783995", "608816", "1370781", "1303798", "2205519", "2408860", "3444321"});
+    const QStringList wampler5 = Texts({"7590001", "-20479994", "20480063", "-20479636", "25231365", "-20476094",
+                                        "20489331", "-20460392", "18417449", "-20413570", "20591111", "-20302844",
+                                        "18651453", "-20077766", "21059195", "-19666384", "26348481", "-18971402",
+                                        "22480719", "-17866340", "10958421"});
+    // A polynomial with coefficients of both signs and errors of about
+    // +-1e7, and one in x = 1.5 .. 21.5 with errors of about +-2e4 typed
+    // to two decimals.
+    const QStringList errors7 = Texts({"-11000028", "3000015", "-6000011", "8000032", "-999990", "-10000007",
+                                       "4000053", "-4999947", "9000135", "162", "-8999792", "5000345", "-3999561",
+                                       "10000635", "1000800", "-7998990", "6001345", "-2998325", "11002150",
+                                       "2002645", "-6996756"});
+    const QStringList halves = Texts({"-17193.76", "12430.42", "6253.26", "77.75", "-6095.64", "-12266.48",
+                                      "17368.13", "11203.32", "5041.62", "-1117.26", "-7273.91", "-13429.34",
+                                      "16217.53", "10059.70", "3897.16", "-2273.25", "-8455.38", "-14653.81",
+                                      "14928.56", "8680.41", "2397.06"});
+    const char *longley[16][7] = {
+        {"60323", "83.0", "234289", "2356", "1590", "107608", "1947"},
+        {"61122", "88.5", "259426", "2325", "1456", "108632", "1948"},
+        {"60171", "88.2", "258054", "3682", "1616", "109773", "1949"},
+        {"61187", "89.5", "284599", "3351", "1650", "110929", "1950"},
+        {"63221", "96.2", "328975", "2099", "3099", "112075", "1951"},
+        {"63639", "98.1", "346999", "1932", "3594", "113270", "1952"},
+        {"64989", "99.0", "365385", "1870", "3547", "115094", "1953"},
+        {"63761", "100.0", "363112", "3578", "3350", "116219", "1954"},
+        {"66019", "101.2", "397469", "2904", "3048", "117388", "1955"},
+        {"67857", "104.6", "419180", "2822", "2857", "118734", "1956"},
+        {"68169", "108.4", "442769", "2936", "2798", "120445", "1957"},
+        {"66513", "110.8", "444546", "4681", "2637", "121950", "1958"},
+        {"68655", "112.6", "482704", "3813", "2552", "123366", "1959"},
+        {"69564", "114.2", "502601", "3931", "2514", "125368", "1960"},
+        {"69331", "115.7", "518173", "4806", "2572", "127852", "1961"},
+        {"70551", "116.9", "554894", "4007", "2827", "130081", "1962"},
+    };
+    std::vector<QStringList> longleyColumns(7);
+    for (const auto &row : longley) {
+        for (size_t j = 0; j < 7; ++j)
+            longleyColumns[j].append(QString::fromLatin1(row[j]));
+    }
+
+    const std::vector<double> ones(6, 1.0);
+    return {
+        {"Wampler 1", powers, withY(wampler1, PowerColumns(0)), ones, std::vector<double>(6, 0.0)},
+        {"Wampler 2", powers, withY(wampler2, PowerColumns(0)),
+         {0.99999999999999974, 0.10000000000000081, 0.0099999999999996162, 0.0010000000000000630,
+          0.000099999999999995883, 0.000010000000000000091},
+         {6.3850932321450389e-16, 7.0117149793638684e-16, 2.3120012917030468e-16, 3.0103734387714213e-17,
+          1.6748435890457360e-18, 3.3322302810132172e-20}},
+        {"Wampler 3", powers, withY(wampler3, PowerColumns(0)), ones,
+         {2152.3262467816968, 2363.5517346968052, 779.34352433158309, 101.47550755034965, 5.6456651217075157,
+          0.11232485467931194}},
+        {"Wampler 4", powers, withY(wampler4, PowerColumns(0)), ones,
+         {215232.62467816968, 236355.17346968052, 77934.352433158309, 10147.550755034965, 564.56651217075157,
+          11.232485467931194}},
+        {"Wampler 5", powers, withY(wampler5, PowerColumns(0)), ones,
+         {21523262.467816968, 23635517.346968052, 7793435.2433158309, 1014755.0755034965, 56456.651217075157,
+          1123.2485467931194}},
+        {"errors of 1e7", powers, withY(errors7, PowerColumns(0)),
+         {-7543474.3565912349, 4752051.8627613827, -897839.84451715949, 59214.597736358349, -801.53059866895343,
+          -24.310404715926152},
+         {6792423.8076605655, 7459020.2565235624, 2459493.0796069279, 320241.71726292395, 17816.885446667369,
+          354.48065471328889}},
+        {"halves", powers, withY(halves, PowerColumns(1.5)),
+         {-31977.256639815898, 21105.394742659536, -4545.0459633295672, 443.09917029619909, -20.064109297611404,
+          0.34194794287632319},
+         {36484.196744566496, 27056.987051451673, 6584.4925552732827, 692.18093397286916, 32.615369302914892,
+          0.56498432467894919}},
+        {"Longley", {"Employed", "Deflator", "GNP", "Unemployed", "Armed", "Population", "Year"}, longleyColumns,
+         {-3482258.6345958184, 15.061872271373324, -0.035819179292591022, -2.0202298038168251,
+          -1.0332268671735920, -0.051104105653580710, 1829.1514646135519},
+         {890420.38360737259, 84.914925774766962, 0.033491007772243184, 0.48839968165169939, 0.21427416316167526,
+          0.22607320006937021, 455.47849914221201}},
+    };
+}
+
+// A b Coeff. or std. error field as printed, against its exact value: the
+// same text where the figure prints in fixed form, with all its decimals
+// (5, or 8 for small values); a figure too wide for that prints 15
+// significant digits, of which the first 14 must hold.
+void ExpectFigure(const QString &printed, double exact)
+{
+    const QString expected = FormatColumn(exact, 17, 5).trimmed();
+    const int decimals = Shared().SmallValues == 1 ? 8 : 5;
+    if (expected.size() - expected.indexOf(u'.') - 1 == decimals)
+        EXPECT_EQ(printed, expected);
+    else
+        EXPECT_NEAR(printed.toDouble(), exact, 1e-14 * std::fabs(exact)) << printed.toStdString();
+}
+
+TEST_F(OlsRegressionTest, Polynomial_and_collinear_designs_print_exact_least_squares_figures)
+{
+    for (const PolynomialCase &c : PolynomialCases()) {
+        for (int smallValues : {0, 1}) {
+            SCOPED_TRACE(std::string(c.label) + (smallValues == 1 ? ", 8 decimals" : ", 5 decimals"));
+            ASSERT_TRUE(Reported(c.names, c.columns, smallValues));
+
+            for (size_t j = 0; j < c.b.size(); ++j) {
+                const QString name = j == 0 ? QStringLiteral("Constant") : c.names[qsizetype(j)];
+                const QStringList fields = ReportLine(ColumnRight(name, 12)).split(u' ', Qt::SkipEmptyParts);
+                // The name, b and its standard error; the standardized
+                // coefficient (not for the constant); t and p where the
+                // standard error is positive.
+                const qsizetype expectedFields = (j == 0 ? 3 : 4) + (c.se[j] > 0 ? 2 : 0);
+                ASSERT_EQ(fields.size(), expectedFields) << name.toStdString();
+                ExpectFigure(fields[1], c.b[j]);
+                ExpectFigure(fields[2], c.se[j]);
+            }
             Shared().SmallValues = 0;
         }
     }
