@@ -80,12 +80,13 @@ GridRecords SplitGridText(const QString &text, int rowLimit)
             const char16_t unit = all[end].unicode();
             if (unit == u'\r' || unit == u'\n')
                 break;
-            controls = controls || IsNonTextControl(unit);
+            controls = controls || IsNonTextControl(unit) || QChar::isSurrogate(unit);
         }
-        // A control character that text files do not hold is a blank, so
-        // that the cleaning removes it: an export of the grid is then read
-        // back. Only the characters of a line taken are looked at: a huge
-        // paste costs no more than the lines the grid can hold.
+        // A control character that text files do not hold, or half of a
+        // surrogate pair alone, is a blank, so that the cleaning removes
+        // it: an export of the grid is then read back. Only the characters
+        // of a line taken are looked at: a huge paste costs no more than
+        // the lines the grid can hold.
         QStringView raw = all.sliced(start, end - start);
         if (controls) {
             blanked = raw.toString();

@@ -32,12 +32,14 @@ constexpr bool IsLineBreakOrTab(QChar c)
            || unit == QChar::ParagraphSeparator;
 }
 
-// Turns every IsNonTextControl character of the text into a blank; false
+// Turns every IsNonTextControl character of the text, and every half of a
+// surrogate pair that stands without its other half, into a blank; false
 // when there was none.
 bool BlankNonTextControls(QString &text);
 
 // A typed text as one cell keeps it: each tab, line break (CR, LF, line and
-// paragraph separator) and IsNonTextControl character a blank.
+// paragraph separator), IsNonTextControl character and lone surrogate a
+// blank.
 QString OneLineCellText(QString text);
 
 }  // namespace veltrona

@@ -499,8 +499,8 @@ TEST_F(GridTransfer, a_first_cell_starting_with_byte_order_marks_is_read_back_wh
 
 // What users put into cells: every control character, the characters the
 // reading cleans away, both separators, byte-order marks, Latin-1 and
-// other text, a character beyond the 16-bit range, numbers, empty and long
-// texts.
+// other text, a character beyond the 16-bit range and each half of one
+// alone (as a clipboard may hold them), numbers, empty and long texts.
 QString RandomCellText(std::mt19937 &random)
 {
     static const QStringList pieces = [] {
@@ -509,7 +509,8 @@ QString RandomCellText(std::mt19937 &random)
             list << QString(QChar(code));
         list << QStringLiteral("\u007F") << QStringLiteral("\u0085") << QStringLiteral("\uFEFF")
              << QStringLiteral("\u2028") << " " << "$" << "%" << "\"" << "," << "1,234" << "-1.5e3" << "7" << "name"
-             << QStringLiteral("M\u00FCnchen") << QStringLiteral("\u03A9\u4E2D") << QStringLiteral("\U0001F600");
+             << QStringLiteral("M\u00FCnchen") << QStringLiteral("\u03A9\u4E2D") << QStringLiteral("\U0001F600")
+             << QString(QChar(0xD83D)) << QString(QChar(0xDE00));
         return list;
     }();
     const auto piece = [&] { return pieces[static_cast<qsizetype>(random() % pieces.size())]; };

@@ -31,6 +31,10 @@ TEST(CellText, a_typed_text_keeps_one_line_and_everything_else)
         {QStringLiteral("\u007F\u0085\u00A0"), QStringLiteral("\u007F\u0085\u00A0")},  // not below code 32
         {QStringLiteral("\uFEFF\uFEFF\u03A9 \"$%,"), QStringLiteral("\uFEFF\uFEFF\u03A9 \"$%,")},
         {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
+        // Halves of a surrogate pair alone, at either end and between pairs.
+        {QString::fromUtf16(u"\xD83Dx\xDE00", 3), QStringLiteral(" x ")},
+        {QString::fromUtf16(u"\xD83D\xDE00\xDE00\xD83D\xD83D\xDE00", 6),
+         QString::fromUtf16(u"\xD83D\xDE00  \xD83D\xDE00", 6)},
         {QString(), QString()},
     };
     for (const Case &c : cases)
@@ -42,9 +46,9 @@ TEST(CellText, blanking_says_whether_it_changed_the_text)
     QString clean = QStringLiteral("a\tb\x0B");
     EXPECT_FALSE(BlankNonTextControls(clean));
     EXPECT_EQ(clean, QStringLiteral("a\tb\x0B"));
-    QString controls = QString::fromUtf16(u"\0\x08x\x1B", 4);
+    QString controls = QString::fromUtf16(u"\0\x08x\x1B\xDC00", 5);
     EXPECT_TRUE(BlankNonTextControls(controls));
-    EXPECT_EQ(controls, "  x ");
+    EXPECT_EQ(controls, "  x  ");
 }
 
 }  // namespace
