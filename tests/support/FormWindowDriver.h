@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/Startup.h"
 #include "base/Prompts.h"
 #include "grid/GridState.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
+#include "ui/main_window/MainWindowHooks.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -29,6 +32,28 @@ public:
     void Message(const QString &text, QWidget *) override { messages << text; }
     Answer AskYesNoCancel(const QString &, QWidget *) override { return No; }
 };
+
+// A fresh program state and main window, shown and active, with `user`
+// answering the message boxes when given.
+inline void ShowMainWindow(QPointer<MainWindow> &window, Prompts *user = nullptr)
+{
+    PrepareShell();
+    ResetWindowHooks();
+    if (user != nullptr)
+        SetUserPrompts(user);
+    window = MainWindowInstance();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// Closes what ShowMainWindow opened.
+inline void CloseMainWindow(QPointer<MainWindow> &window)
+{
+    delete window;
+    ResetWindowHooks();
+    SetUserPrompts(nullptr);
+}
 
 // A click on the procedure's row of the procedure list.
 inline void ChooseProcedure(MainWindow &window, int procedure)

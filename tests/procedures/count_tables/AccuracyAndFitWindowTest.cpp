@@ -50,21 +50,13 @@ private:
 
 void AccuracyAndFitWindowTest::init()
 {
-    PrepareShell();
-    ResetWindowHooks();
     user = TotalWatchingUser();
-    SetUserPrompts(&user);
-    window = MainWindowInstance();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    ShowMainWindow(window, &user);
 }
 
 void AccuracyAndFitWindowTest::cleanup()
 {
-    delete window;
-    ResetWindowHooks();
-    SetUserPrompts(nullptr);
+    CloseMainWindow(window);
 }
 
 void AccuracyAndFitWindowTest::goodness_of_fit_writes_its_residuals_as_one_change()

@@ -33,21 +33,13 @@ private:
 
 void ChiSquareIndependenceWindowTest::init()
 {
-    PrepareShell();
-    ResetWindowHooks();
     user = RecordingUser();
-    SetUserPrompts(&user);
-    window = MainWindowInstance();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    ShowMainWindow(window, &user);
 }
 
 void ChiSquareIndependenceWindowTest::cleanup()
 {
-    delete window;
-    ResetWindowHooks();
-    SetUserPrompts(nullptr);
+    CloseMainWindow(window);
 }
 
 void ChiSquareIndependenceWindowTest::typed_counts_give_the_log_entry_and_the_result_box()

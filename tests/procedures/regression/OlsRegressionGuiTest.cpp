@@ -1,6 +1,7 @@
 // The regressions as a user runs them: cases typed into the opened main
 // window's grid, Calculate on the toolbar, the report in the Output Viewer.
 
+#include "FormWindowDriver.h"
 #include "GuiTestMain.h"
 
 #include "app/Startup.h"
@@ -41,18 +42,12 @@ private:
 
 void OlsRegressionGuiTest::init()
 {
-    PrepareShell();
-    ResetWindowHooks();
-    window = MainWindowInstance();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    testing::ShowMainWindow(window);
 }
 
 void OlsRegressionGuiTest::cleanup()
 {
-    delete window;
-    ResetWindowHooks();
+    testing::CloseMainWindow(window);
 }
 
 void OlsRegressionGuiTest::Type(int row, int column, const QString &text)

@@ -51,21 +51,13 @@ private:
 
 void FormProcedureWindowTest::init()
 {
-    PrepareShell();
-    ResetWindowHooks();
     user = FakeUser();
-    SetUserPrompts(&user);
-    window = MainWindowInstance();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    testing::ShowMainWindow(window, &user);
 }
 
 void FormProcedureWindowTest::cleanup()
 {
-    delete window;
-    ResetWindowHooks();
-    SetUserPrompts(nullptr);
+    testing::CloseMainWindow(window);
 }
 
 void FormProcedureWindowTest::Choose(int procedure)

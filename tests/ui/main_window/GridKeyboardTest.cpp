@@ -76,18 +76,12 @@ private:
 
 void GridKeyboardTest::init()
 {
-    PrepareShell();
-    ResetWindowHooks();
-    window = MainWindowInstance();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    testing::ShowMainWindow(window);
 }
 
 void GridKeyboardTest::cleanup()
 {
-    delete window;
-    ResetWindowHooks();
+    testing::CloseMainWindow(window);
 }
 
 void GridKeyboardTest::Choose(int procedure)
