@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace veltrona {
 
 namespace {
@@ -74,13 +78,6 @@ void SubtractMultiple(double *residuals, const double *x, double slope, int leng
         residuals[i] -= x[i] * slope;
 }
 
-void CentreBlock(const ExtendedColumn &column, int begin, int length, long double *out)
-{
-    const double *x = column.values + begin;
-    for (int i = 0; i < length; ++i)
-        out[i] = static_cast<long double>(x[i]) - column.mean;
-}
-
 // x as high + low, each with half of the 64-bit significand, so that the
 // product of two halves is exact (Dekker's split).
 void SplitSignificand(long double x, long double &high, long double &low)
@@ -105,6 +102,368 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
                          long double product)
 {
     return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// The extended-precision sums are taken in double-double arithmetic: each
+// centred value as the unevaluated sum of two doubles (high, low), each
+// product of two such values to about 106 bits (the product of the highs
+// exactly, as its rounded value and its rounding error; the small cross
+// terms rounded), and the products added with the error of each addition
+// carried beside the sum (Knuth's two-sum), four cases at a time in four
+// lanes. Each block's lanes go into a running double-double sum per
+// element, renormalized after every block, so that the error part never
+// grows past the rounding of the sum.
+//
+// A sum of n products kept so has a rounding error of about n times 2^-106
+// of the sum of the products' sizes (2^-106 times a block's 32 cases a lane
+// for each block), which is 1e-26 of it at 100,000 cases: far below the
+// rounding of a 64-bit significand (5e-20), so that the cross products
+// leave the inverse every digit a condition number up to 1e10 leaves in 16,
+// and the residual products the slopes more digits than extended precision
+// would.
+
+constexpr int Lanes = 4;
+using Quad = double __attribute__((vector_size(32)));
+
+// The helpers on lanes below are inlined into their callers; the ABI note
+// on passing lanes by value does not concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// A symmetric matrix of doubles, rows and columns 1 .. size.
+class DoubleMatrix
+{
+public:
+    explicit DoubleMatrix(int size) : size_(size), values_(size_t(size + 1) * size_t(size + 1), 0.0) {}
+    double &operator()(int row, int column) { return values_[size_t(row) * size_t(size_ + 1) + size_t(column)]; }
+
+private:
+    int size_;
+    std::vector<double> values_;
+};
+
+// a + b as its rounded value and the rounding error (Knuth's two-sum), for
+// doubles or lanes of them.
+template <typename T>
+inline __attribute__((always_inline)) void TwoSumOf(T a, T b, T &sum, T &error)
+{
+    sum = a + b;
+    const T bPart = sum - a;
+    error = (a - (sum - bPart)) + (b - bPart);
+}
+
+// x - (meanHigh + meanLow) as a double-double pair: x - meanHigh exactly
+// by two-sum, then the low part of the mean taken off the error and the
+// pair renormalized. For doubles or lanes of them.
+template <typename T>
+inline __attribute__((always_inline)) void CentrePair(T x, double meanHigh, double meanLow, T &high, T &low)
+{
+    T sum, error;
+    TwoSumOf(x, T{} - meanHigh, sum, error);
+    error -= meanLow;
+    high = sum + error;
+    low = error - (high - sum);
+}
+
+// The rounding error of p, the rounded a b, by Dekker's split into halves
+// of 26 bits whose products are exact.
+struct SplitError
+{
+    static Quad Halve(Quad x, Quad &low)
+    {
+        constexpr double Splitter = 134217729.0;  // 2^27 + 1
+        const Quad t = Splitter * x;
+        const Quad high = t - (t - x);
+        low = x - high;
+        return high;
+    }
+    static Quad Of(Quad a, Quad b, Quad p)
+    {
+        Quad aLow, bLow;
+        const Quad aHigh = Halve(a, aLow);
+        const Quad bHigh = Halve(b, bLow);
+        return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    }
+};
+
+#if defined(__x86_64__)
+// The same exactly, by a fused multiply-add.
+struct FusedError
+{
+    __attribute__((target("avx2,fma"))) static Quad Of(Quad a, Quad b, Quad p) { return _mm256_fmadd_pd(a, b, -p); }
+};
+#endif
+
+Quad LoadQuad(const double *p)
+{
+    Quad v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void StoreQuad(double *p, Quad v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+Quad Magnitude(Quad v)
+{
+    const Quad negative = -v;
+    return v < 0 ? negative : v;
+}
+
+// A double-double pair split from an extended value, exactly: the 64-bit
+// significand fits in two doubles.
+void SplitExtended(long double value, double &high, double &low)
+{
+    high = double(value);
+    low = double(value - high);
+}
+
+// The sums of products over the cases being built, element (a, b) as
+// sums(a, b) + errors(a, b), and the sum of the squared sizes of the
+// residuals' terms.
+struct DoubleDoubleSums
+{
+    explicit DoubleDoubleSums(int size) : sums(size), errors(size) {}
+
+    // Adds a block's lanes of the sum of element (a, b) and their errors.
+    void Add(int a, int b, Quad sum, Quad error)
+    {
+        double runningSum = sums(a, b);
+        double runningError = errors(a, b);
+        for (int lane = 0; lane < Lanes; ++lane) {
+            double total, sumError;
+            TwoSumOf(runningSum, sum[lane], total, sumError);
+            runningError += sumError + error[lane];
+            runningSum = total;
+        }
+        TwoSumOf(runningSum, runningError, sums(a, b), errors(a, b));
+    }
+
+    // Element (a, b) rounded to extended precision, and what that left.
+    void Split(int a, int b, long double &high, long double &low)
+    {
+        ExactSum(sums(a, b), errors(a, b), high, low);
+    }
+
+    DoubleMatrix sums;
+    DoubleMatrix errors;
+    double sizes = 0.0;
+};
+
+using BlockRows = double[ExtendedBlockCases];
+
+// The passes over the cases, for one way of taking the products' rounding
+// errors (both take them exactly, so that both give the same sums to the
+// last bit).
+template <typename Error>
+struct ExtendedKernels
+{
+    // The sum of values(i) - shift, i = 0 .. n - 1, as sum + error: each
+    // deviation exactly as a two-sum pair, the pairs summed in four lanes.
+    static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
+    {
+        Quad laneSums = {};
+        Quad laneErrors = {};
+        int i = 0;
+        for (; i + Lanes <= n; i += Lanes) {
+            Quad deviation, deviationError, total, sumError;
+            TwoSumOf(LoadQuad(values + i), Quad{} - shift, deviation, deviationError);
+            TwoSumOf(laneSums, deviation, total, sumError);
+            laneErrors += sumError + deviationError;
+            laneSums = total;
+        }
+        sum = 0.0;
+        error = 0.0;
+        const auto add = [&](double v, double vError) {
+            double total, sumError;
+            TwoSumOf(sum, v, total, sumError);
+            error += sumError + vError;
+            sum = total;
+        };
+        for (int lane = 0; lane < Lanes; ++lane)
+            add(laneSums[lane], laneErrors[lane]);
+        for (; i < n; ++i) {
+            double deviation, deviationError;
+            TwoSumOf(values[i], -shift, deviation, deviationError);
+            add(deviation, deviationError);
+        }
+    }
+
+    // The centred values of one block as double-double pairs, the lanes
+    // past length (up to padded) zero, which add nothing.
+    static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
+    {
+        double meanHigh, meanLow;
+        SplitExtended(column.mean, meanHigh, meanLow);
+        const double *x = column.values + begin;
+        int i = 0;
+        for (; i + Lanes <= length; i += Lanes) {
+            Quad h, l;
+            CentrePair(LoadQuad(x + i), meanHigh, meanLow, h, l);
+            StoreQuad(high + i, h);
+            StoreQuad(low + i, l);
+        }
+        for (; i < length; ++i)
+            CentrePair(x[i], meanHigh, meanLow, high[i], low[i]);
+        for (; i < padded; ++i) {
+            high[i] = 0.0;
+            low[i] = 0.0;
+        }
+    }
+
+    // Adds the products over a block (length a multiple of the lanes) of
+    // columns a and b, for a = 1 .. count and b = max(a, first) .. count.
+    static void AddProducts(const BlockRows *high, const BlockRows *low, int first, int count, int length,
+                            DoubleDoubleSums &sums)
+    {
+        for (int a = 1; a <= count; ++a) {
+            for (int b = std::max(a, first); b <= count; ++b) {
+                Quad sum = {};
+                Quad error = {};
+                for (int i = 0; i < length; i += Lanes) {
+                    const Quad aHigh = LoadQuad(high[a] + i);
+                    const Quad aLow = LoadQuad(low[a] + i);
+                    const Quad bHigh = LoadQuad(high[b] + i);
+                    const Quad bLow = LoadQuad(low[b] + i);
+                    const Quad product = aHigh * bHigh;
+                    const Quad productError = Error::Of(aHigh, bHigh, product);
+                    const Quad crossTerms = (aHigh * bLow + aLow * bHigh) + aLow * bLow;
+                    Quad total, sumError;
+                    TwoSumOf(sum, product, total, sumError);
+                    error += sumError + (productError + crossTerms);
+                    sum = total;
+                }
+                sums.Add(a, b, sum, error);
+            }
+        }
+    }
+
+    // Column residual = column residual - sum over a = 1 .. residual - 1 of
+    // column a times (slopeHigh + slopeLow)(a), each term to about 106
+    // bits, and in terms the sum of the sizes of the terms (|column
+    // residual| on entry).
+    static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
+                              const double *slopeLow, double *terms)
+    {
+        for (int i = 0; i < length; i += Lanes) {
+            Quad rHigh = LoadQuad(high[residual] + i);
+            Quad rLow = LoadQuad(low[residual] + i);
+            Quad size = Magnitude(rHigh);
+            for (int a = 1; a < residual; ++a) {
+                const Quad xHigh = LoadQuad(high[a] + i);
+                const Quad xLow = LoadQuad(low[a] + i);
+                const Quad bHigh = Quad{} + slopeHigh[a];
+                const Quad bLow = Quad{} + slopeLow[a];
+                const Quad product = xHigh * bHigh;
+                const Quad productError = Error::Of(xHigh, bHigh, product);
+                const Quad crossTerms = xHigh * bLow + xLow * bHigh;
+                Quad total, sumError;
+                TwoSumOf(rHigh, -product, total, sumError);
+                rLow += sumError - (productError + crossTerms);
+                rHigh = total;
+                size += Magnitude(product);
+            }
+            Quad h, l;
+            TwoSumOf(rHigh, rLow, h, l);
+            StoreQuad(high[residual] + i, h);
+            StoreQuad(low[residual] + i, l);
+            StoreQuad(terms + i, size);
+        }
+    }
+
+    // One pass over the cases of columns 1 .. count and y, column count + 1,
+    // which becomes the residuals of the slopes: adds the products of the
+    // residuals with every column and themselves, and with crossProducts
+    // those of the columns with each other.
+    static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
+                      const double *slopeLow, bool crossProducts, DoubleDoubleSums &sums)
+    {
+        const int residual = count + 1;
+        alignas(32) BlockRows high[MaxCentredColumns + 2];
+        alignas(32) BlockRows low[MaxCentredColumns + 2];
+        alignas(32) double terms[ExtendedBlockCases];
+        for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
+            const int length = std::min(ExtendedBlockCases, n - begin);
+            const int padded = (length + Lanes - 1) / Lanes * Lanes;
+            for (int a = 1; a <= residual; ++a)
+                Centre(columns[a], begin, length, padded, high[a], low[a]);
+            SubtractTerms(high, low, residual, padded, slopeHigh, slopeLow, terms);
+            for (int i = 0; i < padded; ++i)
+                sums.sizes += terms[i] * terms[i];
+            AddProducts(high, low, crossProducts ? 1 : residual, residual, padded, sums);
+        }
+    }
+};
+
+struct ExtendedPasses
+{
+    void (*deviationSum)(const double *, int, double, double &, double &);
+    void (*sweep)(const ExtendedColumn *, int, int, const double *, const double *, bool, DoubleDoubleSums &);
+};
+
+#if defined(__x86_64__)
+__attribute__((target("avx2,fma"), flatten)) void FusedDeviationSum(const double *values, int n, double shift,
+                                                                     double &sum, double &error)
+{
+    ExtendedKernels<FusedError>::DeviationSum(values, n, shift, sum, error);
+}
+
+__attribute__((target("avx2,fma"), flatten)) void FusedSweep(const ExtendedColumn *columns, int count, int n,
+                                                              const double *slopeHigh, const double *slopeLow,
+                                                              bool crossProducts, DoubleDoubleSums &sums)
+{
+    ExtendedKernels<FusedError>::Sweep(columns, count, n, slopeHigh, slopeLow, crossProducts, sums);
+}
+#endif
+
+// Fused multiply-adds where the processor has them (and the wide lanes
+// with them), Dekker's split elsewhere.
+const ExtendedPasses &Passes()
+{
+    static const ExtendedPasses passes = [] {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+            return ExtendedPasses{FusedDeviationSum, FusedSweep};
+#endif
+        return ExtendedPasses{ExtendedKernels<SplitError>::DeviationSum, ExtendedKernels<SplitError>::Sweep};
+    }();
+    return passes;
+}
+
+// The residual sums of one sweep over the cases with the slopes b, and
+// with products the cross products of the columns.
+ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
+                                const ExtendedVector &b, SplitMatrix *products)
+{
+    const int residual = count + 1;
+    ExtendedColumn all[MaxCentredColumns + 2];
+    std::copy(columns + 1, columns + count + 1, all + 1);
+    all[residual] = y;
+    double slopeHigh[MaxCentredColumns + 1];
+    double slopeLow[MaxCentredColumns + 1];
+    for (int a = 1; a <= count; ++a)
+        SplitExtended(b[size_t(a)], slopeHigh[a], slopeLow[a]);
+    DoubleDoubleSums sums(residual);
+    Passes().sweep(all, count, n, slopeHigh, slopeLow, products != nullptr, sums);
+
+    ExtendedResiduals result;
+    result.products.assign(size_t(count) + 1, 0.0L);
+    long double unused;
+    for (int a = 1; a <= count; ++a)
+        sums.Split(a, residual, result.products[size_t(a)], unused);
+    sums.Split(residual, residual, result.squares, unused);
+    result.termSquares = sums.sizes;
+    if (products != nullptr) {
+        for (int a = 1; a <= count; ++a) {
+            for (int b2 = a; b2 <= count; ++b2) {
+                sums.Split(a, b2, products->high(a, b2), products->low(a, b2));
+                products->high(b2, a) = products->high(a, b2);
+                products->low(b2, a) = products->low(a, b2);
+            }
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -152,65 +511,23 @@ double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *column
 
 long double ExtendedMean(const double *values, int n, double shift)
 {
-    long double sum = 0.0L;
-    for (int i = 0; i < n; ++i)
-        sum += static_cast<long double>(values[i]) - shift;
-    return shift + sum / n;
+    double sum, error;
+    Passes().deviationSum(values, n, shift, sum, error);
+    return shift + (static_cast<long double>(sum) + error) / n;
 }
 
-SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n)
+SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n, const ExtendedColumn &y,
+                                  const ExtendedVector &b, ExtendedResiduals &residuals)
 {
-    // Each product is taken exactly as the sum of its rounded value and its
-    // rounding error (Dekker's product, on halves of the significands), and
-    // the products are added with the error of each addition carried
-    // beside the sum (Knuth's two-sum): each element comes out as if summed
-    // in twice the precision, then rounded once.
-    ExtendedMatrix sums(count);
-    ExtendedMatrix errors(count);
-    // The halves hold 32 bits each, so that doubles hold them exactly.
-    double high[MaxCentredColumns + 1][ExtendedBlockCases];
-    double low[MaxCentredColumns + 1][ExtendedBlockCases];
-    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
-        const int length = std::min(ExtendedBlockCases, n - begin);
-        for (int a = 1; a <= count; ++a) {
-            const double *x = columns[a].values + begin;
-            for (int i = 0; i < length; ++i) {
-                long double h, l;
-                SplitSignificand(static_cast<long double>(x[i]) - columns[a].mean, h, l);
-                high[a][i] = double(h);
-                low[a][i] = double(l);
-            }
-        }
-        for (int a = 1; a <= count; ++a) {
-            const double *ha = high[a];
-            const double *la = low[a];
-            for (int b = a; b <= count; ++b) {
-                const double *hb = high[b];
-                const double *lb = low[b];
-                long double sum = sums(a, b);
-                long double error = errors(a, b);
-                for (int i = 0; i < length; ++i) {
-                    const long double product
-                        = (static_cast<long double>(ha[i]) + la[i]) * (static_cast<long double>(hb[i]) + lb[i]);
-                    long double total, sumError;
-                    TwoSum(sum, product, total, sumError);
-                    error += sumError + ProductError(ha[i], la[i], hb[i], lb[i], product);
-                    sum = total;
-                }
-                sums(a, b) = sum;
-                errors(a, b) = error;
-            }
-        }
-    }
-    SplitMatrix product{ExtendedMatrix(count), ExtendedMatrix(count)};
-    for (int a = 1; a <= count; ++a) {
-        for (int b = a; b <= count; ++b) {
-            ExactSum(sums(a, b), errors(a, b), product.high(a, b), product.low(a, b));
-            product.high(b, a) = product.high(a, b);
-            product.low(b, a) = product.low(a, b);
-        }
-    }
-    return product;
+    SplitMatrix products{ExtendedMatrix(count), ExtendedMatrix(count)};
+    residuals = SweepExtended(y, columns, count, n, b, &products);
+    return products;
+}
+
+ExtendedResiduals ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
+                                           const ExtendedVector &b)
+{
+    return SweepExtended(y, columns, count, n, b, nullptr);
 }
 
 void ExactProduct(long double a, long double b, long double &product, long double &error)
@@ -225,44 +542,6 @@ void ExactProduct(long double a, long double b, long double &product, long doubl
 void ExactSum(long double a, long double b, long double &sum, long double &error)
 {
     TwoSum(a, b, sum, error);
-}
-
-long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                     const ExtendedVector &b, ExtendedVector &products, long double &termSquares)
-{
-    products.assign(size_t(count) + 1, 0.0L);
-    termSquares = 0.0L;
-    long double squares = 0.0L;
-    long double residuals[ExtendedBlockCases];
-    long double terms[ExtendedBlockCases];
-    long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
-    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
-        const int length = std::min(ExtendedBlockCases, n - begin);
-        CentreBlock(y, begin, length, residuals);
-        for (int i = 0; i < length; ++i)
-            terms[i] = std::fabs(residuals[i]);
-        for (int a = 1; a <= count; ++a) {
-            long double *x = centred[a];
-            CentreBlock(columns[a], begin, length, x);
-            const long double slope = b[size_t(a)];
-            for (int i = 0; i < length; ++i) {
-                const long double term = x[i] * slope;
-                residuals[i] -= term;
-                terms[i] += std::fabs(term);
-            }
-        }
-        for (int i = 0; i < length; ++i) {
-            squares += residuals[i] * residuals[i];
-            termSquares += terms[i] * terms[i];
-        }
-        for (int a = 1; a <= count; ++a) {
-            long double sum = 0.0L;
-            for (int i = 0; i < length; ++i)
-                sum += centred[a][i] * residuals[i];
-            products[size_t(a)] += sum;
-        }
-    }
-    return squares;
 }
 
 }  // namespace veltrona

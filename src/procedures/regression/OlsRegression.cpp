@@ -246,19 +246,22 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     ExtendedColumn columns[MaxCentredColumns + 1];
     for (int a = 1; a <= m; ++a)
         columns[a] = ExtendedColumn{u[a].values, ExtendedMean(u[a].values, n, u[a].centre)};
-    ExtendedFit fit{ExtendedVector(size_t(m) + 1, 0.0L), 0.0L, 0.0L, ExtendedCrossProducts(columns, m, n),
+    ExtendedVector start(size_t(m) + 1, 0.0L);
+    for (int a = 1; a <= m; ++a)
+        start[size_t(a)] = slopes[size_t(a)];
+    // The first residuals come in the pass that takes the cross products.
+    ExtendedResiduals residuals;
+    ExtendedFit fit{start, 0.0L, 0.0L, ExtendedCrossProducts(columns, m, n, yColumn, start, residuals),
                     ExtendedVector(size_t(m) + 1, 0.0L)};
-    for (int a = 1; a <= m; ++a) {
-        fit.slopes[size_t(a)] = slopes[size_t(a)];
+    for (int a = 1; a <= m; ++a)
         fit.means[size_t(a)] = columns[a].mean;
-    }
 
-    ExtendedVector residualProducts;
-    long double termSquares = 0.0L;
     long double lastSize = std::numeric_limits<long double>::infinity();
     for (int pass = 1; pass <= MaxExtendedPasses; ++pass) {
-        fit.sse = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes, residualProducts, termSquares);
-        const ExtendedVector step = PreciseSolve(fit.products, approximate, residualProducts, m);
+        if (pass > 1)
+            residuals = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes);
+        fit.sse = residuals.squares;
+        const ExtendedVector step = PreciseSolve(fit.products, approximate, residuals.products, m);
         // Sizes on the scale of the centred X, where the slopes compare.
         long double size = 0.0L;
         for (int a = 1; a <= m; ++a)
@@ -280,7 +283,7 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     // from. Residuals all within that rounding are those of an exact fit:
     // whatever is left of them is not in the data.
     const long double rounding = (m + 2) * std::numeric_limits<long double>::epsilon();
-    if (fit.sse <= rounding * rounding * termSquares)
+    if (fit.sse <= rounding * rounding * residuals.termSquares)
         fit.sse = 0.0L;
     fit.constant = yColumn.mean;
     for (int a = 1; a <= m; ++a)
