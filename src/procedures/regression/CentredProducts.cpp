@@ -107,20 +107,18 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
 // The extended-precision sums are taken in double-double arithmetic: each
 // centred value as the unevaluated sum of two doubles (high, low), each
 // product of two such values to about 106 bits (the product of the highs
-// exactly, as its rounded value and its rounding error; the small cross
-// terms rounded), and the products added with the error of each addition
-// carried beside the sum (Knuth's two-sum), four cases at a time in four
-// lanes. Each block's lanes go into a running double-double sum per
-// element, renormalized after every block, so that the error part never
-// grows past the rounding of the sum.
+// exactly, as its rounded value and its rounding error; the cross terms
+// rounded, the product of the lows left out), and the products added with
+// the error of each addition carried beside the sum, four cases at a time
+// in four lanes. Each block's lane sums go into running lane sums per
+// element by two-sum, and the lanes are added at the end.
 //
-// A sum of n products kept so has a rounding error of about n times 2^-106
-// of the sum of the products' sizes (2^-106 times a block's 32 cases a lane
-// for each block), which is 1e-26 of it at 100,000 cases: far below the
-// rounding of a 64-bit significand (5e-20), so that the cross products
-// leave the inverse every digit a condition number up to 1e10 leaves in 16,
-// and the residual products the slopes more digits than extended precision
-// would.
+// A sum of n products kept so has a rounding error of a few times n 2^-106
+// of the largest product, about 1e-26 of the sum of the products' sizes at
+// 100,000 cases for data of moderate spread: far below the rounding of a
+// 64-bit significand (5e-20), so that the cross products leave the inverse
+// every digit a condition number up to 1e10 leaves in 16, and the residual
+// products the slopes more digits than extended precision would.
 
 constexpr int Lanes = 4;
 using Quad = double __attribute__((vector_size(32)));
@@ -128,18 +126,6 @@ using Quad = double __attribute__((vector_size(32)));
 // The helpers on lanes below are inlined into their callers; the ABI note
 // on passing lanes by value does not concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
-
-// A symmetric matrix of doubles, rows and columns 1 .. size.
-class DoubleMatrix
-{
-public:
-    explicit DoubleMatrix(int size) : size_(size), values_(size_t(size + 1) * size_t(size + 1), 0.0) {}
-    double &operator()(int row, int column) { return values_[size_t(row) * size_t(size_ + 1) + size_t(column)]; }
-
-private:
-    int size_;
-    std::vector<double> values_;
-};
 
 // a + b as its rounded value and the rounding error (Knuth's two-sum), for
 // doubles or lanes of them.
@@ -164,8 +150,11 @@ inline __attribute__((always_inline)) void CentrePair(T x, double meanHigh, doub
     low = error - (high - sum);
 }
 
-// The rounding error of p, the rounded a b, by Dekker's split into halves
-// of 26 bits whose products are exact.
+// What the product (aHigh + aLow)(bHigh + bLow) adds to p, the rounded
+// aHigh bHigh: the rounding error of p exactly, and the cross terms
+// aHigh bLow + aLow bHigh (aLow bLow is below the rounding of the sum).
+// Here the error by Dekker's split into halves of 26 bits, whose products
+// are exact.
 struct SplitError
 {
     static Quad Halve(Quad x, Quad &low)
@@ -176,20 +165,27 @@ struct SplitError
         low = x - high;
         return high;
     }
-    static Quad Of(Quad a, Quad b, Quad p)
+    static Quad Of(Quad aHigh, Quad aLow, Quad bHigh, Quad bLow, Quad p)
     {
-        Quad aLow, bLow;
-        const Quad aHigh = Halve(a, aLow);
-        const Quad bHigh = Halve(b, bLow);
-        return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+        Quad aLowHalf, bLowHalf;
+        const Quad aHighHalf = Halve(aHigh, aLowHalf);
+        const Quad bHighHalf = Halve(bHigh, bLowHalf);
+        const Quad error
+            = ((aHighHalf * bHighHalf - p) + aHighHalf * bLowHalf + aLowHalf * bHighHalf) + aLowHalf * bLowHalf;
+        return error + (aHigh * bLow + aLow * bHigh);
     }
 };
 
 #if defined(__x86_64__)
-// The same exactly, by a fused multiply-add.
+// The same by fused multiply-adds: the error exactly, each cross term
+// added with one rounding.
 struct FusedError
 {
-    __attribute__((target("avx2,fma"))) static Quad Of(Quad a, Quad b, Quad p) { return _mm256_fmadd_pd(a, b, -p); }
+    __attribute__((target("avx2,fma"))) static Quad Of(Quad aHigh, Quad aLow, Quad bHigh, Quad bLow, Quad p)
+    {
+        const Quad error = _mm256_fmadd_pd(aHigh, bHigh, -p);
+        return _mm256_fmadd_pd(aHigh, bLow, _mm256_fmadd_pd(aLow, bHigh, error));
+    }
 };
 #endif
 
@@ -205,10 +201,16 @@ void StoreQuad(double *p, Quad v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// |v| lane by lane: the sign bits cleared.
 Quad Magnitude(Quad v)
 {
-    const Quad negative = -v;
-    return v < 0 ? negative : v;
+    using Bits = long long __attribute__((vector_size(32)));
+    constexpr long long AllButSign = 0x7fffffffffffffffLL;
+    Bits bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= AllButSign;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 // A double-double pair split from an extended value, exactly: the 64-bit
@@ -219,43 +221,59 @@ void SplitExtended(long double value, double &high, double &low)
     low = double(value - high);
 }
 
-// The sums of products over the cases being built, element (a, b) as
-// sums(a, b) + errors(a, b), and the sum of the squared sizes of the
-// residuals' terms.
-struct DoubleDoubleSums
+// The sums of products over the cases being built, element (a, b) held in
+// four lanes, each as a sum and its error, and the sum of the squared
+// sizes of the residuals' terms.
+class DoubleDoubleSums
 {
-    explicit DoubleDoubleSums(int size) : sums(size), errors(size) {}
+public:
+    explicit DoubleDoubleSums(int size)
+        : size_(size), sums_(size_t(Lanes) * size_t(size + 1) * size_t(size + 1), 0.0), errors_(sums_.size(), 0.0)
+    {
+    }
 
     // Adds a block's lanes of the sum of element (a, b) and their errors.
     void Add(int a, int b, Quad sum, Quad error)
     {
-        double runningSum = sums(a, b);
-        double runningError = errors(a, b);
+        double *sums = &sums_[Index(a, b)];
+        double *errors = &errors_[Index(a, b)];
+        Quad total, sumError;
+        TwoSumOf(LoadQuad(sums), sum, total, sumError);
+        StoreQuad(errors, LoadQuad(errors) + (sumError + error));
+        StoreQuad(sums, total);
+    }
+
+    // Element (a, b) rounded to extended precision, and what that left:
+    // the lanes added with the error of each addition carried.
+    void Split(int a, int b, long double &high, long double &low) const
+    {
+        const double *sums = &sums_[Index(a, b)];
+        const double *errors = &errors_[Index(a, b)];
+        double sum = 0.0;
+        double error = 0.0;
         for (int lane = 0; lane < Lanes; ++lane) {
             double total, sumError;
-            TwoSumOf(runningSum, sum[lane], total, sumError);
-            runningError += sumError + error[lane];
-            runningSum = total;
+            TwoSumOf(sum, sums[lane], total, sumError);
+            error += sumError + errors[lane];
+            sum = total;
         }
-        TwoSumOf(runningSum, runningError, sums(a, b), errors(a, b));
+        ExactSum(sum, error, high, low);
     }
 
-    // Element (a, b) rounded to extended precision, and what that left.
-    void Split(int a, int b, long double &high, long double &low)
-    {
-        ExactSum(sums(a, b), errors(a, b), high, low);
-    }
-
-    DoubleMatrix sums;
-    DoubleMatrix errors;
     double sizes = 0.0;
+
+private:
+    size_t Index(int a, int b) const { return size_t(Lanes) * (size_t(a) * size_t(size_ + 1) + size_t(b)); }
+
+    int size_;
+    std::vector<double> sums_;
+    std::vector<double> errors_;
 };
 
 using BlockRows = double[ExtendedBlockCases];
 
 // The passes over the cases, for one way of taking the products' rounding
-// errors (both take them exactly, so that both give the same sums to the
-// last bit).
+// errors (both take them exactly; the sums agree to their rounding).
 template <typename Error>
 struct ExtendedKernels
 {
@@ -312,14 +330,43 @@ struct ExtendedKernels
         }
     }
 
+    // A power of two at least the size of every value of a block's column
+    // (length a multiple of the lanes).
+    static double PowerOfTwoAbove(const double *values, int length)
+    {
+        Quad largest = {};
+        for (int i = 0; i < length; i += Lanes) {
+            const Quad size = Magnitude(LoadQuad(values + i));
+            largest = largest < size ? size : largest;
+        }
+        const double most = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+        int exponent = 0;
+        std::frexp(most, &exponent);
+        return std::ldexp(1.0, exponent);
+    }
+
     // Adds the products over a block (length a multiple of the lanes) of
-    // columns a and b, for a = 1 .. count and b = max(a, first) .. count.
-    static void AddProducts(const BlockRows *high, const BlockRows *low, int first, int count, int length,
-                            DoubleDoubleSums &sums)
+    // columns a and b, for a = 1 .. count and b = max(a, first) .. count;
+    // scale(a) is a power of two at least every |high(a)|.
+    //
+    // Each lane's sum starts from a bias, a power of two 128 times the
+    // largest product the scales allow: with at most a block's 32 products
+    // a lane, the running sum stays within a quarter of the bias of it, so
+    // that it is never smaller than a product, and each addition's
+    // rounding error is exactly product - (total - sum) (Dekker's fast
+    // two-sum, three operations where two-sum takes six). Taking off the
+    // bias at the end is exact (the sum is within a factor 2 of it). The
+    // errors so taken are at most 2^-53 of the bias each, and the sum of
+    // a block's 32 of them in a lane is rounded to 2^-53 of itself: at most
+    // 2^-89 of the largest product the scales allow for each lane of a
+    // block, n 2^-94 of it in all.
+    static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int first, int count,
+                            int length, DoubleDoubleSums &sums)
     {
         for (int a = 1; a <= count; ++a) {
             for (int b = std::max(a, first); b <= count; ++b) {
-                Quad sum = {};
+                const Quad bias = Quad{} + 128.0 * scale[a] * scale[b];
+                Quad sum = bias;
                 Quad error = {};
                 for (int i = 0; i < length; i += Lanes) {
                     const Quad aHigh = LoadQuad(high[a] + i);
@@ -327,14 +374,12 @@ struct ExtendedKernels
                     const Quad bHigh = LoadQuad(high[b] + i);
                     const Quad bLow = LoadQuad(low[b] + i);
                     const Quad product = aHigh * bHigh;
-                    const Quad productError = Error::Of(aHigh, bHigh, product);
-                    const Quad crossTerms = (aHigh * bLow + aLow * bHigh) + aLow * bLow;
-                    Quad total, sumError;
-                    TwoSumOf(sum, product, total, sumError);
-                    error += sumError + (productError + crossTerms);
+                    const Quad productRest = Error::Of(aHigh, aLow, bHigh, bLow, product);
+                    const Quad total = sum + product;
+                    error += (product - (total - sum)) + productRest;
                     sum = total;
                 }
-                sums.Add(a, b, sum, error);
+                sums.Add(a, b, sum - bias, error);
             }
         }
     }
@@ -356,11 +401,10 @@ struct ExtendedKernels
                 const Quad bHigh = Quad{} + slopeHigh[a];
                 const Quad bLow = Quad{} + slopeLow[a];
                 const Quad product = xHigh * bHigh;
-                const Quad productError = Error::Of(xHigh, bHigh, product);
-                const Quad crossTerms = xHigh * bLow + xLow * bHigh;
+                const Quad productRest = Error::Of(xHigh, xLow, bHigh, bLow, product);
                 Quad total, sumError;
                 TwoSumOf(rHigh, -product, total, sumError);
-                rLow += sumError - (productError + crossTerms);
+                rLow += sumError - productRest;
                 rHigh = total;
                 size += Magnitude(product);
             }
@@ -383,6 +427,7 @@ struct ExtendedKernels
         alignas(32) BlockRows high[MaxCentredColumns + 2];
         alignas(32) BlockRows low[MaxCentredColumns + 2];
         alignas(32) double terms[ExtendedBlockCases];
+        double scale[MaxCentredColumns + 2] = {};
         for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
             const int length = std::min(ExtendedBlockCases, n - begin);
             const int padded = (length + Lanes - 1) / Lanes * Lanes;
@@ -391,7 +436,9 @@ struct ExtendedKernels
             SubtractTerms(high, low, residual, padded, slopeHigh, slopeLow, terms);
             for (int i = 0; i < padded; ++i)
                 sums.sizes += terms[i] * terms[i];
-            AddProducts(high, low, crossProducts ? 1 : residual, residual, padded, sums);
+            for (int a = 1; a <= residual; ++a)
+                scale[a] = PowerOfTwoAbove(high[a], padded);
+            AddProducts(high, low, scale, crossProducts ? 1 : residual, residual, padded, sums);
         }
     }
 };
