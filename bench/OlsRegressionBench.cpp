@@ -21,15 +21,21 @@ using namespace veltrona;
 
 constexpr int XVariables = 10;
 
+// The names Y, X1 .. X10 in the first row.
+void NameColumns(testing::RunHarness &grid)
+{
+    grid.SetGridCell(0, 1, QStringLiteral("Y"));
+    for (int j = 1; j <= XVariables; ++j)
+        grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
+}
+
 // Y linear in the ten X plus noise, every value a text with two decimals.
 void FillLinearModel(testing::RunHarness &grid, int cases)
 {
     std::mt19937 generator(20240612);
     std::uniform_real_distribution<double> x(0.0, 100.0);
     std::normal_distribution<double> noise(0.0, 25.0);
-    grid.SetGridCell(0, 1, QStringLiteral("Y"));
-    for (int j = 1; j <= XVariables; ++j)
-        grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
+    NameColumns(grid);
     for (int row = 1; row <= cases; ++row) {
         double y = 12.5 + noise(generator);
         for (int j = 1; j <= XVariables; ++j) {
@@ -51,9 +57,7 @@ void FillCorrelatedModel(testing::RunHarness &grid, int cases)
     std::normal_distribution<double> own(0.0, 10.0);
     std::normal_distribution<double> noise(0.0, 25.0);
     std::uniform_real_distribution<double> level(10.0, 30.0);
-    grid.SetGridCell(0, 1, QStringLiteral("Y"));
-    for (int j = 1; j <= XVariables; ++j)
-        grid.SetGridCell(0, j + 1, QStringLiteral("X%1").arg(j));
+    NameColumns(grid);
     for (int row = 1; row <= cases; ++row) {
         const double shared = factor(generator);
         double values[XVariables];

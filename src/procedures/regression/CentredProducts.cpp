@@ -113,12 +113,15 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
 // in four lanes. Each block's lane sums go into running lane sums per
 // element by two-sum, and the lanes are added at the end.
 //
-// A sum of n products kept so has a rounding error of a few times n 2^-106
-// of the largest product, about 1e-26 of the sum of the products' sizes at
-// 100,000 cases for data of moderate spread: far below the rounding of a
-// 64-bit significand (5e-20), so that the cross products leave the inverse
-// every digit a condition number up to 1e10 leaves in 16, and the residual
-// products the slopes more digits than extended precision would.
+// What is rounded: the cross terms (about 2^-105 of each product), the
+// sum of a block's addition errors in a lane (2^-89 of the largest product
+// the block allows, see AddProducts) and the running lane errors across
+// the blocks (about (n / 128)^2 2^-106 of the running sum). At 100,000
+// cases that is about 1e-26 of the sum of the products' sizes for data of
+// moderate spread: far below the rounding of a 64-bit significand (5e-20),
+// so that the cross products leave the inverse every digit a condition
+// number up to 1e10 leaves in 16, and the residual products the slopes
+// more digits than extended precision would.
 
 constexpr int Lanes = 4;
 using Quad = double __attribute__((vector_size(32)));
@@ -363,6 +366,7 @@ struct ExtendedKernels
     static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int first, int count,
                             int length, DoubleDoubleSums &sums)
     {
+        static_assert(ExtendedBlockCases / Lanes <= 32, "the bias allows 32 products a lane");
         for (int a = 1; a <= count; ++a) {
             for (int b = std::max(a, first); b <= count; ++b) {
                 const Quad bias = Quad{} + 128.0 * scale[a] * scale[b];
