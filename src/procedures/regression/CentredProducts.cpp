@@ -126,8 +126,9 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
 constexpr int Lanes = 4;
 using Quad = double __attribute__((vector_size(32)));
 
-// The helpers on lanes below are inlined into their callers; the ABI note
-// on passing lanes by value does not concern them.
+// Every function below that takes or gives lanes by value is inlined into
+// its callers (they differ in the width of their instructions, and so in
+// how lanes would be passed): the ABI note on it does not concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // a + b as its rounded value and the rounding error (Knuth's two-sum), for
@@ -160,7 +161,7 @@ inline __attribute__((always_inline)) void CentrePair(T x, double meanHigh, doub
 // are exact.
 struct SplitError
 {
-    static Quad Halve(Quad x, Quad &low)
+    __attribute__((always_inline)) static Quad Halve(Quad x, Quad &low)
     {
         constexpr double Splitter = 134217729.0;  // 2^27 + 1
         const Quad t = Splitter * x;
@@ -168,14 +169,15 @@ struct SplitError
         low = x - high;
         return high;
     }
-    static Quad Of(Quad aHigh, Quad aLow, Quad bHigh, Quad bLow, Quad p)
+    __attribute__((always_inline)) static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
+                                                  const Quad &bLow, const Quad &p, Quad &rest)
     {
         Quad aLowHalf, bLowHalf;
         const Quad aHighHalf = Halve(aHigh, aLowHalf);
         const Quad bHighHalf = Halve(bHigh, bLowHalf);
         const Quad error
             = ((aHighHalf * bHighHalf - p) + aHighHalf * bLowHalf + aLowHalf * bHighHalf) + aLowHalf * bLowHalf;
-        return error + (aHigh * bLow + aLow * bHigh);
+        rest = error + (aHigh * bLow + aLow * bHigh);
     }
 };
 
@@ -184,28 +186,31 @@ struct SplitError
 // added with one rounding.
 struct FusedError
 {
-    __attribute__((target("avx2,fma"))) static Quad Of(Quad aHigh, Quad aLow, Quad bHigh, Quad bLow, Quad p)
+    // Lanes go by reference: this is built for other instructions than
+    // its callers, which pass lanes by value differently.
+    __attribute__((target("avx2,fma"))) static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
+                                                       const Quad &bLow, const Quad &p, Quad &rest)
     {
         const Quad error = _mm256_fmadd_pd(aHigh, bHigh, -p);
-        return _mm256_fmadd_pd(aHigh, bLow, _mm256_fmadd_pd(aLow, bHigh, error));
+        rest = _mm256_fmadd_pd(aHigh, bLow, _mm256_fmadd_pd(aLow, bHigh, error));
     }
 };
 #endif
 
-Quad LoadQuad(const double *p)
+inline __attribute__((always_inline)) Quad LoadQuad(const double *p)
 {
     Quad v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-void StoreQuad(double *p, Quad v)
+inline __attribute__((always_inline)) void StoreQuad(double *p, Quad v)
 {
     std::memcpy(p, &v, sizeof v);
 }
 
 // |v| lane by lane: the sign bits cleared.
-Quad Magnitude(Quad v)
+inline __attribute__((always_inline)) Quad Magnitude(Quad v)
 {
     using Bits = long long __attribute__((vector_size(32)));
     constexpr long long AllButSign = 0x7fffffffffffffffLL;
@@ -236,7 +241,7 @@ public:
     }
 
     // Adds a block's lanes of the sum of element (a, b) and their errors.
-    void Add(int a, int b, Quad sum, Quad error)
+    __attribute__((always_inline)) void Add(int a, int b, Quad sum, Quad error)
     {
         double *sums = &sums_[Index(a, b)];
         double *errors = &errors_[Index(a, b)];
@@ -282,7 +287,7 @@ struct ExtendedKernels
 {
     // The sum of values(i) - shift, i = 0 .. n - 1, as sum + error: each
     // deviation exactly as a two-sum pair, the pairs summed in four lanes.
-    static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
+    __attribute__((always_inline)) static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
     {
         Quad laneSums = {};
         Quad laneErrors = {};
@@ -313,7 +318,7 @@ struct ExtendedKernels
 
     // The centred values of one block as double-double pairs, the lanes
     // past length (up to padded) zero, which add nothing.
-    static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
+    __attribute__((always_inline)) static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
     {
         double meanHigh, meanLow;
         SplitExtended(column.mean, meanHigh, meanLow);
@@ -335,7 +340,7 @@ struct ExtendedKernels
 
     // A power of two at least the size of every value of a block's column
     // (length a multiple of the lanes).
-    static double PowerOfTwoAbove(const double *values, int length)
+    __attribute__((always_inline)) static double PowerOfTwoAbove(const double *values, int length)
     {
         Quad largest = {};
         for (int i = 0; i < length; i += Lanes) {
@@ -363,7 +368,7 @@ struct ExtendedKernels
     // a block's 32 of them in a lane is rounded to 2^-53 of itself: at most
     // 2^-89 of the largest product the scales allow for each lane of a
     // block, n 2^-94 of it in all.
-    static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int first, int count,
+    __attribute__((always_inline)) static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int first, int count,
                             int length, DoubleDoubleSums &sums)
     {
         static_assert(ExtendedBlockCases / Lanes <= 32, "the bias allows 32 products a lane");
@@ -378,7 +383,8 @@ struct ExtendedKernels
                     const Quad bHigh = LoadQuad(high[b] + i);
                     const Quad bLow = LoadQuad(low[b] + i);
                     const Quad product = aHigh * bHigh;
-                    const Quad productRest = Error::Of(aHigh, aLow, bHigh, bLow, product);
+                    Quad productRest;
+                    Error::Of(aHigh, aLow, bHigh, bLow, product, productRest);
                     const Quad total = sum + product;
                     error += (product - (total - sum)) + productRest;
                     sum = total;
@@ -392,7 +398,7 @@ struct ExtendedKernels
     // column a times (slopeHigh + slopeLow)(a), each term to about 106
     // bits, and in terms the sum of the sizes of the terms (|column
     // residual| on entry).
-    static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
+    __attribute__((always_inline)) static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
                               const double *slopeLow, double *terms)
     {
         for (int i = 0; i < length; i += Lanes) {
@@ -405,7 +411,8 @@ struct ExtendedKernels
                 const Quad bHigh = Quad{} + slopeHigh[a];
                 const Quad bLow = Quad{} + slopeLow[a];
                 const Quad product = xHigh * bHigh;
-                const Quad productRest = Error::Of(xHigh, xLow, bHigh, bLow, product);
+                Quad productRest;
+                Error::Of(xHigh, xLow, bHigh, bLow, product, productRest);
                 Quad total, sumError;
                 TwoSumOf(rHigh, -product, total, sumError);
                 rLow += sumError - productRest;
@@ -424,7 +431,7 @@ struct ExtendedKernels
     // which becomes the residuals of the slopes: adds the products of the
     // residuals with every column and themselves, and with crossProducts
     // those of the columns with each other.
-    static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
+    __attribute__((always_inline)) static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
                       const double *slopeLow, bool crossProducts, DoubleDoubleSums &sums)
     {
         const int residual = count + 1;
