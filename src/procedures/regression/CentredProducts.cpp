@@ -169,7 +169,8 @@ struct SplitError
         low = x - high;
         return high;
     }
-    __attribute__((always_inline)) static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
+    __attribute__((always_inline))
+    static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
                                                   const Quad &bLow, const Quad &p, Quad &rest)
     {
         Quad aLowHalf, bLowHalf;
@@ -287,7 +288,8 @@ struct ExtendedKernels
 {
     // The sum of values(i) - shift, i = 0 .. n - 1, as sum + error: each
     // deviation exactly as a two-sum pair, the pairs summed in four lanes.
-    __attribute__((always_inline)) static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
+    __attribute__((always_inline))
+    static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
     {
         Quad laneSums = {};
         Quad laneErrors = {};
@@ -318,7 +320,8 @@ struct ExtendedKernels
 
     // The centred values of one block as double-double pairs, the lanes
     // past length (up to padded) zero, which add nothing.
-    __attribute__((always_inline)) static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
+    __attribute__((always_inline))
+    static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
     {
         double meanHigh, meanLow;
         SplitExtended(column.mean, meanHigh, meanLow);
@@ -340,7 +343,8 @@ struct ExtendedKernels
 
     // A power of two at least the size of every value of a block's column
     // (length a multiple of the lanes).
-    __attribute__((always_inline)) static double PowerOfTwoAbove(const double *values, int length)
+    __attribute__((always_inline))
+    static double PowerOfTwoAbove(const double *values, int length)
     {
         Quad largest = {};
         for (int i = 0; i < length; i += Lanes) {
@@ -354,7 +358,7 @@ struct ExtendedKernels
     }
 
     // Adds the products over a block (length a multiple of the lanes) of
-    // columns a and b, for a = 1 .. count and b = max(a, first) .. count;
+    // columns a and b, for 1 <= a <= b <= count;
     // scale(a) is a power of two at least every |high(a)|.
     //
     // Each lane's sum starts from a bias, a power of two 128 times the
@@ -368,12 +372,13 @@ struct ExtendedKernels
     // a block's 32 of them in a lane is rounded to 2^-53 of itself: at most
     // 2^-89 of the largest product the scales allow for each lane of a
     // block, n 2^-94 of it in all.
-    __attribute__((always_inline)) static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int first, int count,
+    __attribute__((always_inline))
+    static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int count,
                             int length, DoubleDoubleSums &sums)
     {
         static_assert(ExtendedBlockCases / Lanes <= 32, "the bias allows 32 products a lane");
         for (int a = 1; a <= count; ++a) {
-            for (int b = std::max(a, first); b <= count; ++b) {
+            for (int b = a; b <= count; ++b) {
                 const Quad bias = Quad{} + 128.0 * scale[a] * scale[b];
                 Quad sum = bias;
                 Quad error = {};
@@ -398,7 +403,8 @@ struct ExtendedKernels
     // column a times (slopeHigh + slopeLow)(a), each term to about 106
     // bits, and in terms the sum of the sizes of the terms (|column
     // residual| on entry).
-    __attribute__((always_inline)) static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
+    __attribute__((always_inline))
+    static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
                               const double *slopeLow, double *terms)
     {
         for (int i = 0; i < length; i += Lanes) {
@@ -429,10 +435,10 @@ struct ExtendedKernels
 
     // One pass over the cases of columns 1 .. count and y, column count + 1,
     // which becomes the residuals of the slopes: adds the products of the
-    // residuals with every column and themselves, and with crossProducts
-    // those of the columns with each other.
-    __attribute__((always_inline)) static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
-                      const double *slopeLow, bool crossProducts, DoubleDoubleSums &sums)
+    // columns and the residuals with each other.
+    __attribute__((always_inline))
+    static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
+                      const double *slopeLow, DoubleDoubleSums &sums)
     {
         const int residual = count + 1;
         alignas(32) BlockRows high[MaxCentredColumns + 2];
@@ -449,7 +455,7 @@ struct ExtendedKernels
                 sums.sizes += terms[i] * terms[i];
             for (int a = 1; a <= residual; ++a)
                 scale[a] = PowerOfTwoAbove(high[a], padded);
-            AddProducts(high, low, scale, crossProducts ? 1 : residual, residual, padded, sums);
+            AddProducts(high, low, scale, residual, padded, sums);
         }
     }
 };
@@ -457,7 +463,7 @@ struct ExtendedKernels
 struct ExtendedPasses
 {
     void (*deviationSum)(const double *, int, double, double &, double &);
-    void (*sweep)(const ExtendedColumn *, int, int, const double *, const double *, bool, DoubleDoubleSums &);
+    void (*sweep)(const ExtendedColumn *, int, int, const double *, const double *, DoubleDoubleSums &);
 };
 
 #if defined(__x86_64__)
@@ -469,9 +475,9 @@ __attribute__((target("avx2,fma"), flatten)) void FusedDeviationSum(const double
 
 __attribute__((target("avx2,fma"), flatten)) void FusedSweep(const ExtendedColumn *columns, int count, int n,
                                                               const double *slopeHigh, const double *slopeLow,
-                                                              bool crossProducts, DoubleDoubleSums &sums)
+                                                              DoubleDoubleSums &sums)
 {
-    ExtendedKernels<FusedError>::Sweep(columns, count, n, slopeHigh, slopeLow, crossProducts, sums);
+    ExtendedKernels<FusedError>::Sweep(columns, count, n, slopeHigh, slopeLow, sums);
 }
 #endif
 
@@ -489,10 +495,10 @@ const ExtendedPasses &Passes()
     return passes;
 }
 
-// The residual sums of one sweep over the cases with the slopes b, and
-// with products the cross products of the columns.
+// The cross products of the columns and the residual sums for the slopes
+// b, in one pass over the cases.
 ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                const ExtendedVector &b, SplitMatrix *products)
+                                const ExtendedVector &b, SplitMatrix &products)
 {
     const int residual = count + 1;
     ExtendedColumn all[MaxCentredColumns + 2];
@@ -503,7 +509,7 @@ ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *c
     for (int a = 1; a <= count; ++a)
         SplitExtended(b[size_t(a)], slopeHigh[a], slopeLow[a]);
     DoubleDoubleSums sums(residual);
-    Passes().sweep(all, count, n, slopeHigh, slopeLow, products != nullptr, sums);
+    Passes().sweep(all, count, n, slopeHigh, slopeLow, sums);
 
     ExtendedResiduals result;
     result.products.assign(size_t(count) + 1, 0.0L);
@@ -512,13 +518,11 @@ ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *c
         sums.Split(a, residual, result.products[size_t(a)], unused);
     sums.Split(residual, residual, result.squares, unused);
     result.termSquares = sums.sizes;
-    if (products != nullptr) {
-        for (int a = 1; a <= count; ++a) {
-            for (int b2 = a; b2 <= count; ++b2) {
-                sums.Split(a, b2, products->high(a, b2), products->low(a, b2));
-                products->high(b2, a) = products->high(a, b2);
-                products->low(b2, a) = products->low(a, b2);
-            }
+    for (int a = 1; a <= count; ++a) {
+        for (int c = a; c <= count; ++c) {
+            sums.Split(a, c, products.high(a, c), products.low(a, c));
+            products.high(c, a) = products.high(a, c);
+            products.low(c, a) = products.low(a, c);
         }
     }
     return result;
@@ -578,14 +582,8 @@ SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int 
                                   const ExtendedVector &b, ExtendedResiduals &residuals)
 {
     SplitMatrix products{ExtendedMatrix(count), ExtendedMatrix(count)};
-    residuals = SweepExtended(y, columns, count, n, b, &products);
+    residuals = SweepExtended(y, columns, count, n, b, products);
     return products;
-}
-
-ExtendedResiduals ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                           const ExtendedVector &b)
-{
-    return SweepExtended(y, columns, count, n, b, nullptr);
 }
 
 void ExactProduct(long double a, long double b, long double &product, long double &error)

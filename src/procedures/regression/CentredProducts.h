@@ -108,10 +108,6 @@ struct ExtendedResiduals
 SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n, const ExtendedColumn &y,
                                   const ExtendedVector &b, ExtendedResiduals &residuals);
 
-// The sums of the residuals of y for the slopes b alone.
-ExtendedResiduals ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                           const ExtendedVector &b);
-
 // The product a b exactly, as its rounded value and the rounding error.
 void ExactProduct(long double a, long double b, long double &product, long double &error);
 // The sum a + b exactly, as its rounded value and the rounding error.

@@ -142,25 +142,31 @@ ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const Extend
     });
 }
 
+// Element a of w - C z for C held in two parts, summed exactly from exact
+// products and rounded once.
+long double ExactResidual(const SplitMatrix &c, const ExtendedVector &w, const ExtendedVector &z, int a, int m)
+{
+    long double sum = w[size_t(a)];
+    long double error = 0.0L;
+    for (int b = 1; b <= m; ++b) {
+        long double product, productError, total, sumError;
+        ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
+        ExactSum(sum, -product, total, sumError);
+        sum = total;
+        error += sumError - productError - c.low(a, b) * z[size_t(b)];
+    }
+    return sum + error;
+}
+
 // The refined solution for C held in two parts, with each residual w - C z
-// summed exactly from exact products and rounded once: z is then good to
-// the digits of C however many the condition number of C takes, where a
-// residual rounded term by term in extended precision would leave it that
-// number times the extended rounding.
+// taken by ExactResidual: z is then good to the digits of C however many
+// the condition number of C takes, where a residual rounded term by term
+// in extended precision would leave it that number times the extended
+// rounding.
 ExtendedVector PreciseSolve(const SplitMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
 {
-    return RefineWithInverse(g, w, m, 4, [&](const ExtendedVector &z, int a) {
-        long double sum = w[size_t(a)];
-        long double error = 0.0L;
-        for (int b = 1; b <= m; ++b) {
-            long double product, productError, total, sumError;
-            ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
-            ExactSum(sum, -product, total, sumError);
-            sum = total;
-            error += sumError - productError - c.low(a, b) * z[size_t(b)];
-        }
-        return sum + error;
-    });
+    return RefineWithInverse(g, w, m, 4,
+                             [&](const ExtendedVector &z, int a) { return ExactResidual(c, w, z, a, m); });
 }
 
 // (X'X)^-1 of the fit from the means x of the X variables and solve(w),
@@ -256,10 +262,27 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     for (int a = 1; a <= m; ++a)
         fit.means[size_t(a)] = columns[a].mean;
 
+    // The residual sums of later slopes follow from these without another
+    // pass over the cases: for the slopes start + d the residuals are
+    // e = e0 - X d, so X'e = X'e0 - C d (taken by ExactResidual) and
+    // e'e = e0'e0 - d'(X'e0 + X'e). Both are as exact as the sums of a
+    // pass: d is small, C d is exact but for C's own rounding times d, and
+    // X'e0 is rounded in proportion to sum |x e0|, which exceeds sum |x e|
+    // only by sum |x X d|.
+    const ExtendedResiduals first = residuals;
+    ExtendedVector moved(size_t(m) + 1, 0.0L);
     long double lastSize = std::numeric_limits<long double>::infinity();
     for (int pass = 1; pass <= MaxExtendedPasses; ++pass) {
-        if (pass > 1)
-            residuals = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes);
+        if (pass > 1) {
+            for (int a = 1; a <= m; ++a)
+                moved[size_t(a)] = fit.slopes[size_t(a)] - start[size_t(a)];
+            long double change = 0.0L;
+            for (int a = 1; a <= m; ++a) {
+                residuals.products[size_t(a)] = ExactResidual(fit.products, first.products, moved, a, m);
+                change += moved[size_t(a)] * (first.products[size_t(a)] + residuals.products[size_t(a)]);
+            }
+            residuals.squares = first.squares - change;
+        }
         fit.sse = residuals.squares;
         const ExtendedVector step = PreciseSolve(fit.products, approximate, residuals.products, m);
         // Sizes on the scale of the centred X, where the slopes compare.
