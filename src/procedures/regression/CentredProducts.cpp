@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace veltrona {
 
 namespace {
@@ -74,13 +78,6 @@ void SubtractMultiple(double *residuals, const double *x, double slope, int leng
         residuals[i] -= x[i] * slope;
 }
 
-void CentreBlock(const ExtendedColumn &column, int begin, int length, long double *out)
-{
-    const double *x = column.values + begin;
-    for (int i = 0; i < length; ++i)
-        out[i] = static_cast<long double>(x[i]) - column.mean;
-}
-
 // x as high + low, each with half of the 64-bit significand, so that the
 // product of two halves is exact (Dekker's split).
 void SplitSignificand(long double x, long double &high, long double &low)
@@ -105,6 +102,430 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
                          long double product)
 {
     return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// The extended-precision sums are taken in double-double arithmetic: each
+// centred value as the unevaluated sum of two doubles (high, low), each
+// product of two such values to about 106 bits (the product of the highs
+// exactly, as its rounded value and its rounding error; the cross terms
+// rounded, the product of the lows left out), and the products added with
+// the error of each addition carried beside the sum, four cases at a time
+// in four lanes. Each block's lane sums go into running lane sums per
+// element by two-sum, and the lanes are added at the end.
+//
+// What is rounded: the cross terms (about 2^-105 of each product), the
+// sum of a block's addition errors in a lane (2^-89 of the largest product
+// the block allows, see AddProducts) and the running lane errors across
+// the blocks (about (n / 128)^2 2^-106 of the running sum). At 100,000
+// cases that is about 1e-26 of the sum of the products' sizes for data of
+// moderate spread: far below the rounding of a 64-bit significand (5e-20),
+// so that the cross products leave the inverse every digit a condition
+// number up to 1e10 leaves in 16, and the residual products the slopes
+// more digits than extended precision would.
+
+constexpr int Lanes = 4;
+using Quad = double __attribute__((vector_size(32)));
+
+// Every function below that takes or gives lanes by value is inlined into
+// its callers (they differ in the width of their instructions, and so in
+// how lanes would be passed): the ABI note on it does not concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// a + b as its rounded value and the rounding error (Knuth's two-sum), for
+// doubles or lanes of them.
+template <typename T>
+inline __attribute__((always_inline)) void TwoSumOf(T a, T b, T &sum, T &error)
+{
+    sum = a + b;
+    const T bPart = sum - a;
+    error = (a - (sum - bPart)) + (b - bPart);
+}
+
+// x - (meanHigh + meanLow) as a double-double pair: x - meanHigh exactly
+// by two-sum, then the low part of the mean taken off the error and the
+// pair renormalized. For doubles or lanes of them.
+template <typename T>
+inline __attribute__((always_inline)) void CentrePair(T x, double meanHigh, double meanLow, T &high, T &low)
+{
+    T sum, error;
+    TwoSumOf(x, T{} - meanHigh, sum, error);
+    error -= meanLow;
+    high = sum + error;
+    low = error - (high - sum);
+}
+
+// What the product (aHigh + aLow)(bHigh + bLow) adds to p, the rounded
+// aHigh bHigh: the rounding error of p exactly, and the cross terms
+// aHigh bLow + aLow bHigh (aLow bLow is below the rounding of the sum).
+// Here the error by Dekker's split into halves of 26 bits, whose products
+// are exact.
+struct SplitError
+{
+    __attribute__((always_inline)) static Quad Halve(Quad x, Quad &low)
+    {
+        constexpr double Splitter = 134217729.0;  // 2^27 + 1
+        const Quad t = Splitter * x;
+        const Quad high = t - (t - x);
+        low = x - high;
+        return high;
+    }
+    __attribute__((always_inline))
+    static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
+                                                  const Quad &bLow, const Quad &p, Quad &rest)
+    {
+        Quad aLowHalf, bLowHalf;
+        const Quad aHighHalf = Halve(aHigh, aLowHalf);
+        const Quad bHighHalf = Halve(bHigh, bLowHalf);
+        const Quad error
+            = ((aHighHalf * bHighHalf - p) + aHighHalf * bLowHalf + aLowHalf * bHighHalf) + aLowHalf * bLowHalf;
+        rest = error + (aHigh * bLow + aLow * bHigh);
+    }
+};
+
+#if defined(__x86_64__)
+// The same by fused multiply-adds: the error exactly, each cross term
+// added with one rounding.
+struct FusedError
+{
+    // Lanes go by reference: this is built for other instructions than
+    // its callers, which pass lanes by value differently.
+    __attribute__((target("avx2,fma"))) static void Of(const Quad &aHigh, const Quad &aLow, const Quad &bHigh,
+                                                       const Quad &bLow, const Quad &p, Quad &rest)
+    {
+        const Quad error = _mm256_fmadd_pd(aHigh, bHigh, -p);
+        rest = _mm256_fmadd_pd(aHigh, bLow, _mm256_fmadd_pd(aLow, bHigh, error));
+    }
+};
+#endif
+
+inline __attribute__((always_inline)) Quad LoadQuad(const double *p)
+{
+    Quad v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline __attribute__((always_inline)) void StoreQuad(double *p, Quad v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// |v| lane by lane: the sign bits cleared.
+inline __attribute__((always_inline)) Quad Magnitude(Quad v)
+{
+    using Bits = long long __attribute__((vector_size(32)));
+    constexpr long long AllButSign = 0x7fffffffffffffffLL;
+    Bits bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits &= AllButSign;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// A double-double pair split from an extended value, exactly: the 64-bit
+// significand fits in two doubles.
+void SplitExtended(long double value, double &high, double &low)
+{
+    high = double(value);
+    low = double(value - high);
+}
+
+// The sums of products over the cases being built, element (a, b) held in
+// four lanes, each as a sum and its error, and the sum of the squared
+// sizes of the residuals' terms.
+class DoubleDoubleSums
+{
+public:
+    explicit DoubleDoubleSums(int size)
+        : size_(size), sums_(size_t(Lanes) * size_t(size + 1) * size_t(size + 1), 0.0), errors_(sums_.size(), 0.0)
+    {
+    }
+
+    // Adds a block's lanes of the sum of element (a, b) and their errors.
+    __attribute__((always_inline)) void Add(int a, int b, Quad sum, Quad error)
+    {
+        double *sums = &sums_[Index(a, b)];
+        double *errors = &errors_[Index(a, b)];
+        Quad total, sumError;
+        TwoSumOf(LoadQuad(sums), sum, total, sumError);
+        StoreQuad(errors, LoadQuad(errors) + (sumError + error));
+        StoreQuad(sums, total);
+    }
+
+    // Element (a, b) rounded to extended precision, and what that left:
+    // the lanes added with the error of each addition carried.
+    void Split(int a, int b, long double &high, long double &low) const
+    {
+        const double *sums = &sums_[Index(a, b)];
+        const double *errors = &errors_[Index(a, b)];
+        double sum = 0.0;
+        double error = 0.0;
+        for (int lane = 0; lane < Lanes; ++lane) {
+            double total, sumError;
+            TwoSumOf(sum, sums[lane], total, sumError);
+            error += sumError + errors[lane];
+            sum = total;
+        }
+        ExactSum(sum, error, high, low);
+    }
+
+    double sizes = 0.0;
+
+private:
+    size_t Index(int a, int b) const { return size_t(Lanes) * (size_t(a) * size_t(size_ + 1) + size_t(b)); }
+
+    int size_;
+    std::vector<double> sums_;
+    std::vector<double> errors_;
+};
+
+using BlockRows = double[ExtendedBlockCases];
+
+// The passes over the cases, for one way of taking the products' rounding
+// errors (both take them exactly; the sums agree to their rounding).
+template <typename Error>
+struct ExtendedKernels
+{
+    // The sum of values(i) - shift, i = 0 .. n - 1, as sum + error: each
+    // deviation exactly as a two-sum pair, the pairs summed in four lanes.
+    __attribute__((always_inline))
+    static void DeviationSum(const double *values, int n, double shift, double &sum, double &error)
+    {
+        Quad laneSums = {};
+        Quad laneErrors = {};
+        int i = 0;
+        for (; i + Lanes <= n; i += Lanes) {
+            Quad deviation, deviationError, total, sumError;
+            TwoSumOf(LoadQuad(values + i), Quad{} - shift, deviation, deviationError);
+            TwoSumOf(laneSums, deviation, total, sumError);
+            laneErrors += sumError + deviationError;
+            laneSums = total;
+        }
+        sum = 0.0;
+        error = 0.0;
+        const auto add = [&](double v, double vError) {
+            double total, sumError;
+            TwoSumOf(sum, v, total, sumError);
+            error += sumError + vError;
+            sum = total;
+        };
+        for (int lane = 0; lane < Lanes; ++lane)
+            add(laneSums[lane], laneErrors[lane]);
+        for (; i < n; ++i) {
+            double deviation, deviationError;
+            TwoSumOf(values[i], -shift, deviation, deviationError);
+            add(deviation, deviationError);
+        }
+    }
+
+    // The centred values of one block as double-double pairs, the lanes
+    // past length (up to padded) zero, which add nothing.
+    __attribute__((always_inline))
+    static void Centre(const ExtendedColumn &column, int begin, int length, int padded, double *high, double *low)
+    {
+        double meanHigh, meanLow;
+        SplitExtended(column.mean, meanHigh, meanLow);
+        const double *x = column.values + begin;
+        int i = 0;
+        for (; i + Lanes <= length; i += Lanes) {
+            Quad h, l;
+            CentrePair(LoadQuad(x + i), meanHigh, meanLow, h, l);
+            StoreQuad(high + i, h);
+            StoreQuad(low + i, l);
+        }
+        for (; i < length; ++i)
+            CentrePair(x[i], meanHigh, meanLow, high[i], low[i]);
+        for (; i < padded; ++i) {
+            high[i] = 0.0;
+            low[i] = 0.0;
+        }
+    }
+
+    // A power of two at least the size of every value of a block's column
+    // (length a multiple of the lanes).
+    __attribute__((always_inline))
+    static double PowerOfTwoAbove(const double *values, int length)
+    {
+        Quad largest = {};
+        for (int i = 0; i < length; i += Lanes) {
+            const Quad size = Magnitude(LoadQuad(values + i));
+            largest = largest < size ? size : largest;
+        }
+        const double most = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+        int exponent = 0;
+        std::frexp(most, &exponent);
+        return std::ldexp(1.0, exponent);
+    }
+
+    // Adds the products over a block (length a multiple of the lanes) of
+    // columns a and b, for 1 <= a <= b <= count;
+    // scale(a) is a power of two at least every |high(a)|.
+    //
+    // Each lane's sum starts from a bias, a power of two 128 times the
+    // largest product the scales allow: with at most a block's 32 products
+    // a lane, the running sum stays within a quarter of the bias of it, so
+    // that it is never smaller than a product, and each addition's
+    // rounding error is exactly product - (total - sum) (Dekker's fast
+    // two-sum, three operations where two-sum takes six). Taking off the
+    // bias at the end is exact (the sum is within a factor 2 of it). The
+    // errors so taken are at most 2^-53 of the bias each, and the sum of
+    // a block's 32 of them in a lane is rounded to 2^-53 of itself: at most
+    // 2^-89 of the largest product the scales allow for each lane of a
+    // block, n 2^-94 of it in all.
+    __attribute__((always_inline))
+    static void AddProducts(const BlockRows *high, const BlockRows *low, const double *scale, int count,
+                            int length, DoubleDoubleSums &sums)
+    {
+        static_assert(ExtendedBlockCases / Lanes <= 32, "the bias allows 32 products a lane");
+        for (int a = 1; a <= count; ++a) {
+            for (int b = a; b <= count; ++b) {
+                const Quad bias = Quad{} + 128.0 * scale[a] * scale[b];
+                Quad sum = bias;
+                Quad error = {};
+                for (int i = 0; i < length; i += Lanes) {
+                    const Quad aHigh = LoadQuad(high[a] + i);
+                    const Quad aLow = LoadQuad(low[a] + i);
+                    const Quad bHigh = LoadQuad(high[b] + i);
+                    const Quad bLow = LoadQuad(low[b] + i);
+                    const Quad product = aHigh * bHigh;
+                    Quad productRest;
+                    Error::Of(aHigh, aLow, bHigh, bLow, product, productRest);
+                    const Quad total = sum + product;
+                    error += (product - (total - sum)) + productRest;
+                    sum = total;
+                }
+                sums.Add(a, b, sum - bias, error);
+            }
+        }
+    }
+
+    // Column residual = column residual - sum over a = 1 .. residual - 1 of
+    // column a times (slopeHigh + slopeLow)(a), each term to about 106
+    // bits, and in terms the sum of the sizes of the terms (|column
+    // residual| on entry).
+    __attribute__((always_inline))
+    static void SubtractTerms(BlockRows *high, BlockRows *low, int residual, int length, const double *slopeHigh,
+                              const double *slopeLow, double *terms)
+    {
+        for (int i = 0; i < length; i += Lanes) {
+            Quad rHigh = LoadQuad(high[residual] + i);
+            Quad rLow = LoadQuad(low[residual] + i);
+            Quad size = Magnitude(rHigh);
+            for (int a = 1; a < residual; ++a) {
+                const Quad xHigh = LoadQuad(high[a] + i);
+                const Quad xLow = LoadQuad(low[a] + i);
+                const Quad bHigh = Quad{} + slopeHigh[a];
+                const Quad bLow = Quad{} + slopeLow[a];
+                const Quad product = xHigh * bHigh;
+                Quad productRest;
+                Error::Of(xHigh, xLow, bHigh, bLow, product, productRest);
+                Quad total, sumError;
+                TwoSumOf(rHigh, -product, total, sumError);
+                rLow += sumError - productRest;
+                rHigh = total;
+                size += Magnitude(product);
+            }
+            Quad h, l;
+            TwoSumOf(rHigh, rLow, h, l);
+            StoreQuad(high[residual] + i, h);
+            StoreQuad(low[residual] + i, l);
+            StoreQuad(terms + i, size);
+        }
+    }
+
+    // One pass over the cases of columns 1 .. count and y, column count + 1,
+    // which becomes the residuals of the slopes: adds the products of the
+    // columns and the residuals with each other.
+    __attribute__((always_inline))
+    static void Sweep(const ExtendedColumn *columns, int count, int n, const double *slopeHigh,
+                      const double *slopeLow, DoubleDoubleSums &sums)
+    {
+        const int residual = count + 1;
+        alignas(32) BlockRows high[MaxCentredColumns + 2];
+        alignas(32) BlockRows low[MaxCentredColumns + 2];
+        alignas(32) double terms[ExtendedBlockCases];
+        double scale[MaxCentredColumns + 2] = {};
+        for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
+            const int length = std::min(ExtendedBlockCases, n - begin);
+            const int padded = (length + Lanes - 1) / Lanes * Lanes;
+            for (int a = 1; a <= residual; ++a)
+                Centre(columns[a], begin, length, padded, high[a], low[a]);
+            SubtractTerms(high, low, residual, padded, slopeHigh, slopeLow, terms);
+            for (int i = 0; i < padded; ++i)
+                sums.sizes += terms[i] * terms[i];
+            for (int a = 1; a <= residual; ++a)
+                scale[a] = PowerOfTwoAbove(high[a], padded);
+            AddProducts(high, low, scale, residual, padded, sums);
+        }
+    }
+};
+
+struct ExtendedPasses
+{
+    void (*deviationSum)(const double *, int, double, double &, double &);
+    void (*sweep)(const ExtendedColumn *, int, int, const double *, const double *, DoubleDoubleSums &);
+};
+
+#if defined(__x86_64__)
+__attribute__((target("avx2,fma"), flatten)) void FusedDeviationSum(const double *values, int n, double shift,
+                                                                     double &sum, double &error)
+{
+    ExtendedKernels<FusedError>::DeviationSum(values, n, shift, sum, error);
+}
+
+__attribute__((target("avx2,fma"), flatten)) void FusedSweep(const ExtendedColumn *columns, int count, int n,
+                                                              const double *slopeHigh, const double *slopeLow,
+                                                              DoubleDoubleSums &sums)
+{
+    ExtendedKernels<FusedError>::Sweep(columns, count, n, slopeHigh, slopeLow, sums);
+}
+#endif
+
+// Fused multiply-adds where the processor has them (and the wide lanes
+// with them), Dekker's split elsewhere.
+const ExtendedPasses &Passes()
+{
+    static const ExtendedPasses passes = [] {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+            return ExtendedPasses{FusedDeviationSum, FusedSweep};
+#endif
+        return ExtendedPasses{ExtendedKernels<SplitError>::DeviationSum, ExtendedKernels<SplitError>::Sweep};
+    }();
+    return passes;
+}
+
+// The cross products of the columns and the residual sums for the slopes
+// b, in one pass over the cases.
+ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
+                                const ExtendedVector &b, SplitMatrix &products)
+{
+    const int residual = count + 1;
+    ExtendedColumn all[MaxCentredColumns + 2];
+    std::copy(columns + 1, columns + count + 1, all + 1);
+    all[residual] = y;
+    double slopeHigh[MaxCentredColumns + 1];
+    double slopeLow[MaxCentredColumns + 1];
+    for (int a = 1; a <= count; ++a)
+        SplitExtended(b[size_t(a)], slopeHigh[a], slopeLow[a]);
+    DoubleDoubleSums sums(residual);
+    Passes().sweep(all, count, n, slopeHigh, slopeLow, sums);
+
+    ExtendedResiduals result;
+    result.products.assign(size_t(count) + 1, 0.0L);
+    long double unused;
+    for (int a = 1; a <= count; ++a)
+        sums.Split(a, residual, result.products[size_t(a)], unused);
+    sums.Split(residual, residual, result.squares, unused);
+    result.termSquares = sums.sizes;
+    for (int a = 1; a <= count; ++a) {
+        for (int c = a; c <= count; ++c) {
+            sums.Split(a, c, products.high(a, c), products.low(a, c));
+            products.high(c, a) = products.high(a, c);
+            products.low(c, a) = products.low(a, c);
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -152,65 +573,17 @@ double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *column
 
 long double ExtendedMean(const double *values, int n, double shift)
 {
-    long double sum = 0.0L;
-    for (int i = 0; i < n; ++i)
-        sum += static_cast<long double>(values[i]) - shift;
-    return shift + sum / n;
+    double sum, error;
+    Passes().deviationSum(values, n, shift, sum, error);
+    return shift + (static_cast<long double>(sum) + error) / n;
 }
 
-SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n)
+SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n, const ExtendedColumn &y,
+                                  const ExtendedVector &b, ExtendedResiduals &residuals)
 {
-    // Each product is taken exactly as the sum of its rounded value and its
-    // rounding error (Dekker's product, on halves of the significands), and
-    // the products are added with the error of each addition carried
-    // beside the sum (Knuth's two-sum): each element comes out as if summed
-    // in twice the precision, then rounded once.
-    ExtendedMatrix sums(count);
-    ExtendedMatrix errors(count);
-    // The halves hold 32 bits each, so that doubles hold them exactly.
-    double high[MaxCentredColumns + 1][ExtendedBlockCases];
-    double low[MaxCentredColumns + 1][ExtendedBlockCases];
-    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
-        const int length = std::min(ExtendedBlockCases, n - begin);
-        for (int a = 1; a <= count; ++a) {
-            const double *x = columns[a].values + begin;
-            for (int i = 0; i < length; ++i) {
-                long double h, l;
-                SplitSignificand(static_cast<long double>(x[i]) - columns[a].mean, h, l);
-                high[a][i] = double(h);
-                low[a][i] = double(l);
-            }
-        }
-        for (int a = 1; a <= count; ++a) {
-            const double *ha = high[a];
-            const double *la = low[a];
-            for (int b = a; b <= count; ++b) {
-                const double *hb = high[b];
-                const double *lb = low[b];
-                long double sum = sums(a, b);
-                long double error = errors(a, b);
-                for (int i = 0; i < length; ++i) {
-                    const long double product
-                        = (static_cast<long double>(ha[i]) + la[i]) * (static_cast<long double>(hb[i]) + lb[i]);
-                    long double total, sumError;
-                    TwoSum(sum, product, total, sumError);
-                    error += sumError + ProductError(ha[i], la[i], hb[i], lb[i], product);
-                    sum = total;
-                }
-                sums(a, b) = sum;
-                errors(a, b) = error;
-            }
-        }
-    }
-    SplitMatrix product{ExtendedMatrix(count), ExtendedMatrix(count)};
-    for (int a = 1; a <= count; ++a) {
-        for (int b = a; b <= count; ++b) {
-            ExactSum(sums(a, b), errors(a, b), product.high(a, b), product.low(a, b));
-            product.high(b, a) = product.high(a, b);
-            product.low(b, a) = product.low(a, b);
-        }
-    }
-    return product;
+    SplitMatrix products{ExtendedMatrix(count), ExtendedMatrix(count)};
+    residuals = SweepExtended(y, columns, count, n, b, products);
+    return products;
 }
 
 void ExactProduct(long double a, long double b, long double &product, long double &error)
@@ -225,44 +598,6 @@ void ExactProduct(long double a, long double b, long double &product, long doubl
 void ExactSum(long double a, long double b, long double &sum, long double &error)
 {
     TwoSum(a, b, sum, error);
-}
-
-long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                     const ExtendedVector &b, ExtendedVector &products, long double &termSquares)
-{
-    products.assign(size_t(count) + 1, 0.0L);
-    termSquares = 0.0L;
-    long double squares = 0.0L;
-    long double residuals[ExtendedBlockCases];
-    long double terms[ExtendedBlockCases];
-    long double centred[MaxCentredColumns + 1][ExtendedBlockCases];
-    for (int begin = 0; begin < n; begin += ExtendedBlockCases) {
-        const int length = std::min(ExtendedBlockCases, n - begin);
-        CentreBlock(y, begin, length, residuals);
-        for (int i = 0; i < length; ++i)
-            terms[i] = std::fabs(residuals[i]);
-        for (int a = 1; a <= count; ++a) {
-            long double *x = centred[a];
-            CentreBlock(columns[a], begin, length, x);
-            const long double slope = b[size_t(a)];
-            for (int i = 0; i < length; ++i) {
-                const long double term = x[i] * slope;
-                residuals[i] -= term;
-                terms[i] += std::fabs(term);
-            }
-        }
-        for (int i = 0; i < length; ++i) {
-            squares += residuals[i] * residuals[i];
-            termSquares += terms[i] * terms[i];
-        }
-        for (int a = 1; a <= count; ++a) {
-            long double sum = 0.0L;
-            for (int i = 0; i < length; ++i)
-                sum += centred[a][i] * residuals[i];
-            products[size_t(a)] += sum;
-        }
-    }
-    return squares;
 }
 
 }  // namespace veltrona

@@ -15,10 +15,10 @@
 // neighbouring cases, its lanes added at the end of the block; the blocks'
 // sums are then added in order.
 //
-// The extended-precision sums (long double, a 64-bit significand) serve
-// designs whose normal equations lose more digits than the report shows:
-// the deviations from an extended mean and every product and sum are kept
-// to about 19 digits.
+// The extended-precision sums serve designs whose normal equations lose
+// more digits than the report shows: the deviations from an extended mean
+// and every product and sum are kept to at least the 19 digits of a long
+// double (a 64-bit significand), the sums of products to about 30.
 
 namespace veltrona {
 
@@ -88,21 +88,29 @@ struct SplitMatrix
     ExtendedMatrix low;
 };
 
+// The sums over the cases of the residuals e(i) = y(i) - mean(y) - sum
+// over a of (x(i, a) - mean(x a)) b(a) for slopes b (1 .. count), in
+// extended precision.
+struct ExtendedResiduals
+{
+    ExtendedVector products;        // 1 .. count: the sums of (x(i, a) - mean(x a)) e(i)
+    long double squares = 0.0L;     // the sum of e(i)^2
+    // The sum of the squares of |y(i) - mean(y)| + sum over a of
+    // |(x(i, a) - mean(x a)) b(a)|, the size of what each residual was
+    // computed from.
+    long double termSquares = 0.0L;
+};
+
 // As CentredCrossProducts, each value centred about its column's extended
-// mean, and the sums taken to about twice the extended precision.
-SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n);
+// mean, and the sums taken to about twice the extended precision; in the
+// same pass over the cases, residuals the sums of the residuals of y for
+// the slopes b.
+SplitMatrix ExtendedCrossProducts(const ExtendedColumn *columns, int count, int n, const ExtendedColumn &y,
+                                  const ExtendedVector &b, ExtendedResiduals &residuals);
 
 // The product a b exactly, as its rounded value and the rounding error.
 void ExactProduct(long double a, long double b, long double &product, long double &error);
 // The sum a + b exactly, as its rounded value and the rounding error.
 void ExactSum(long double a, long double b, long double &sum, long double &error);
-
-// As ResidualCrossProducts, in extended precision, for the slopes b
-// (1 .. count): the residuals are y(i) - mean(y) - sum over a of
-// (x(i, a) - mean(x a)) b(a). termSquares receives the sum over the cases of
-// the square of |y(i) - mean(y)| + sum over a of |(x(i, a) - mean(x a)) b(a)|,
-// the size of what each residual was computed from.
-long double ExtendedResidualProducts(const ExtendedColumn &y, const ExtendedColumn *columns, int count, int n,
-                                     const ExtendedVector &b, ExtendedVector &products, long double &termSquares);
 
 }  // namespace veltrona

@@ -142,25 +142,31 @@ ExtendedVector RefinedSolve(const RegMatrix &c, const RegMatrix &g, const Extend
     });
 }
 
+// Element a of w - C z for C held in two parts, summed exactly from exact
+// products and rounded once.
+long double ExactResidual(const SplitMatrix &c, const ExtendedVector &w, const ExtendedVector &z, int a, int m)
+{
+    long double sum = w[size_t(a)];
+    long double error = 0.0L;
+    for (int b = 1; b <= m; ++b) {
+        long double product, productError, total, sumError;
+        ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
+        ExactSum(sum, -product, total, sumError);
+        sum = total;
+        error += sumError - productError - c.low(a, b) * z[size_t(b)];
+    }
+    return sum + error;
+}
+
 // The refined solution for C held in two parts, with each residual w - C z
-// summed exactly from exact products and rounded once: z is then good to
-// the digits of C however many the condition number of C takes, where a
-// residual rounded term by term in extended precision would leave it that
-// number times the extended rounding.
+// taken by ExactResidual: z is then good to the digits of C however many
+// the condition number of C takes, where a residual rounded term by term
+// in extended precision would leave it that number times the extended
+// rounding.
 ExtendedVector PreciseSolve(const SplitMatrix &c, const RegMatrix &g, const ExtendedVector &w, int m)
 {
-    return RefineWithInverse(g, w, m, 4, [&](const ExtendedVector &z, int a) {
-        long double sum = w[size_t(a)];
-        long double error = 0.0L;
-        for (int b = 1; b <= m; ++b) {
-            long double product, productError, total, sumError;
-            ExactProduct(c.high(a, b), z[size_t(b)], product, productError);
-            ExactSum(sum, -product, total, sumError);
-            sum = total;
-            error += sumError - productError - c.low(a, b) * z[size_t(b)];
-        }
-        return sum + error;
-    });
+    return RefineWithInverse(g, w, m, 4,
+                             [&](const ExtendedVector &z, int a) { return ExactResidual(c, w, z, a, m); });
 }
 
 // (X'X)^-1 of the fit from the means x of the X variables and solve(w),
@@ -246,19 +252,39 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     ExtendedColumn columns[MaxCentredColumns + 1];
     for (int a = 1; a <= m; ++a)
         columns[a] = ExtendedColumn{u[a].values, ExtendedMean(u[a].values, n, u[a].centre)};
-    ExtendedFit fit{ExtendedVector(size_t(m) + 1, 0.0L), 0.0L, 0.0L, ExtendedCrossProducts(columns, m, n),
+    ExtendedVector start(size_t(m) + 1, 0.0L);
+    for (int a = 1; a <= m; ++a)
+        start[size_t(a)] = slopes[size_t(a)];
+    // The first residuals come in the pass that takes the cross products.
+    ExtendedResiduals residuals;
+    ExtendedFit fit{start, 0.0L, 0.0L, ExtendedCrossProducts(columns, m, n, yColumn, start, residuals),
                     ExtendedVector(size_t(m) + 1, 0.0L)};
-    for (int a = 1; a <= m; ++a) {
-        fit.slopes[size_t(a)] = slopes[size_t(a)];
+    for (int a = 1; a <= m; ++a)
         fit.means[size_t(a)] = columns[a].mean;
-    }
 
-    ExtendedVector residualProducts;
-    long double termSquares = 0.0L;
+    // The residual sums of later slopes follow from these without another
+    // pass over the cases: for the slopes start + d the residuals are
+    // e = e0 - X d, so X'e = X'e0 - C d (taken by ExactResidual) and
+    // e'e = e0'e0 - d'(X'e0 + X'e). Both are as exact as the sums of a
+    // pass: d is small, C d is exact but for C's own rounding times d, and
+    // X'e0 is rounded in proportion to sum |x e0|, which exceeds sum |x e|
+    // only by sum |x X d|.
+    const ExtendedResiduals first = residuals;
+    ExtendedVector moved(size_t(m) + 1, 0.0L);
     long double lastSize = std::numeric_limits<long double>::infinity();
     for (int pass = 1; pass <= MaxExtendedPasses; ++pass) {
-        fit.sse = ExtendedResidualProducts(yColumn, columns, m, n, fit.slopes, residualProducts, termSquares);
-        const ExtendedVector step = PreciseSolve(fit.products, approximate, residualProducts, m);
+        if (pass > 1) {
+            for (int a = 1; a <= m; ++a)
+                moved[size_t(a)] = fit.slopes[size_t(a)] - start[size_t(a)];
+            long double change = 0.0L;
+            for (int a = 1; a <= m; ++a) {
+                residuals.products[size_t(a)] = ExactResidual(fit.products, first.products, moved, a, m);
+                change += moved[size_t(a)] * (first.products[size_t(a)] + residuals.products[size_t(a)]);
+            }
+            residuals.squares = first.squares - change;
+        }
+        fit.sse = residuals.squares;
+        const ExtendedVector step = PreciseSolve(fit.products, approximate, residuals.products, m);
         // Sizes on the scale of the centred X, where the slopes compare.
         long double size = 0.0L;
         for (int a = 1; a <= m; ++a)
@@ -280,7 +306,7 @@ ExtendedFit FitExtended(int n, const CentredColumn &y, const CentredColumn *u, i
     // from. Residuals all within that rounding are those of an exact fit:
     // whatever is left of them is not in the data.
     const long double rounding = (m + 2) * std::numeric_limits<long double>::epsilon();
-    if (fit.sse <= rounding * rounding * termSquares)
+    if (fit.sse <= rounding * rounding * residuals.termSquares)
         fit.sse = 0.0L;
     fit.constant = yColumn.mean;
     for (int a = 1; a <= m; ++a)
