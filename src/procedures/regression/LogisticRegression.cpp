@@ -414,11 +414,10 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
 OutcomeCounts CountOutcomes(std::span<const double> y)
 {
     OutcomeCounts counts;
+    // Without a branch: the outcomes follow no pattern to predict.
     for (double v : y) {
-        if (v == 1)
-            counts.count1 += 1;
-        else if (v == 0)
-            counts.count0 += 1;
+        counts.count1 += double(v == 1);
+        counts.count0 += double(v == 0);
     }
     return counts;
 }
@@ -430,7 +429,7 @@ Separation SearchSeparation(const Standardized &s, const double *y)
 {
     std::vector<double> outcome(size_t(s.x.n), 0.0);
     for (int i = 0; i < s.x.n; ++i)
-        outcome[size_t(i)] = y[i] == 1 ? 1.0 : 0.0;
+        outcome[size_t(i)] = double(y[i] == 1);
     return FindSeparation(s.x, outcome);
 }
 

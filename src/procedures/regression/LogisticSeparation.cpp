@@ -346,13 +346,11 @@ int GordanWeightsExist(int k, int columns, RowOf signedRow)
     return WeightsExist(k + 1, columns, unit, withOne, ColumnByColumn<decltype(withOne)>{withOne, k + 1});
 }
 
-#if defined(__GNUC__)
-// Four doubles as one value, at any address of a double; each operation
-// acts on every lane alone, so a lane's result is the same to the bit as
-// the scalar one.
+// Four doubles as one value (a GNU vector), at any address of a double;
+// each operation acts on every lane alone, so a lane's result is the same
+// to the bit as the scalar one.
 constexpr int Lanes = 4;
 typedef double Quad __attribute__((vector_size(Lanes * sizeof(double)), aligned(sizeof(double)), __may_alias__));
-#endif
 
 // s = +1 for an outcome of 1, -1 for any other, without a branch: the
 // outcomes follow no pattern a branch could predict.
@@ -361,34 +359,40 @@ inline double OutcomeSign(double y)
     return 2.0 * double(y == 1) - 1.0;
 }
 
-// The largest magnitude of W columns of x from column j on, and the sums of
-// s(i) x(i) over the cases in case order, in one pass.
-template <int W>
-void LargestAndSignedSums(const CentredColumns &x, const double *y, int j, double *largestOf, double *signedSums)
+// The largest magnitude of each X column of x, and the sums over the cases
+// of s(i) x(i) in case order, in one pass for every four columns: a lane
+// a column. A lane past the last column repeats it and is not kept.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void LargestAndSignedSums(const CentredColumns &x, const double *y, double *largestOf, double *signedSums)
 {
-    const double *v[W];
-    double centre[W];
-    double correction[W];
-    double largest[W];
-    double sums[W];
-    for (int c = 0; c < W; ++c) {
-        v[c] = x.values[j + c];
-        centre[c] = x.centre[j + c];
-        correction[c] = x.correction[j + c];
-        largest[c] = 0.0;
-        sums[c] = 0.0;
-    }
-    for (int i = 0; i < x.n; ++i) {
-        const double s = OutcomeSign(y[i]);
-        for (int c = 0; c < W; ++c) {
-            const double value = (v[c][i] - centre[c]) - correction[c];
-            largest[c] = std::max(largest[c], std::fabs(value));
-            sums[c] += s * value;
+    for (int j = 1; j < x.k; j += Lanes) {
+        const double *v[Lanes];
+        double centre[Lanes];
+        double correction[Lanes];
+        for (int c = 0; c < Lanes; ++c) {
+            const int column = std::min(j + c, x.k - 1);
+            v[c] = x.values[column];
+            centre[c] = x.centre[column];
+            correction[c] = x.correction[column];
         }
-    }
-    for (int c = 0; c < W; ++c) {
-        largestOf[j + c] = largest[c];
-        signedSums[j + c] = sums[c];
+        const Quad centreQ = {centre[0], centre[1], centre[2], centre[3]};
+        const Quad correctionQ = {correction[0], correction[1], correction[2], correction[3]};
+        Quad largest = {0.0, 0.0, 0.0, 0.0};
+        Quad sums = {0.0, 0.0, 0.0, 0.0};
+        for (int i = 0; i < x.n; ++i) {
+            const double s = OutcomeSign(y[i]);
+            const Quad values = {v[0][i], v[1][i], v[2][i], v[3][i]};
+            const Quad value = (values - centreQ) - correctionQ;
+            const Quad magnitude = value < 0 ? -value : value;
+            largest = largest < magnitude ? magnitude : largest;
+            sums += s * value;
+        }
+        for (int c = 0; c < Lanes && j + c < x.k; ++c) {
+            largestOf[j + c] = largest[c];
+            signedSums[j + c] = sums[c];
+        }
     }
 }
 
@@ -403,7 +407,16 @@ void PriceSignedCases(const CentredColumns &x, const double *scale, const double
                       const double *prices, const double *sign, double *reduced)
 {
     double s[PriceBlock];
-    for (int t = 0; t < count; ++t) {
+    int t = 0;
+    for (; t + Lanes <= count; t += Lanes) {
+        const Quad yq = *reinterpret_cast<const Quad *>(y + first + t);
+        const Quad sq = yq == 1 ? Quad{1.0, 1.0, 1.0, 1.0} : Quad{-1.0, -1.0, -1.0, -1.0};
+        *reinterpret_cast<Quad *>(s + t) = sq;
+        Quad sum = {0.0, 0.0, 0.0, 0.0};
+        sum -= prices[0] * (sq * sign[0]);
+        *reinterpret_cast<Quad *>(reduced + t) = sum;
+    }
+    for (; t < count; ++t) {
         s[t] = OutcomeSign(y[first + t]);
         double sum = 0.0;
         sum -= prices[0] * (s[t] * sign[0]);
@@ -416,15 +429,13 @@ void PriceSignedCases(const CentredColumns &x, const double *scale, const double
         const double factor = scale[j];
         const double price = prices[j];
         const double rowSign = sign[j];
-        int t = 0;
-#if defined(__GNUC__)
+        t = 0;
         for (; t + Lanes <= count; t += Lanes) {
             const Quad vq = *reinterpret_cast<const Quad *>(v + t);
             const Quad sq = *reinterpret_cast<const Quad *>(s + t);
             Quad &rq = *reinterpret_cast<Quad *>(reduced + t);
             rq -= price * ((sq * (((vq - centre) - correction) * factor)) * rowSign);
         }
-#endif
         for (; t < count; ++t)
             reduced[t] -= price * ((s[t] * (((v[t] - centre) - correction) * factor)) * rowSign);
     }
@@ -445,14 +456,7 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     double signedSums[MaxRows] = {};
     for (int i = 0; i < n; ++i)
         signedSums[0] += OutcomeSign(y[size_t(i)]);
-    for (int j = 1; j < k; j += 4) {
-        switch (std::min(4, k - j)) {
-        case 1: LargestAndSignedSums<1>(x, y.data(), j, largestOf, signedSums); break;
-        case 2: LargestAndSignedSums<2>(x, y.data(), j, largestOf, signedSums); break;
-        case 3: LargestAndSignedSums<3>(x, y.data(), j, largestOf, signedSums); break;
-        default: LargestAndSignedSums<4>(x, y.data(), j, largestOf, signedSums); break;
-        }
-    }
+    LargestAndSignedSums(x, y.data(), largestOf, signedSums);
     double scale[MaxRows];
     scale[0] = 1.0;
     for (int j = 1; j < k; ++j)
