@@ -247,7 +247,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             const double eta = etas[j];
             const double e = std::exp(std::min(eta, PredictorCap));
             const double q = 1 + e;
-            const double outcome = y[i] == 1 ? 1.0 : 0.0;
+            const double outcome = double(y[i] == 1);  // no branch to mispredict
             const double residual = outcome - e / q;
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
@@ -280,7 +280,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double eta = LinearPredictor(x, b, k);
         const double e = std::exp(std::min(eta, PredictorCap));
         const double q = 1 + e;
-        const double outcome = y[i] == 1 ? 1.0 : 0.0;
+        const double outcome = double(y[i] == 1);  // no branch to mispredict
         const double residual = outcome - e / q;
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
