@@ -2,8 +2,10 @@
 // variables, run through the runner: from reading the grid's text cells (1.1
 // million at 100,000 cases) to the finished report with its classification
 // table and the log entry. The time per case should not grow with the cases.
-// A second set of the same size has quasi-completely separated groups: the
-// run refuses it, and should do so about as fast as it fits the first.
+// Two more sets of the same size have quasi-completely and completely
+// separated groups: the run refuses them, and should do so about as fast as
+// it fits the first. In a last set the groups overlap in five cases alone:
+// the estimates exist but are large, and the fit takes many more steps.
 
 #include "ProgramStateFixture.h"
 #include "RunHarness.h"
@@ -55,6 +57,27 @@ void FillQuasiSeparated(testing::RunHarness &grid, int cases)
     }
 }
 
+// As FillLogisticModel, but Y is 1 where X1 is at least 5 and 0 where it is
+// below: X1 separates the groups completely.
+void FillCompletelySeparated(testing::RunHarness &grid, int cases)
+{
+    FillLogisticModel(grid, cases);
+    for (int row = 1; row <= cases; ++row)
+        grid.SetGridCell(row, 1, grid.GridCell(row, 2).toDouble() >= 5 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// As FillCompletelySeparated, but every 20,000th case, five in all at
+// 100,000 cases, has the other outcome.
+void FillNearlySeparated(testing::RunHarness &grid, int cases)
+{
+    FillLogisticModel(grid, cases);
+    for (int row = 1; row <= cases; ++row) {
+        const bool above = grid.GridCell(row, 2).toDouble() >= 5;
+        const bool one = row % 20000 == 7 ? !above : above;
+        grid.SetGridCell(row, 1, one ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
 void TimeLogistic(benchmark::State &state, void (*fill)(testing::RunHarness &, int))
 {
     const int cases = int(state.range(0));
@@ -78,6 +101,18 @@ void BM_LogisticQuasiSeparatedBy10(benchmark::State &state)
     TimeLogistic(state, FillQuasiSeparated);
 }
 BENCHMARK(BM_LogisticQuasiSeparatedBy10)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LogisticCompletelySeparatedBy10(benchmark::State &state)
+{
+    TimeLogistic(state, FillCompletelySeparated);
+}
+BENCHMARK(BM_LogisticCompletelySeparatedBy10)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LogisticNearlySeparatedBy10(benchmark::State &state)
+{
+    TimeLogistic(state, FillNearlySeparated);
+}
+BENCHMARK(BM_LogisticNearlySeparatedBy10)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -138,6 +138,8 @@ constexpr int PaddedColumns = (MostCoefficients + Lanes - 1) / Lanes * Lanes;
 // lane's sum is the same to the bit as a scalar sum of the same terms. It
 // is read and written over the arrays of doubles below.
 typedef double Quad __attribute__((vector_size(Lanes * sizeof(double)), __may_alias__));
+// The same at any address of a double.
+typedef double LooseQuad __attribute__((vector_size(Lanes * sizeof(double)), aligned(sizeof(double)), __may_alias__));
 #endif
 
 struct PassSums
@@ -214,16 +216,38 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             v = 0.0;
     }
     Quad *gq = reinterpret_cast<Quad *>(sums.g);
+    alignas(32) double etas[BlockCases];
     for (int begin = 0; begin < n; begin += BlockCases) {
         const int cases = std::min(BlockCases, n - begin);
-        for (int j = 0; j < cases; ++j) {
+        // The block's rows and predictors four cases at a time, a lane a
+        // case, each predictor's terms still added in column order.
+        int j = 0;
+        for (; j + Lanes <= cases; j += Lanes) {
+            Quad eta = {0.0, 0.0, 0.0, 0.0};
+            const Quad one = {1.0, 1.0, 1.0, 1.0};
+            eta += one * b[0];
+            for (int lane = 0; lane < Lanes; ++lane)
+                block.rows[j + lane][0] = 1.0;
+            for (int a = 1; a < k; ++a) {
+                const Quad values = *reinterpret_cast<const LooseQuad *>(columns.x.values[a] + begin + j);
+                const Quad d = (values - columns.x.centre[a]) - columns.x.correction[a];
+                for (int lane = 0; lane < Lanes; ++lane)
+                    block.rows[j + lane][a] = d[lane];
+                eta += d * b[a];
+            }
+            *reinterpret_cast<Quad *>(etas + j) = eta;
+        }
+        for (; j < cases; ++j) {
+            CaseRow(columns, k, begin + j, block.rows[j]);
+            etas[j] = LinearPredictor(block.rows[j], b, k);
+        }
+        for (j = 0; j < cases; ++j) {
             const int i = begin + j;
-            double *x = block.rows[j];
-            CaseRow(columns, k, i, x);
-            const double eta = LinearPredictor(x, b, k);
+            const double *x = block.rows[j];
+            const double eta = etas[j];
             const double e = std::exp(std::min(eta, PredictorCap));
             const double q = 1 + e;
-            const double outcome = y[i] == 1 ? 1.0 : 0.0;
+            const double outcome = double(y[i] == 1);  // no branch to mispredict
             const double residual = outcome - e / q;
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
@@ -256,7 +280,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double eta = LinearPredictor(x, b, k);
         const double e = std::exp(std::min(eta, PredictorCap));
         const double q = 1 + e;
-        const double outcome = y[i] == 1 ? 1.0 : 0.0;
+        const double outcome = double(y[i] == 1);  // no branch to mispredict
         const double residual = outcome - e / q;
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
@@ -414,11 +438,10 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
 OutcomeCounts CountOutcomes(std::span<const double> y)
 {
     OutcomeCounts counts;
+    // Without a branch: the outcomes follow no pattern to predict.
     for (double v : y) {
-        if (v == 1)
-            counts.count1 += 1;
-        else if (v == 0)
-            counts.count0 += 1;
+        counts.count1 += double(v == 1);
+        counts.count0 += double(v == 0);
     }
     return counts;
 }
@@ -430,7 +453,7 @@ Separation SearchSeparation(const Standardized &s, const double *y)
 {
     std::vector<double> outcome(size_t(s.x.n), 0.0);
     for (int i = 0; i < s.x.n; ++i)
-        outcome[size_t(i)] = y[i] == 1 ? 1.0 : 0.0;
+        outcome[size_t(i)] = double(y[i] == 1);
     return FindSeparation(s.x, outcome);
 }
 

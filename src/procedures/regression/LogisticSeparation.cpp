@@ -31,17 +31,43 @@ constexpr double FeasibleTolerance = 1e-10;
 // rounding of the sum.
 constexpr double BoundaryShare = 1e-9;
 
+// Columns are priced this many at a time.
+constexpr int PriceBlock = 256;
+
+// The reduced costs of `count` columns from `first` on, one at a time from
+// column(i, out): reduced(t) = 0 - the sum over the rows r of prices(r)
+// (a(r) sign(r)), the terms taken in row order.
+template <typename ColumnOf>
+struct ColumnByColumn
+{
+    ColumnOf column;
+    int m;
+
+    void operator()(int first, int count, const double *prices, const double *sign, double *reduced) const
+    {
+        double a[MaxRows];
+        for (int t = 0; t < count; ++t) {
+            column(first + t, a);
+            double sum = 0.0;
+            for (int r = 0; r < m; ++r)
+                sum -= prices[r] * (a[r] * sign[r]);
+            reduced[t] = sum;
+        }
+    }
+};
+
 // The first phase of the simplex method (revised form, dense basis inverse)
 // for M w = b, w >= 0, with M of m rows and `columns` columns given by
-// column(i, out). It minimizes the sum of one artificial variable per row
+// column(i, out) and priced a block at a time by price(first, count,
+// prices, sign, reduced) as ColumnByColumn prices them. It minimizes the sum of one artificial variable per row
 // and returns that least sum, or -1 when the step limit is reached or the
 // basis is lost to rounding.
-template <typename ColumnOf>
+template <typename ColumnOf, typename PriceOf>
 class PhaseOne
 {
 public:
-    PhaseOne(int m, int columns, const double *rhs, ColumnOf column)
-        : m_(m), columns_(columns), column_(column), inBasis_(size_t(columns), 0)
+    PhaseOne(int m, int columns, const double *rhs, ColumnOf column, PriceOf price)
+        : m_(m), columns_(columns), column_(column), price_(price), inBasis_(size_t(columns), 0)
     {
         for (int r = 0; r < m_; ++r) {
             sign_[r] = rhs[r] < 0 ? -1.0 : 1.0;
@@ -201,25 +227,26 @@ private:
     {
         int entering = -1;
         double best = -PriceTolerance;
-        double a[MaxRows];
+        double reduced[PriceBlock];
         const int section = bland ? columns_ : std::max(PricingSection, columns_ / PricingSections);
         int i = bland ? 0 : next_;
-        for (int priced = 0; priced < columns_; ++priced) {
-            if (entering >= 0 && priced >= section)
-                break;
-            const int column = i;
-            i = i + 1 == columns_ ? 0 : i + 1;
-            if (inBasis_[size_t(column)])
-                continue;
-            Column(column, a);
-            double reduced = 0.0;
-            for (int r = 0; r < m_; ++r)
-                reduced -= prices[r] * a[r];
-            if (reduced < best) {
-                entering = column;
-                if (bland)
+        int priced = 0;
+        while (priced < columns_ && !(entering >= 0 && (bland || priced >= section))) {
+            // The block runs to the end of the columns at most.
+            const int count = std::min({PriceBlock, columns_ - i, columns_ - priced});
+            price_(i, count, prices, sign_, reduced);
+            for (int t = 0; t < count; ++t) {
+                if (entering >= 0 && (bland || priced >= section))
                     break;
-                best = reduced;
+                const int column = i;
+                i = i + 1 == columns_ ? 0 : i + 1;
+                ++priced;
+                if (inBasis_[size_t(column)])
+                    continue;
+                if (reduced[t] < best) {
+                    entering = column;
+                    best = bland ? best : reduced[t];
+                }
             }
         }
         next_ = i;
@@ -278,6 +305,7 @@ private:
     int m_;
     int columns_;
     ColumnOf column_;
+    PriceOf price_;
     std::vector<char> inBasis_;
     int next_ = 0;  // where the next partial pricing starts
     double sign_[MaxRows] = {};
@@ -290,10 +318,10 @@ private:
 // Whether weights exist: true, false, or -1 for a search that did not end.
 // When they do not and direction is given, it receives the direction of
 // PhaseOne::Direction.
-template <typename ColumnOf>
-int WeightsExist(int m, int columns, const double *rhs, ColumnOf column, double *direction = nullptr)
+template <typename ColumnOf, typename PriceOf>
+int WeightsExist(int m, int columns, const double *rhs, ColumnOf column, PriceOf price, double *direction = nullptr)
 {
-    PhaseOne<ColumnOf> search(m, columns, rhs, column);
+    PhaseOne<ColumnOf, PriceOf> search(m, columns, rhs, column, price);
     const double least = search.LeastInfeasibility();
     if (least < 0)
         return -1;
@@ -315,7 +343,102 @@ int GordanWeightsExist(int k, int columns, RowOf signedRow)
     };
     double unit[MaxRows] = {};
     unit[k] = 1.0;
-    return WeightsExist(k + 1, columns, unit, withOne);
+    return WeightsExist(k + 1, columns, unit, withOne, ColumnByColumn<decltype(withOne)>{withOne, k + 1});
+}
+
+// Four doubles as one value (a GNU vector), at any address of a double;
+// each operation acts on every lane alone, so a lane's result is the same
+// to the bit as the scalar one.
+constexpr int Lanes = 4;
+typedef double Quad __attribute__((vector_size(Lanes * sizeof(double)), aligned(sizeof(double)), __may_alias__));
+
+// s = +1 for an outcome of 1, -1 for any other, without a branch: the
+// outcomes follow no pattern a branch could predict.
+inline double OutcomeSign(double y)
+{
+    return 2.0 * double(y == 1) - 1.0;
+}
+
+// The largest magnitude of each X column of x, and the sums over the cases
+// of s(i) x(i) in case order, in one pass for every four columns: a lane
+// a column. A lane past the last column repeats it and is not kept.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void LargestAndSignedSums(const CentredColumns &x, const double *y, double *largestOf, double *signedSums)
+{
+    for (int j = 1; j < x.k; j += Lanes) {
+        const double *v[Lanes];
+        double centre[Lanes];
+        double correction[Lanes];
+        for (int c = 0; c < Lanes; ++c) {
+            const int column = std::min(j + c, x.k - 1);
+            v[c] = x.values[column];
+            centre[c] = x.centre[column];
+            correction[c] = x.correction[column];
+        }
+        const Quad centreQ = {centre[0], centre[1], centre[2], centre[3]};
+        const Quad correctionQ = {correction[0], correction[1], correction[2], correction[3]};
+        Quad largest = {0.0, 0.0, 0.0, 0.0};
+        Quad sums = {0.0, 0.0, 0.0, 0.0};
+        for (int i = 0; i < x.n; ++i) {
+            const double s = OutcomeSign(y[i]);
+            const Quad values = {v[0][i], v[1][i], v[2][i], v[3][i]};
+            const Quad value = (values - centreQ) - correctionQ;
+            const Quad magnitude = value < 0 ? -value : value;
+            largest = largest < magnitude ? magnitude : largest;
+            sums += s * value;
+        }
+        for (int c = 0; c < Lanes && j + c < x.k; ++c) {
+            largestOf[j + c] = largest[c];
+            signedSums[j + c] = sums[c];
+        }
+    }
+}
+
+// The block pricing of ColumnByColumn for the cases of a centred design as
+// their signed rows: a(0) = s, a(j) = s (x(j) scale(j)) for s = +1 where y
+// is 1 and -1 elsewhere. The design is read column by column over the
+// block, each reduced cost still taking its terms in row order.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void PriceSignedCases(const CentredColumns &x, const double *scale, const double *y, int first, int count,
+                      const double *prices, const double *sign, double *reduced)
+{
+    double s[PriceBlock];
+    int t = 0;
+    for (; t + Lanes <= count; t += Lanes) {
+        const Quad yq = *reinterpret_cast<const Quad *>(y + first + t);
+        const Quad sq = yq == 1 ? Quad{1.0, 1.0, 1.0, 1.0} : Quad{-1.0, -1.0, -1.0, -1.0};
+        *reinterpret_cast<Quad *>(s + t) = sq;
+        Quad sum = {0.0, 0.0, 0.0, 0.0};
+        sum -= prices[0] * (sq * sign[0]);
+        *reinterpret_cast<Quad *>(reduced + t) = sum;
+    }
+    for (; t < count; ++t) {
+        s[t] = OutcomeSign(y[first + t]);
+        double sum = 0.0;
+        sum -= prices[0] * (s[t] * sign[0]);
+        reduced[t] = sum;
+    }
+    for (int j = 1; j < x.k; ++j) {
+        const double *v = x.values[j] + first;
+        const double centre = x.centre[j];
+        const double correction = x.correction[j];
+        const double factor = scale[j];
+        const double price = prices[j];
+        const double rowSign = sign[j];
+        t = 0;
+        for (; t + Lanes <= count; t += Lanes) {
+            const Quad vq = *reinterpret_cast<const Quad *>(v + t);
+            const Quad sq = *reinterpret_cast<const Quad *>(s + t);
+            Quad &rq = *reinterpret_cast<Quad *>(reduced + t);
+            rq -= price * ((sq * (((vq - centre) - correction) * factor)) * rowSign);
+        }
+        for (; t < count; ++t)
+            reduced[t] -= price * ((s[t] * (((v[t] - centre) - correction) * factor)) * rowSign);
+    }
 }
 
 }  // namespace
@@ -328,25 +451,19 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         return Separation::Undetermined;
 
     // The largest magnitude of each column, and the sums of s(i) x(i),
-    // in one pass.
+    // four columns a pass.
     double largestOf[MaxRows] = {};
     double signedSums[MaxRows] = {};
-    for (int i = 0; i < n; ++i) {
-        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
-        signedSums[0] += s;
-        for (int j = 1; j < k; ++j) {
-            const double v = x.Value(j, i);
-            largestOf[j] = std::max(largestOf[j], std::fabs(v));
-            signedSums[j] += s * v;
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        signedSums[0] += OutcomeSign(y[size_t(i)]);
+    LargestAndSignedSums(x, y.data(), largestOf, signedSums);
     double scale[MaxRows];
     scale[0] = 1.0;
     for (int j = 1; j < k; ++j)
         scale[j] = largestOf[j] > 0 ? 1 / largestOf[j] : 1.0;
     // a(i) = s(i) x(i), column by column scaled.
     const auto signedRow = [&](int i, double *out) {
-        const double s = y[size_t(i)] == 1 ? 1.0 : -1.0;
+        const double s = OutcomeSign(y[size_t(i)]);
         out[0] = s;
         for (int j = 1; j < k; ++j)
             out[j] = s * (x.Value(j, i) * scale[j]);
@@ -355,11 +472,13 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     // Stiemke: weights w(i) = 1 + v(i), v >= 0, with the sum of w(i) a(i)
     // = 0, that is M v = -(the sum of the a(i)).
     double rhs[MaxRows] = {};
-    double a[MaxRows];
     for (int j = 0; j < k; ++j)
         rhs[j] = -(signedSums[j] * scale[j]);
     double d[MaxRows];
-    const int overlap = WeightsExist(k, n, rhs, signedRow, d);
+    const auto priceCases = [&](int first, int count, const double *prices, const double *sign, double *reduced) {
+        PriceSignedCases(x, scale, y.data(), first, count, prices, sign, reduced);
+    };
+    const int overlap = WeightsExist(k, n, rhs, signedRow, priceCases, d);
     if (overlap < 0)
         return Separation::Undetermined;
     if (overlap == 1)
@@ -374,14 +493,18 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     std::vector<int> boundary;
     std::vector<double> along(size_t(n), 0.0);
     double largest = 0.0;
-    for (int i = 0; i < n; ++i) {
-        signedRow(i, a);
-        double t = 0.0;
-        for (int j = 0; j < k; ++j)
-            t += d[j] * a[j];
-        along[size_t(i)] = t;
-        largest = std::max(largest, std::fabs(t));
+    // d·a(i) as the pricing forms 0 - the sum of (-d(j)) (a(j) 1), which
+    // is the same to the bit.
+    double minusD[MaxRows];
+    double ones[MaxRows];
+    for (int j = 0; j < k; ++j) {
+        minusD[j] = -d[j];
+        ones[j] = 1.0;
     }
+    for (int first = 0; first < n; first += PriceBlock)
+        priceCases(first, std::min(PriceBlock, n - first), minusD, ones, along.data() + first);
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, std::fabs(along[size_t(i)]));
     for (int i = 0; i < n; ++i) {
         if (!(along[size_t(i)] > BoundaryShare * largest))
             boundary.push_back(i);
