@@ -444,8 +444,7 @@ TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
 
         ASSERT_EQ(grid.log.size(), 1u);
         EXPECT_EQ(grid.log[0].title, QStringLiteral("Logistic"));
-        if (grid.log[0].error)
-            continue;
+        ASSERT_FALSE(grid.log[0].error) << grid.log[0].text.toStdString();
         expectPrinted(Statistic("Model -2 Log Likelihood"), c.model2LL, 3);
         const QStringList rows = CoefficientRows();
         ASSERT_EQ(rows.size(), qsizetype(c.rows.size()));
