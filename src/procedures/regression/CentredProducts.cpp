@@ -88,14 +88,6 @@ void SplitSignificand(long double x, long double &high, long double &low)
     low = x - high;
 }
 
-// a + b as its rounded value and the rounding error (Knuth's two-sum).
-void TwoSum(long double a, long double b, long double &sum, long double &error)
-{
-    sum = a + b;
-    const long double bPart = sum - a;
-    error = (a - (sum - bPart)) + (b - bPart);
-}
-
 // The rounding error of product, the rounded (aHigh + aLow)(bHigh + bLow) of
 // split values: every product of two halves is exact.
 long double ProductError(long double aHigh, long double aLow, long double bHigh, long double bLow,
@@ -126,13 +118,8 @@ long double ProductError(long double aHigh, long double aLow, long double bHigh,
 constexpr int Lanes = 4;
 using Quad = double __attribute__((vector_size(32)));
 
-// Every function below that takes or gives lanes by value is inlined into
-// its callers (they differ in the width of their instructions, and so in
-// how lanes would be passed): the ABI note on it does not concern them.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // a + b as its rounded value and the rounding error (Knuth's two-sum), for
-// doubles or lanes of them.
+// doubles, long doubles or lanes of them.
 template <typename T>
 inline __attribute__((always_inline)) void TwoSumOf(T a, T b, T &sum, T &error)
 {
@@ -530,6 +517,31 @@ ExtendedResiduals SweepExtended(const ExtendedColumn &y, const ExtendedColumn *c
 
 }  // namespace
 
+CentredColumn CentreColumn(const double *values, int n, const double *plainMean)
+{
+    CentredColumn column{values, 0.0, 0.0};
+    if (plainMean != nullptr) {
+        column.centre = *plainMean;
+    } else {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += values[i];
+        column.centre = sum / n;
+    }
+    // The deviations are summed in four interleaved parts: their sum is
+    // small, and its order is free.
+    double parts[4] = {};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int p = 0; p < 4; ++p)
+            parts[p] += values[i + p] - column.centre;
+    }
+    for (; i < n; ++i)
+        parts[0] += values[i] - column.centre;
+    column.correction = ((parts[0] + parts[1]) + (parts[2] + parts[3])) / n;
+    return column;
+}
+
 RegMatrix CentredCrossProducts(const CentredColumn *columns, int count, int n)
 {
     RegMatrix product(count, count);
@@ -597,7 +609,7 @@ void ExactProduct(long double a, long double b, long double &product, long doubl
 
 void ExactSum(long double a, long double b, long double &sum, long double &error)
 {
-    TwoSum(a, b, sum, error);
+    TwoSumOf(a, b, sum, error);
 }
 
 }  // namespace veltrona

@@ -35,6 +35,14 @@ struct CentredColumn
     double correction = 0.0;
 };
 
+// Values [0, n) as a centred column: the centre is their plain mean (given
+// in plainMean when the caller has it, their sum in case order divided by
+// n), the correction the mean of their deviations from it. A column of
+// large offset (time stamps, say) keeps its digits: the deviations from a
+// nearby centre are exact, and the correction mends the rounding of the
+// centre.
+CentredColumn CentreColumn(const double *values, int n, const double *plainMean);
+
 // The symmetric matrix of the sums of products of the centred
 // columns[1 .. count] (count <= MaxCentredColumns), n values each: element
 // (a, b) the sum over the cases of x(i, a) x(i, b).

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
+#include "procedures/regression/CentredProducts.h"
 #include "procedures/regression/ConjugateGradient.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/LogisticSeparation.h"
@@ -67,33 +68,22 @@ Standardized Standardize(int n, int m, const double *const *x, const double *pla
     s.x.k = m + 1;
     for (int a = 1; a <= m; ++a) {
         const double *v = x[a];
+        const CentredColumn column = CentreColumn(v, n, plainMeans != nullptr ? &plainMeans[a] : nullptr);
         s.x.values[a] = v;
-        double centre = 0.0;
-        if (plainMeans != nullptr) {
-            centre = plainMeans[a];
-        } else {
-            for (int i = 0; i < n; ++i)
-                centre += v[i];
-            centre /= n;
-        }
-        double deviations = 0.0;
+        s.x.centre[a] = column.centre;
+        s.x.correction[a] = column.correction;
+        double squares = 0.0;
         double lowest = v[0];
         double highest = v[0];
         for (int i = 0; i < n; ++i) {
-            deviations += v[i] - centre;
+            const double d = s.Deviation(a, i);
+            squares += d * d;
             lowest = std::min(lowest, v[i]);
             highest = std::max(highest, v[i]);
         }
         if (!(lowest < highest)) {
             s.constant = a;
             return s;
-        }
-        s.x.centre[a] = centre;
-        s.x.correction[a] = deviations / n;
-        double squares = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const double d = s.Deviation(a, i);
-            squares += d * d;
         }
         s.spread[a] = std::sqrt(squares / n);
     }

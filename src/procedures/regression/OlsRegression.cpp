@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 namespace veltrona {
 
@@ -64,44 +63,6 @@ private:
     double sum_ = 0.0;
     double error_ = 0.0;
 };
-
-// The mean of a column in two parts: the plain mean, and the mean of the
-// deviations from it. A column of large offset (time stamps, say) keeps its
-// digits: the deviations from a nearby centre are exact, and the second part
-// corrects the rounding of the first. The values are centred as they are
-// read (CentredColumn).
-struct Mean
-{
-    double centre = 0.0;
-    double correction = 0.0;
-};
-
-Mean ColumnMean(std::span<const double> values, const double *plainMean)
-{
-    const double n = double(values.size());
-    Mean mean;
-    if (plainMean != nullptr) {
-        mean.centre = *plainMean;
-    } else {
-        double sum = 0.0;
-        for (double v : values)
-            sum += v;
-        mean.centre = sum / n;
-    }
-    // The deviations are summed in four interleaved parts: their sum is
-    // small, and its order is free.
-    double parts[4] = {};
-    const size_t count = values.size();
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        for (size_t p = 0; p < 4; ++p)
-            parts[p] += values[i + p] - mean.centre;
-    }
-    for (; i < count; ++i)
-        parts[0] += values[i] - mean.centre;
-    mean.correction = ((parts[0] + parts[1]) + (parts[2] + parts[3])) / n;
-    return mean;
-}
 
 // The solution z of C z = w for the symmetric positive definite C, from
 // its approximate inverse G, refined on the residual w - C z (iterative
@@ -205,7 +166,7 @@ void FillInverse(OlsFit &fit, const Solver &solve, const ExtendedVector &means, 
 constexpr double DoublePrecisionCondition = 100.0;
 constexpr double SlopeErrorAllowed = 1e-10;
 
-bool NeedsExtendedPrecision(const JacobiWork &work, const RegMatrix &approximate, double mse, const Mean *meanX,
+bool NeedsExtendedPrecision(const JacobiWork &work, const RegMatrix &approximate, double mse, const CentredColumn *x,
                             int m, int n)
 {
     double smallest = std::numeric_limits<double>::infinity();
@@ -223,7 +184,7 @@ bool NeedsExtendedPrecision(const JacobiWork &work, const RegMatrix &approximate
                                   * std::sqrt(mse * approximate(a, a) * n);
         if (!(slopeError <= SlopeErrorAllowed))
             return true;
-        constantError += std::fabs(meanX[a].centre) * slopeError;
+        constantError += std::fabs(x[a].centre) * slopeError;
     }
     return !(constantError <= SlopeErrorAllowed);
 }
@@ -354,20 +315,14 @@ OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x
     fit.standardized = ZeroVector(k);
     fit.inverse = RegMatrix(k, k);
 
-    const Mean meanY = ColumnMean(std::span<const double>(yValues, size_t(n)),
-                                  plainMeans != nullptr ? &plainMeans[1] : nullptr);
-    const CentredColumn y{yValues, meanY.centre, meanY.correction};
+    const CentredColumn y = CentreColumn(yValues, n, plainMeans != nullptr ? &plainMeans[1] : nullptr);
     double syy = 0.0;  // the sum of squares of the centred Y: the first pass's, with b = 0
 
     // Column a (1 .. m) of the centred X is X variable a, coefficient a + 1.
     CentredColumn u[MaxCentredColumns + 1];
-    Mean meanX[MaxCentredColumns + 1];
     double length[MaxCentredColumns + 1] = {};
-    for (int a = 1; a <= m; ++a) {
-        meanX[a] = ColumnMean(std::span<const double>(x[a], size_t(n)),
-                              plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
-        u[a] = CentredColumn{x[a], meanX[a].centre, meanX[a].correction};
-    }
+    for (int a = 1; a <= m; ++a)
+        u[a] = CentreColumn(x[a], n, plainMeans != nullptr ? &plainMeans[a + 1] : nullptr);
     const RegMatrix products = CentredCrossProducts(u, m, n);
     for (int a = 1; a <= m; ++a) {
         length[a] = std::sqrt(products(a, a));
@@ -427,11 +382,11 @@ OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x
 
     // The constant: mean(Y) - sum of b(a) mean(X a).
     CompensatedSum constant;
-    constant.Add(meanY.centre);
-    constant.Add(meanY.correction);
+    constant.Add(y.centre);
+    constant.Add(y.correction);
     for (int a = 1; a <= m; ++a) {
-        constant.SubtractProduct(slopes[size_t(a)], meanX[a].centre);
-        constant.SubtractProduct(slopes[size_t(a)], meanX[a].correction);
+        constant.SubtractProduct(slopes[size_t(a)], u[a].centre);
+        constant.SubtractProduct(slopes[size_t(a)], u[a].correction);
     }
     fit.coefficients[1] = constant.Value();
     for (int a = 1; a <= m; ++a) {
@@ -458,7 +413,7 @@ OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x
         for (int b = 1; b <= m; ++b)
             approximate(a, b) = inverseR(a, b) / (length[a] * length[b]);
     }
-    if (NeedsExtendedPrecision(work, approximate, fit.mse, meanX, m, n)) {
+    if (NeedsExtendedPrecision(work, approximate, fit.mse, u, m, n)) {
         const ExtendedFit extended = FitExtended(n, y, u, m, approximate, slopes);
         fit.sse = double(extended.sse);
         fit.mse = fit.sse / (n - k);
@@ -474,7 +429,7 @@ OlsFit FitOlsColumns(int n, int k, const double *yValues, const double *const *x
     }
     ExtendedVector means(size_t(m) + 1, 0.0L);
     for (int a = 1; a <= m; ++a)
-        means[size_t(a)] = static_cast<long double>(meanX[a].centre) + meanX[a].correction;
+        means[size_t(a)] = static_cast<long double>(u[a].centre) + u[a].correction;
     FillInverse(fit, [&](const ExtendedVector &w) { return RefinedSolve(products, approximate, w, m); }, means, m, n);
     return fit;
 }
