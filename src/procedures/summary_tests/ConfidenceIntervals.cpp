@@ -13,6 +13,7 @@ namespace veltrona {
 namespace {
 
 const QString TooFewObservations = QStringLiteral("You need more than one observation.");
+const QString SampleTooSmall = QStringLiteral("The sample size must be at least 2.");
 
 // The lines from the end of the interval row to the footer's own line feed.
 const QString LinesBeforeFooter = QStringLiteral("\n\n\n\n");
@@ -58,11 +59,12 @@ RunResult RunMeanCI(const RunInput &input)
     const double mean = run.Number(1, 1);
     const double sd = run.Number(2, 1);
     const double n = run.Number(3, 1);
-    // Below one degree of freedom the critical t is 0; at n of 0 or below the
-    // standard error is infinite or undefined too, and the margin would print
-    // as "NaN". Such a sample is as unusable as one of a single observation.
-    if (n == 1 || n <= 0)
-        return run.Refuse(TooFewObservations);
+    // Below one degree of freedom the critical t is 0 and the interval would
+    // print with no width at all; at n of 0 or below the standard error is
+    // infinite or undefined too, and the margin would print as "NaN". A
+    // fractional size between 1 and 2 is as unusable as a single observation.
+    if (n < 2)
+        return run.Refuse(SampleTooSmall);
 
     const int level = run.ConfidenceLevel();
     const double t = TCritical(Alpha(level), n - 1);

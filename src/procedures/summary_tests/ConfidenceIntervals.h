@@ -6,7 +6,7 @@ namespace veltrona {
 
 // Mean Confidence Interval (procedure 3): the margin of error and the limits
 // of a mean at the slider's confidence level, from the critical t of n - 1
-// degrees of freedom. A sample size of 1, 0 or below is refused.
+// degrees of freedom. A sample size below 2 is refused.
 RunResult RunMeanCI(const RunInput &input);
 
 // Proportion Confidence Interval (procedure 4): the same for a proportion,

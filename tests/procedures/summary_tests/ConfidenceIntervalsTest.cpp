@@ -18,6 +18,7 @@ using testing::Lines;
 using testing::RunHarness;
 
 const QString TooFew = QStringLiteral("You need more than one observation.");
+const QString TooSmall = QStringLiteral("The sample size must be at least 2.");
 
 // The lines the two intervals share below their input line.
 const QStringList TableHead = {
@@ -79,9 +80,9 @@ TEST_F(IntervalTest, Mean_intervals_give_their_whole_report_and_result_box)
         // A one-character n follows "n =" directly.
         {"n 5", "50", "10", "5", 95, "n =5     Mean =  50.0000     Standard Deviation =  10.0000",
          "    95%           12.4166          37.5834          62.4166"},
-        // df 0.2: no degree of freedom, t 0, both limits at the mean.
-        {"n 1.2", "50", "10", "1.2", 95, "n =1     Mean =  50.0000     Standard Deviation =  10.0000",
-         "    95%            0.0000          50.0000          50.0000"},
+        // The smallest size taken: df 1, t 12.7062, se 7.0711.
+        {"n 2", "50", "10", "2", 95, "n =2     Mean =  50.0000     Standard Deviation =  10.0000",
+         "    95%           89.8464         -39.8464         139.8464"},
         // df 300: t 1.96790 computed from the t tail, not the df-200 value
         // 1.97190 (which would give 1.1366).
         {"n 301", "50", "10", "301", 95, "n =  301     Mean =  50.0000     Standard Deviation =  10.0000",
@@ -162,13 +163,19 @@ TEST_F(IntervalTest, Refused_sample_sizes_show_the_message_and_change_nothing_el
         const char *label;
         int procedure;
         std::vector<const char *> values;
+        const QString &message;
     } cases[] = {
-        {"mean, n 1", ProcMeanCI, {"50", "10", "1"}},
-        {"mean, n 0", ProcMeanCI, {"50", "10", "0"}},
-        {"mean, n -3", ProcMeanCI, {"50", "10", "-3"}},
-        {"mean, empty form", ProcMeanCI, {nullptr, nullptr, nullptr}},
-        {"mean, n not a number", ProcMeanCI, {"50", "10", "12abc"}},
-        {"proportion, n 1", ProcProportionCI, {"0.5", "1"}},
+        {"mean, n 1", ProcMeanCI, {"50", "10", "1"}, TooSmall},
+        // Under one degree of freedom, whose t of 0 would give an interval
+        // of no width.
+        {"mean, n 1.5", ProcMeanCI, {"50", "10", "1.5"}, TooSmall},
+        {"mean, n 1.999", ProcMeanCI, {"50", "10", "1.999"}, TooSmall},
+        {"mean, n 0.5", ProcMeanCI, {"50", "10", "0.5"}, TooSmall},
+        {"mean, n 0", ProcMeanCI, {"50", "10", "0"}, TooSmall},
+        {"mean, n -3", ProcMeanCI, {"50", "10", "-3"}, TooSmall},
+        {"mean, empty form", ProcMeanCI, {nullptr, nullptr, nullptr}, TooSmall},
+        {"mean, n not a number", ProcMeanCI, {"50", "10", "12abc"}, TooSmall},
+        {"proportion, n 1", ProcProportionCI, {"0.5", "1"}, TooFew},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -181,9 +188,10 @@ TEST_F(IntervalTest, Refused_sample_sizes_show_the_message_and_change_nothing_el
         host.messages.clear();
         ProcedureCellBuffer().Redim(8, 8);
 
-        Run(c.procedure, c.values);
+        const RunResult result = Run(c.procedure, c.values);
 
-        EXPECT_EQ(host.messages, QStringList{TooFew});
+        EXPECT_EQ(host.messages, QStringList{c.message});
+        EXPECT_FALSE(result.AddsLogEntry());
         EXPECT_EQ(host.log.size(), entries);
         EXPECT_EQ(Shared().OutputText, report);
         EXPECT_EQ(host.output, report);

@@ -107,7 +107,7 @@ void FormProcedureWindowTest::mean_ci_from_typed_values_to_the_log_and_the_resul
     // A single observation is refused: the message, and nothing added.
     Type(4, QStringLiteral("1"));
     Calculate();
-    QCOMPARE(user.messages, QStringList{QStringLiteral("You need more than one observation.")});
+    QCOMPARE(user.messages, QStringList{QStringLiteral("The sample size must be at least 2.")});
     QCOMPARE(LogState().OutputLogCount, 1);
     QCOMPARE(window->Output()->toPlainText(), report);
     QVERIFY(window->ResultBox()->isVisible());
