@@ -6,7 +6,11 @@ set(CPACK_PACKAGE_NAME veltrona)
 set(CPACK_PACKAGE_VENDOR "Veltrona")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Statistics calculator for students, teachers and analysts")
-set(CPACK_PACKAGE_DESCRIPTION "Veltrona is a desktop statistics calculator: 21 procedures from\\n descriptive statistics to regression, four business decision tools, a\\n Data Manager, example data and help.")
+# The long description's lines, each of which the package's control file
+# starts with one blank.
+set(CPACK_PACKAGE_DESCRIPTION "Veltrona is a desktop statistics calculator: 21 procedures from
+descriptive statistics to regression, four business decision tools, a
+Data Manager, example data and help.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -60,6 +60,12 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Q
 grep -q './usr/bin/veltrona$' <<<"$contents" || fail "the package has no /usr/bin/veltrona"
 grep -q './usr/share/veltrona/Resources/TcvTable.txt$' <<<"$contents" || fail "the package has no resources"
 grep -q "./usr/share/applications/$id.desktop$" <<<"$contents" || fail "the package has no desktop entry"
+# Each line of the long description starts with exactly one blank: a front
+# end shows a line that starts with two as it stands, on a line of its own.
+description="$(dpkg-deb -f "$deb" Description)"
+continuation="$(tail -n +2 <<<"$description")"
+[ -n "$continuation" ] || fail "the package has no long description"
+! grep -Ev '^ [^ ]' <<<"$continuation" || fail "a long description line does not start with one blank"
 dpkg-deb -x "$deb" "$work/unpacked"
 stripped "$work/unpacked/usr/bin/veltrona" || fail "the packaged program keeps its symbols or debug information"
 # The change log's latest entry is this version, by the package's maintainer.
