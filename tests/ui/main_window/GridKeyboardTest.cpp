@@ -2,15 +2,19 @@
 // user does: choose a procedure in the list, click a cell, then Escape, Tab,
 // Shift+Tab and the arrow keys, with a cell open or not. Wherever the keys
 // lead, the current cell is one the user can type into and the grid shows it.
+// Return, Enter, Tab and Shift+Tab keep what was typed, also where they have
+// no cell to go to.
 
 #include "FormWindowDriver.h"
 #include "GuiTestMain.h"
 
 #include "app/Startup.h"
 #include "base/SharedState.h"
+#include "examples/ExampleLoader.h"
 #include "grid/GridState.h"
 #include "procedures/catalogue/EntryRules.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
+#include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 
@@ -38,6 +42,8 @@ struct Step
 };
 
 constexpr int Esc = Qt::Key_Escape;
+constexpr int Return = Qt::Key_Return;
+constexpr int Enter = Qt::Key_Enter;
 constexpr int Tab = Qt::Key_Tab;
 constexpr int Back = Qt::Key_Backtab;
 constexpr int Left = Qt::Key_Left;
@@ -59,6 +65,8 @@ private Q_SLOTS:
     void keys_keep_the_current_cell_on_a_shown_entry_cell();
     void tab_brings_back_a_cell_scrolled_out_of_sight();
     void ctrl_tab_leaves_the_grid_alone();
+    void the_keys_commit_where_there_is_no_cell_to_go_to_data();
+    void the_keys_commit_where_there_is_no_cell_to_go_to();
 
 private:
     QTableView *Grid() const { return window->SumGrid(); }
@@ -270,6 +278,69 @@ void GridKeyboardTest::ctrl_tab_leaves_the_grid_alone()
         QCOMPARE(Current(), Cell(3, 2));
         QCOMPARE(window->TabView()->currentIndex(), int(PageDecisionTools));
     }
+}
+
+void GridKeyboardTest::the_keys_commit_where_there_is_no_cell_to_go_to_data()
+{
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("example");  // the cell's text in the example data
+    QTest::addColumn<QString>("typed");
+
+    // Two Sample T-Test: entry cells rows 2 (the group labels) to 5 (n),
+    // columns 1 and 2.
+    QTest::newRow("form: Return on a column's last entry row")
+        << int(ProcTTest2) << Cell{5, 1} << Return << QStringLiteral("55") << QStringLiteral("7");
+    QTest::newRow("form: Tab on the last entry cell")
+        << int(ProcTTest2) << Cell{5, 2} << Tab << QStringLiteral("35") << QStringLiteral("40");
+    QTest::newRow("form: Shift+Tab on the first entry cell")
+        << int(ProcTTest2) << Cell{2, 1} << Back << QStringLiteral("Male") << QStringLiteral("Men");
+    // Descriptives: one data column, rows 0 (the variable's name) to 2000.
+    QTest::newRow("observations: Enter on the last row")
+        << int(ProcDescriptives) << Cell{2000, 1} << Enter << QString() << QStringLiteral("7");
+    QTest::newRow("observations: Tab on the last entry cell")
+        << int(ProcDescriptives) << Cell{2000, 1} << Tab << QString() << QStringLiteral("8");
+    QTest::newRow("observations: Shift+Tab on the variable's name")
+        << int(ProcDescriptives) << Cell{0, 1} << Back << QStringLiteral("Income") << QStringLiteral("Height");
+    // Correlation: two data columns; Tab would go on to column 2.
+    QTest::newRow("observations: Return on the first column's last row")
+        << int(ProcCorrelation) << Cell{2000, 1} << Return << QString() << QStringLiteral("9");
+}
+
+void GridKeyboardTest::the_keys_commit_where_there_is_no_cell_to_go_to()
+{
+    QFETCH(int, procedure);
+    QFETCH(Cell, cell);
+    QFETCH(int, key);
+    QFETCH(QString, example);
+    QFETCH(QString, typed);
+
+    Choose(procedure);
+    WindowHooks().LoadExample = &LoadExample;
+    window->Toolbar()->ExampleButton->trigger();
+    const auto text = [&cell] { return SumGridCells().Text(cell.first, cell.second); };
+    QCOMPARE(text(), example);
+
+    // Escape while typing gives the edit up.
+    ClickCell(cell);
+    Press(Type, typed);
+    QCOMPARE(text(), typed);
+    Press(Esc, {});
+    QCOMPARE(text(), example);
+    QCOMPARE(Current(), cell);
+
+    // The key keeps the text; the Escape after it has nothing to give up.
+    ClickCell(cell);
+    Press(Type, typed);
+    Press(key, {});
+    QCOMPARE(Current(), cell);
+    QCOMPARE(text(), typed);
+    Press(Esc, {});
+    QCOMPARE(Current(), cell);
+    QVERIFY(Shown(cell));
+    QCOMPARE(text(), typed);
+    QCOMPARE(Grid()->model()->index(cell.first, cell.second).data().toString(), typed);
 }
 
 VELTRONA_GUI_TEST_MAIN(GridKeyboardTest)

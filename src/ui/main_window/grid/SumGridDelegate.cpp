@@ -35,9 +35,14 @@ QPen BorderPen(BorderStyle style)
     return pen;
 }
 
+bool IsCommitKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 std::optional<GridKey> NavigationKey(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (IsCommitKey(key))
         return GridKey::Down;
     return ArrowGridKey(key);
 }
@@ -215,6 +220,15 @@ void SumGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         model->setData(index, line->text(), Qt::EditRole);
 }
 
+void SumGridDelegate::CommitAndEdit(QLineEdit *editor, CellMove to)
+{
+    // A new editor, even on the same cell: the committed text is the one
+    // Escape gives back from now on.
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    controller_.StartEditing(to.row, to.column);
+}
+
 bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QLineEdit *>(object);
@@ -235,23 +249,22 @@ bool SumGridDelegate::eventFilter(QObject *object, QEvent *event)
         }
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
             // Tab and Shift+Tab walk the entry cells row by row and stay in
-            // the grid at either end. Ctrl+Tab is no grid key: it goes on
-            // past the editor and the grid to the window.
+            // the grid at either end, where they commit the cell and open it
+            // again. Ctrl+Tab is no grid key: it goes on past the editor and
+            // the grid to the window.
             if (keyEvent->modifiers() & Qt::ControlModifier)
                 return false;
             const bool forward = keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
-            if (const auto move = controller_.TabMove(row, column, forward)) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                controller_.StartEditing(move->row, move->column);
-            }
+            const auto move = controller_.TabMove(row, column, forward);
+            CommitAndEdit(editor, move.value_or(CellMove{row, column}));
             return true;
         }
         if (const auto key = NavigationKey(keyEvent->key())) {
-            if (const auto move = MoveEditingByKey(cells_, row, column, *key)) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                controller_.StartEditing(move->row, move->column);
+            const auto move = MoveEditingByKey(cells_, row, column, *key);
+            if (move || IsCommitKey(keyEvent->key())) {
+                // Return and Enter commit on a column's last entry row too;
+                // the editing stays on the cell.
+                CommitAndEdit(editor, move.value_or(CellMove{row, column}));
                 return true;
             }
             // No move: the key keeps its effect inside the editor and goes

@@ -5,6 +5,8 @@
 
 #include <QStyledItemDelegate>
 
+class QLineEdit;
+
 namespace veltrona {
 
 class SumGridController;
@@ -16,9 +18,12 @@ QString CellTextWithoutBreaks(QString text);
 // Paints the data-entry grid's cells (fill, text colour, dotted and solid
 // borders) and runs its cell editors: every keystroke is written through to
 // the cell as the user's typing; the arrow keys, Return and Enter, Tab and
-// Shift+Tab move the editing between the entry cells; a paste of a block of
-// cells goes to the grid's paste. A text wider than its cell is shown
-// shortened (see FitCellText) with the whole of it as the cell's tooltip.
+// Shift+Tab move the editing between the entry cells; Return, Enter, Tab and
+// Shift+Tab commit the cell even where there is no cell to move to (its
+// editor opens again); Escape gives back the text the cell had when its
+// editor opened; a paste of a block of cells goes to the grid's paste. A
+// text wider than its cell is shown shortened (see FitCellText) with the
+// whole of it as the cell's tooltip.
 class SumGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -40,6 +45,10 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Commits the editor's text to its cell, closes the editor and opens the
+    // editor of `to`, which may be the same cell.
+    void CommitAndEdit(QLineEdit *editor, CellMove to);
+
     GridCells &cells_;
     SumGridController &controller_;
 };
