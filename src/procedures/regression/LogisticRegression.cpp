@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace veltrona {
 
@@ -18,13 +20,24 @@ namespace {
 
 // Newton steps at most.
 constexpr int MaxSteps = 200;
-// Once the components of a step sum below this, the steps of a fit whose
-// maximum exists shrink fast: each about the square of the one before.
-constexpr double StepTolerance = 0.00001;
-// A step is negligible when its components sum below this share of the
-// coefficients' (plus 1): the step after it, of about its square, would
-// not change the coefficients at working precision.
-constexpr double NegligibleStep = 1e-10;
+// Halvings of one step at most; far fewer leave it below the rounding of
+// the coefficients.
+constexpr int MaxHalvings = 60;
+// The Newton decrement g'H^-1 g at which the point is the maximum: no
+// coefficient is then more than sqrt(1e-20) = 1e-10 of its standard error
+// away from it.
+constexpr double ConvergedDecrement = 1e-30;
+// Below this decrement a full Newton step is all but exact: the step after
+// it is about the square of it.
+constexpr double QuadraticDecrement = 1e-6;
+// A full step from a point of at most this decrement that neither raises
+// the likelihood nor brings the point closer by the score is lost in the
+// rounding of the sums: the point is within 1e-6 standard errors of the
+// maximum, which is as close as the sums can tell.
+constexpr double FloorDecrement = 1e-12;
+// The rounding of a log likelihood summed over n cases, relative to its
+// size plus n.
+constexpr double LikelihoodRounding = 1e-12;
 // By this many steps a fit whose maximum exists has come close to it and
 // its steps shrink; steps that do not call for the separation search. So
 // do steps that grow after the first few, as they do when separated groups
@@ -415,14 +428,14 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
                + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
                                 "   The coefficients were still changing after\n"
                                 "   200 iterations, so they have no estimates.");
-    case FitFailure::NotFinite:
+    case FitFailure::NoMaximum:
     case FitFailure::None:
         break;
     }
     return text
            + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
-                            "   The coefficients grew too large to compute,\n"
-                            "   so they have no estimates.");
+                            "   No maximum of the likelihood was found, so\n"
+                            "   the coefficients have no estimates.");
 }
 
 OutcomeCounts CountOutcomes(std::span<const double> y)
@@ -501,6 +514,98 @@ void MapToDesign(const Standardized &s, const double *scale, const RegVector &ga
     }
 }
 
+// One point of the fit, on the standardized X: the coefficients, the
+// score and the information there, the log likelihood, the largest |eta|
+// of the cases, and the Newton step H^-1 g with the decrement g'H^-1 g.
+// Each point has a frame of its own: the deviations d of the X are taken
+// from shift[a] (0 at the start), the weighted mean of the deviations at
+// the point before it. With few cases of one outcome most of the weight can
+// sit on a few cases far from the plain mean; from the weighted mean the
+// information's X block does not hold the small difference of large sums
+// that it would hold about the plain mean, and its inverse keeps its digits.
+struct FitPoint
+{
+    explicit FitPoint(int k)
+        : gamma(ZeroVector(k)), score(ZeroVector(k)), information(k, k), root(ZeroVector(k)), step(ZeroVector(k))
+    {
+    }
+
+    bool Finite() const { return std::isfinite(logLikelihood) && std::isfinite(decrement); }
+
+    RegVector gamma;
+    double shift[MostCoefficients] = {};
+    RegVector score;
+    // The information scaled to a unit diagonal, D^-1 H D^-1, and D, the
+    // square roots of H's diagonal: the scaled matrix is what the solver and
+    // the inverse see.
+    RegMatrix information;
+    RegVector root;
+    RegVector step;
+    double weightedMean[MostCoefficients] = {};  // of the deviations d, by the weights at the point
+    double logLikelihood = 0.0;
+    double largest = 0.0;
+    double decrement = 0.0;
+};
+
+// The conjugate-gradient solver's work vectors.
+struct NewtonWork
+{
+    explicit NewtonWork(int k) : residual(ZeroVector(k)), direction(ZeroVector(k)), scaledStep(ZeroVector(k)) {}
+
+    RegVector residual;
+    RegVector direction;
+    RegVector scaledStep;
+};
+
+// The Newton step at the point, from the scaled system (D^-1 H D^-1) (D d)
+// = D^-1 g, and its decrement, which is not a number when anything at the
+// point is not finite.
+void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
+{
+    double rr = 0.0;
+    bool finite = std::isfinite(point.logLikelihood);
+    for (int j = 1; j <= k; ++j) {
+        work.residual[size_t(j)] = point.score[size_t(j)] / point.root[size_t(j)];
+        rr += work.residual[size_t(j)] * work.residual[size_t(j)];
+        work.direction[size_t(j)] = 0;
+        for (int c = j; c <= k; ++c)
+            finite = finite && std::isfinite(point.information(j, c));
+    }
+    if (!finite || !std::isfinite(rr)) {
+        point.decrement = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    SolveConjugateGradient(point.information, work.residual, work.direction, work.scaledStep, rr, k);
+    double decrement = 0.0;
+    for (int j = 1; j <= k; ++j) {
+        point.step[size_t(j)] = work.scaledStep[size_t(j)] / point.root[size_t(j)];
+        decrement += point.score[size_t(j)] * point.step[size_t(j)];
+    }
+    point.decrement = decrement;
+}
+
+// Whether the k x k matrix is positive definite: every pivot of its
+// Cholesky factorization above 0.
+bool PositiveDefinite(const RegMatrix &a, int k)
+{
+    double l[MostCoefficients + 1][MostCoefficients + 1] = {};
+    for (int j = 1; j <= k; ++j) {
+        for (int i = j; i <= k; ++i) {
+            double sum = a(i, j);
+            for (int c = 1; c < j; ++c)
+                sum -= l[i][c] * l[j][c];
+            if (i == j) {
+                if (!(sum > 0))
+                    return false;
+                l[j][j] = std::sqrt(sum);
+            } else {
+                l[i][j] = sum / l[j][j];
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *const *x, const double *scale,
@@ -523,55 +628,64 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     double spread[MostCoefficients] = {1.0};
     for (int a = 1; a <= m; ++a)
         spread[a] = s.spread[a];
+    PassSums sums;
+    NewtonWork work(k);
+    Standardized frame = s;
+    const auto evaluate = [&](FitPoint &point) {
+        for (int a = 1; a <= m; ++a)
+            frame.x.correction[a] = s.x.correction[a] + point.shift[a];
+        double centred[MostCoefficients] = {};
+        for (int a = 0; a < k; ++a)
+            centred[a] = point.gamma[size_t(a) + 1] / spread[a];
+        point.largest = ScoreAndInformation(frame, y, n, k, centred, sums, &point.logLikelihood);
+        for (int a = 1; a <= k; ++a) {
+            point.score[size_t(a)] = sums.g[a - 1] / spread[a - 1];
+            point.root[size_t(a)] = std::sqrt(sums.h[a - 1][a - 1]) / spread[a - 1];
+        }
+        for (int a = 1; a <= k; ++a) {
+            for (int c = a; c <= k; ++c) {
+                point.information(a, c) =
+                    sums.h[a - 1][c - 1] / spread[a - 1] / spread[c - 1] / point.root[size_t(a)] / point.root[size_t(c)];
+                point.information(c, a) = point.information(a, c);
+            }
+        }
+        for (int a = 1; a <= m; ++a)
+            point.weightedMean[a] = point.shift[a] + sums.h[0][a] / sums.h[0][0];
+        SolveNewtonStep(point, k, work);
+    };
 
     // From the fit of the constant alone: every case then has the same
     // weight, and the information's block of the X variables is the matrix
     // of their centred cross products times that weight.
-    RegVector gamma = ZeroVector(k);
-    gamma[1] = std::log(counts.count1 / counts.count0);
-    double centredCoefficients[MostCoefficients] = {};
-    RegVector step = ZeroVector(k);
-    RegVector r = ZeroVector(k);
-    RegVector direction = ZeroVector(k);
-    RegMatrix information(k, k);
-    PassSums sums;
+    FitPoint current(k);
+    FitPoint trial(k);
+    current.gamma[1] = std::log(counts.count1 / counts.count0);
+    evaluate(current);
+    if (m > 0) {
+        // The correlations of the X variables, refused before any step as
+        // the least-squares fit refuses them.
+        RegMatrix correlations(m, m);
+        for (int a = 1; a <= m; ++a) {
+            for (int b = 1; b <= m; ++b)
+                correlations(a, b) = current.information(a + 1, b + 1) / std::sqrt(current.information(a + 1, a + 1))
+                                     / std::sqrt(current.information(b + 1, b + 1));
+        }
+        fit.dependency = FindDependency(correlations, m);
+        if (fit.dependency.Found()) {
+            fit.end = FitEnd::DependentX;
+            return fit;
+        }
+    }
 
     int steps = 0;
     double lastSize = 0.0;
-    bool last = false;      // the pass at the coefficients to report
     bool slow = false;      // steps that grow, or no longer shrink
     bool searched = false;  // the separation search has run
-    double logLikelihood = 0.0;
     for (;;) {
-        for (int a = 0; a < k; ++a)
-            centredCoefficients[a] = gamma[size_t(a) + 1] / spread[a];
-        const double largest =
-            ScoreAndInformation(s, y, n, k, centredCoefficients, sums, last ? &logLikelihood : nullptr);
-        for (int a = 1; a <= k; ++a) {
-            for (int c = a; c <= k; ++c) {
-                information(a, c) = sums.h[a - 1][c - 1] / spread[a - 1] / spread[c - 1];
-                information(c, a) = information(a, c);
-            }
-        }
-        if (steps == 0 && m > 0) {
-            // The correlations of the X variables, refused before any step
-            // as the least-squares fit refuses them.
-            RegMatrix correlations(m, m);
-            for (int a = 1; a <= m; ++a) {
-                for (int b = 1; b <= m; ++b)
-                    correlations(a, b) = information(a + 1, b + 1) / std::sqrt(information(a + 1, a + 1))
-                                         / std::sqrt(information(b + 1, b + 1));
-            }
-            fit.dependency = FindDependency(correlations, m);
-            if (fit.dependency.Found()) {
-                fit.end = FitEnd::DependentX;
-                return fit;
-            }
-        }
         // A case fitted at 0 or 1, or steps that do not shrink, may mean
         // groups that some combination of the X separates: then the
         // estimates do not exist, and the search decides it once.
-        if (!searched && (largest > ExtremePredictor || slow)) {
+        if (!searched && (current.largest > ExtremePredictor || slow)) {
             searched = true;
             fit.separation = SearchSeparation(s, y);
             if (Separated(fit.separation)) {
@@ -579,62 +693,108 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
                 return fit;
             }
         }
-        if (last)
+        // Converged when the maximum is within a rounding of the point,
+        // judged by the score there: no coefficient is more than about
+        // 1e-10 of its standard error away.
+        if (std::fabs(current.decrement) <= ConvergedDecrement)
             break;
-
-        double rr = 0.0;
-        for (int j = 1; j <= k; ++j) {
-            r[size_t(j)] = sums.g[j - 1] / spread[j - 1];
-            rr += r[size_t(j)] * r[size_t(j)];
-            direction[size_t(j)] = 0;
-            step[size_t(j)] = 0;
-        }
-        SolveConjugateGradient(information, r, direction, step, rr, k);
-        double size = 0.0;
-        double reach = 1.0;
-        bool finite = true;
-        for (int j = 1; j <= k; ++j) {
-            gamma[size_t(j)] += step[size_t(j)];
-            size += std::fabs(step[size_t(j)]);
-            reach += std::fabs(gamma[size_t(j)]);
-            finite = finite && std::isfinite(gamma[size_t(j)]);
-        }
-        steps += 1;
-        if (!finite) {
-            fit.end = FitEnd::NotFinite;
+        if (!(current.decrement > 0) && std::fabs(current.decrement) <= FloorDecrement)
+            break;
+        if (!(current.decrement > 0)) {
+            // The step leads nowhere uphill: the information is not
+            // positive definite at the point.
+            fit.end = FitEnd::NoMaximum;
             break;
         }
-        // Near the maximum each step is about C times the square of the one
-        // before, so the step after this one would be about size (size /
-        // lastSize^2) times size; once that is negligible, so is what this
-        // step leaves. A step that no longer halves once the steps are
-        // small is at the level of rounding.
-        const bool shrinking = size < lastSize / 2;
-        const double negligible = NegligibleStep * reach;
-        if (size <= negligible || (lastSize < StepTolerance && steps > 1 && !shrinking)
-            || (size < StepTolerance && shrinking && size * (size / lastSize) * (size / lastSize) <= negligible)) {
-            last = true;
-        } else if (steps == MaxSteps) {
+        if (steps == MaxSteps) {
             fit.end = FitEnd::IterationLimit;
             break;
         }
+        // The Newton step, halved until the likelihood rises, so that the
+        // iteration never moves away from a maximum. Close to the maximum
+        // the rise of a full step can be below the rounding of the
+        // likelihood; there a step is taken when it leaves the likelihood
+        // within that rounding and brings the point closer to the maximum
+        // by the score, and a rise of the likelihood alone, which may be
+        // rounding, does not count.
+        const double slack = LikelihoodRounding * (std::fabs(current.logLikelihood) + n);
+        double share = 1.0;
+        bool taken = false;
+        for (int halving = 0; halving <= MaxHalvings; ++halving, share /= 2) {
+            bool moved = false;
+            for (int j = 1; j <= k; ++j) {
+                trial.gamma[size_t(j)] = current.gamma[size_t(j)] + share * current.step[size_t(j)];
+                moved = moved || trial.gamma[size_t(j)] != current.gamma[size_t(j)];
+            }
+            if (!moved)
+                break;
+            // The trial's frame starts from the weighted mean at the point;
+            // the constant takes up the move, so that eta stays the same.
+            for (int a = 1; a <= m; ++a) {
+                const double mean = current.weightedMean[a];
+                trial.shift[a] = std::isfinite(mean) ? mean : current.shift[a];
+                trial.gamma[1] += trial.gamma[size_t(a) + 1] / spread[a] * (trial.shift[a] - current.shift[a]);
+            }
+            evaluate(trial);
+            if (!trial.Finite())
+                continue;
+            const bool closer = current.decrement <= QuadraticDecrement;
+            if ((!closer && trial.logLikelihood > current.logLikelihood)
+                || (closer && trial.logLikelihood >= current.logLikelihood - slack
+                    && trial.decrement < current.decrement)) {
+                taken = true;
+                break;
+            }
+            // At the rounding floor a full step neither raises the
+            // likelihood nor lowers the score: the point is the maximum.
+            if (halving == 0 && current.decrement <= FloorDecrement)
+                break;
+        }
+        if (!taken) {
+            if (current.decrement > FloorDecrement)
+                fit.end = FitEnd::NoMaximum;
+            break;
+        }
+        double size = 0.0;
+        for (int j = 1; j <= k; ++j)
+            size += std::fabs(trial.gamma[size_t(j)] - current.gamma[size_t(j)]);
+        std::swap(current, trial);
+        steps += 1;
+        const bool shrinking = size < lastSize / 2;
         slow = (steps >= GrowingSteps && size > lastSize) || (steps >= SlowSteps && !shrinking);
         lastSize = size;
     }
     fit.iterations = steps;
-    if (fit.end != FitEnd::Converged) {
-        if (!searched) {
-            fit.separation = SearchSeparation(s, y);
-            if (Separated(fit.separation))
-                fit.end = FitEnd::Separated;
-        }
-        return fit;
-    }
 
-    fit.model2LL = -2 * logLikelihood;
-    JacobiWork work;
-    const RegMatrix inverse = InvertByJacobi(k, information, work, JacobiRoundingTolerance);
-    MapToDesign(s, scale, gamma, inverse, fit);
+    // What is reported is a maximum: a likelihood at least that of the
+    // constant alone (the two agree to a rounding when the X add nothing),
+    // an information that is positive definite, and finite figures.
+    fit.model2LL = -2 * current.logLikelihood;
+    if (fit.end == FitEnd::Converged) {
+        if (fit.model2LL > fit.initial2LL + LikelihoodRounding * 2 * (fit.initial2LL + n)
+            || !PositiveDefinite(current.information, k))
+            fit.end = FitEnd::NoMaximum;
+    }
+    if (fit.end == FitEnd::Converged) {
+        JacobiWork jacobi;
+        RegMatrix inverse = InvertByJacobi(k, current.information, jacobi, JacobiRoundingTolerance);
+        for (int a = 1; a <= k; ++a) {
+            for (int c = 1; c <= k; ++c)
+                inverse(a, c) = inverse(a, c) / current.root[size_t(a)] / current.root[size_t(c)];
+        }
+        for (int a = 1; a <= m; ++a)
+            frame.x.correction[a] = s.x.correction[a] + current.shift[a];
+        MapToDesign(frame, scale, current.gamma, inverse, fit);
+        for (int j = 1; j <= k; ++j) {
+            if (!std::isfinite(fit.coefficients[size_t(j)]) || !std::isfinite(fit.inverse(j, j)))
+                fit.end = FitEnd::NoMaximum;
+        }
+    }
+    if (fit.end != FitEnd::Converged && !searched) {
+        fit.separation = SearchSeparation(s, y);
+        if (Separated(fit.separation))
+            fit.end = FitEnd::Separated;
+    }
     return fit;
 }
 
@@ -648,7 +808,7 @@ FitFailure DiagnoseFit(const LogisticFit &fit)
     }
     switch (fit.end) {
     case FitEnd::IterationLimit: return FitFailure::IterationLimit;
-    case FitEnd::NotFinite: return FitFailure::NotFinite;
+    case FitEnd::NoMaximum: return FitFailure::NoMaximum;
     case FitEnd::Converged:
     case FitEnd::DependentX:
     case FitEnd::Separated: break;

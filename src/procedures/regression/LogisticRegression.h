@@ -33,9 +33,9 @@ OutcomeCounts CountOutcomes(std::span<const double> y);
 
 // How a fit ended.
 enum class FitEnd {
-    Converged,       // the last step was negligible: the figures are those of the maximum
+    Converged,       // the score puts the maximum within a rounding: the figures are those of the maximum
     IterationLimit,  // still moving after the last step
-    NotFinite,       // a coefficient overflowed or became not-a-number
+    NoMaximum,       // no step raised the likelihood, or the point reached is no maximum
     DependentX,      // an X variable is constant or reproduced by the others: not fitted
     Separated,       // the outcome groups are separated: the estimates do not exist
 };
@@ -58,19 +58,20 @@ struct LogisticFit
 // their covariance for the columns x / scale (scale[2 .. k]; all 1 when
 // scale is null). It refuses, before any step, an X variable with one value
 // in every case and one that the constant and the X variables before it
-// reproduce (the correlation test of FindDependency). Each step solves H d
-// = g by conjugate gradients, from the fit of the constant alone, until a
-// step is negligible (its components summing below 1e-10 of the
-// coefficients'), or small and followed, by the rate of the last two, by a
-// negligible one, or at the level of rounding; the score, the information
-// and the likelihood are then taken once more at the final coefficients,
-// so that every figure belongs to one point. A case fitted at 0 or 1 (|eta|
-// above 30), steps that grow or do not shrink, and a loop that ends
+// reproduce (the correlation test of FindDependency). From the fit of the
+// constant alone, each step solves H d = g by conjugate gradients and is
+// halved until the log likelihood rises, so that the iteration never runs
+// away from a maximum. The fit has converged when the Newton decrement
+// g'H^-1 g at the point is at the level of rounding; the score, the
+// information and the likelihood reported are those of that point. Only a
+// point whose likelihood is at least that of the constant alone and whose
+// information is positive definite is reported. A case fitted at 0 or 1
+// (|eta| above 30), steps that grow or do not shrink, and a loop that ends
 // without converging call for the separation search on the centred design;
-// separated groups are not fitted. Only Y = 1 counts
-// as an outcome of 1. Needs both counts above 0. plainMeans, when given,
-// holds the sum of each X variable's values in case order divided by n
-// (element c for x[c]), which saves the pass that would sum them again.
+// separated groups are not fitted. Only Y = 1 counts as an outcome of 1.
+// Needs both counts above 0. plainMeans, when given, holds the sum of each
+// X variable's values in case order divided by n (element c for x[c]),
+// which saves the pass that would sum them again.
 LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *const *x, const double *scale,
                                const OutcomeCounts &counts, const double *plainMeans);
 
@@ -80,7 +81,7 @@ enum class FitFailure {
     CompleteSeparation,
     QuasiCompleteSeparation,
     IterationLimit,
-    NotFinite,
+    NoMaximum,
 };
 
 // Separated outcome groups have no estimates, and neither has a loop that

@@ -10,9 +10,17 @@
 #include "procedures/regression/LogisticSeparation.h"
 
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <limits>
+#include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace veltrona {
@@ -383,8 +391,17 @@ TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
     const QStringList tenths = Series(200, [&](qint64 i) { return QString::number((v(i) - 500) / 1000.0, 'f', 3); });
     const QStringList yMixed =
         Series(200, [&](qint64 i) { return Outcome((u(i) - 500) + (v(i) - 500) + 3 * ((i * 31) % 401 - 200) > 0); });
+    // Two events in 36 cases, most at one tied value: plain Newton steps
+    // overshoot from the start and run away.
+    const QStringList yTwoEvents = Repeated(29, "0") + QStringList{"1", "0", "0", "0", "0", "1", "0"};
+    const QStringList tiedAtMinus8 = Texts({-8, -6.6875, -8, -7.1875, -5.3125, -8, -8, -8, -8, -8, -8, -8,
+                                            -8, -8, -8, -8, -8, -8, -8, -8, -8, -8, -8, -8,
+                                            -8, -8, -5.5625, -5.5625, -5.0625, 6.625, -7.0625, -4.75, -2.4375, -0.125,
+                                            2.1875, 4.5});
 
-    // From R 4.2.2: glm(y ~ xc, family = binomial, control =
+    // From R 4.2.2 (the last case from a Newton fit in quadruple precision,
+    // which gives glm's b -2.0992 and 0.5940, SE 1.4258 and 0.3320, -2LL
+    // 5.067): glm(y ~ xc, family = binomial, control =
     // glm.control(epsilon = 1e-14, maxit = 100)) on the X centred about
     // their means (xc = x - mean(x)); the constant and its standard error
     // carried back to the X as entered through the whole covariance
@@ -428,6 +445,9 @@ TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
          {{-2594.29834947, 386.86271557, 44.9703312611, 2.00042420955e-11, 0},
           {0.000518318937119, 7.7294116402e-05, 44.96776255, 2.00305002418e-11, 1.00051845329},
           {3.97088886976, 0.740706721931, 28.7397439205, 8.27871829235e-08, 53.0316481242}}},
+        {"two events in 36 cases", yTwoEvents, {tiedAtMinus8}, 5.06685109742,
+         {{-2.09920819930, 1.42581693952, 2.16762168900, 0.140944063469, 0},
+          {0.594037947937, 0.332036460485, 3.20078738781, 0.0736028263106, 1.81128755355}}},
     };
     // A printed figure is the reference rounded to its decimals.
     const auto expectPrinted = [](const QString &printed, double reference, double decimals) {
@@ -642,6 +662,531 @@ TEST_F(LogisticRegressionTest, Nearly_separated_groups_that_overlap_are_fitted)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Small sets with a rare outcome, against an independent fit
+
+// Quadruple precision: a fit whose likelihood is nearly flat needs more
+// digits than long double keeps to give its standard errors to the last
+// printed decimal.
+using Real = __float128;
+
+Real Abs(Real v)
+{
+    return fabsq(v);
+}
+
+long double Abs(long double v)
+{
+    return std::fabs(v);
+}
+
+long double Exp(long double v)
+{
+    return std::exp(v);
+}
+
+long double Log(long double v)
+{
+    return std::log(v);
+}
+
+long double Log1p(long double v)
+{
+    return std::log1p(v);
+}
+
+long double Sqrt(long double v)
+{
+    return std::sqrt(v);
+}
+
+Real Exp(Real v)
+{
+    return expq(v);
+}
+
+Real Log(Real v)
+{
+    return logq(v);
+}
+
+Real Log1p(Real v)
+{
+    return log1pq(v);
+}
+
+Real Sqrt(Real v)
+{
+    return sqrtq(v);
+}
+
+// Solves a x = rhs for the k x k matrix a (row by row) by elimination with
+// partial pivoting; false when a pivot vanishes.
+template <typename Real>
+bool SolveByElimination(std::vector<Real> a, std::vector<Real> rhs, int k, std::vector<Real> &x)
+{
+    for (int c = 0; c < k; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < k; ++r) {
+            if (Abs(a[size_t(r * k + c)]) > Abs(a[size_t(pivot * k + c)]))
+                pivot = r;
+        }
+        if (a[size_t(pivot * k + c)] == 0)
+            return false;
+        for (int j = 0; j < k; ++j)
+            std::swap(a[size_t(c * k + j)], a[size_t(pivot * k + j)]);
+        std::swap(rhs[size_t(c)], rhs[size_t(pivot)]);
+        for (int r = c + 1; r < k; ++r) {
+            const Real f = a[size_t(r * k + c)] / a[size_t(c * k + c)];
+            for (int j = c; j < k; ++j)
+                a[size_t(r * k + j)] -= f * a[size_t(c * k + j)];
+            rhs[size_t(r)] -= f * rhs[size_t(c)];
+        }
+    }
+    x.assign(size_t(k), 0);
+    for (int r = k - 1; r >= 0; --r) {
+        Real sum = rhs[size_t(r)];
+        for (int j = r + 1; j < k; ++j)
+            sum -= a[size_t(r * k + j)] * x[size_t(j)];
+        x[size_t(r)] = sum / a[size_t(r * k + r)];
+    }
+    return true;
+}
+
+// The maximum-likelihood fit by Newton-Raphson in long double on the X
+// centred about their means, every step halved until the likelihood rises,
+// until the Newton decrement g'H^-1 g falls below 1e-50, stops falling at
+// the level of rounding, or no step raises the likelihood; the coefficients and their covariance then carried back
+// to the X as entered.
+template <typename Real>
+struct ReferenceFit
+{
+    std::vector<Real> centred;  // the coefficients of the centred X
+    std::vector<Real> b;        // the constant first
+    std::vector<Real> se;
+    Real model2LL = 0;
+    Real largestEta = 0;   // the largest |x b| over the cases at the end
+    bool solved = true;
+};
+
+template <typename Real>
+ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::vector<std::vector<double>> &xs,
+                                     const std::vector<Real> &start = {})
+{
+    const size_t n = y.size();
+    const int k = int(xs.size()) + 1;
+    std::vector<Real> means(size_t(k), 0);
+    for (int j = 1; j < k; ++j) {
+        for (double v : xs[size_t(j - 1)])
+            means[size_t(j)] += v;
+        means[size_t(j)] /= Real(n);
+    }
+    std::vector<Real> rows(n * size_t(k), 1);
+    for (size_t i = 0; i < n; ++i) {
+        for (int j = 1; j < k; ++j)
+            rows[i * size_t(k) + size_t(j)] = Real(xs[size_t(j - 1)][i]) - means[size_t(j)];
+    }
+    const auto z = [&](size_t i, int j) { return rows[i * size_t(k) + size_t(j)]; };
+    Real ones = 0;
+    for (double v : y)
+        ones += v;
+    std::vector<Real> beta(size_t(k), 0);
+    beta[0] = Log(ones / (Real(n) - ones));
+    if (!start.empty())
+        beta = start;
+
+    std::vector<Real> g, h;
+    Real largest = 0;
+    const auto evaluate = [&](const std::vector<Real> &b, bool derivatives) {
+        Real ll = 0;
+        largest = 0;
+        g.assign(size_t(k), 0);
+        h.assign(size_t(k * k), 0);
+        for (size_t i = 0; i < n; ++i) {
+            Real eta = 0;
+            for (int j = 0; j < k; ++j)
+                eta += z(i, j) * b[size_t(j)];
+            largest = std::max(largest, Abs(eta));
+            ll += y[i] * eta - (eta > 0 ? eta + Log1p(Exp(-eta)) : Log1p(Exp(eta)));
+            if (!derivatives)
+                continue;
+            const Real p = 1 / (1 + Exp(-eta));
+            for (int j = 0; j < k; ++j) {
+                g[size_t(j)] += (y[i] - p) * z(i, j);
+                for (int l = j; l < k; ++l)
+                    h[size_t(j * k + l)] += p * (1 - p) * z(i, j) * z(i, l);
+            }
+        }
+        for (int j = 0; j < k; ++j) {
+            for (int l = 0; l < j; ++l)
+                h[size_t(j * k + l)] = h[size_t(l * k + j)];
+        }
+        return ll;
+    };
+
+    ReferenceFit<Real> fit;
+    Real ll = evaluate(beta, true);
+    std::vector<Real> step;
+    Real lastDecrement = 1;
+    // From a start near the maximum, two steps reach it.
+    const int iterations = start.empty() ? 1000 : 2;
+    for (int iteration = 0; iteration < iterations; ++iteration) {
+        if (!SolveByElimination(h, g, k, step)) {
+            fit.solved = false;
+            break;
+        }
+        Real decrement = 0;
+        for (int j = 0; j < k; ++j)
+            decrement += g[size_t(j)] * step[size_t(j)];
+        // Done at the maximum, or where rounding keeps the decrement from
+        // falling further.
+        if (decrement < Real(1e-50) || (decrement < Real(1e-16) && !(decrement < lastDecrement)))
+            break;
+        lastDecrement = decrement;
+        std::vector<Real> trial(static_cast<size_t>(k));
+        Real t = 1;
+        Real trialLL = 0;
+        bool raised = false;
+        for (int halving = 0; halving < 60 && !raised; ++halving, t /= 2) {
+            for (int j = 0; j < k; ++j)
+                trial[size_t(j)] = beta[size_t(j)] + t * step[size_t(j)];
+            trialLL = evaluate(trial, false);
+            raised = trialLL > ll;
+        }
+        if (!raised)
+            break;
+        beta = trial;
+        ll = evaluate(beta, true);
+    }
+    ll = evaluate(beta, true);
+    fit.model2LL = -2 * ll;
+    fit.largestEta = largest;
+
+    // The covariance V = H^-1 of the centred coefficients; the constant for
+    // the X as entered is beta(0) - sum beta(j) mean(j), its variance J V J'
+    // with J = (1, -mean(1), .., -mean(m)).
+    std::vector<Real> v(size_t(k * k), 0);
+    for (int c = 0; c < k && fit.solved; ++c) {
+        std::vector<Real> unit(size_t(k), 0), column;
+        unit[size_t(c)] = 1;
+        fit.solved = SolveByElimination(h, unit, k, column);
+        for (int r = 0; r < k && fit.solved; ++r)
+            v[size_t(r * k + c)] = column[size_t(r)];
+    }
+    std::vector<Real> j(size_t(k), 0);
+    j[0] = 1;
+    for (int c = 1; c < k; ++c)
+        j[size_t(c)] = -means[size_t(c)];
+    fit.centred = beta;
+    fit.b = beta;
+    fit.se.assign(size_t(k), 0);
+    Real variance = 0;
+    for (int r = 0; r < k; ++r) {
+        for (int c = 0; c < k; ++c)
+            variance += j[size_t(r)] * v[size_t(r * k + c)] * j[size_t(c)];
+        fit.b[0] -= r > 0 ? beta[size_t(r)] * means[size_t(r)] : 0;
+    }
+    fit.se[0] = Sqrt(variance);
+    for (int c = 1; c < k; ++c)
+        fit.se[size_t(c)] = Sqrt(v[size_t(c * k + c)]);
+    return fit;
+}
+
+std::string ReferenceText(const ReferenceFit<Real> &fit)
+{
+    std::ostringstream text;
+    text.precision(12);
+    text << "\nreference -2LL " << double(fit.model2LL) << " largest eta " << double(fit.largestEta);
+    for (size_t j = 0; j < fit.b.size(); ++j)
+        text << "\n  b " << double(fit.b[j]) << " SE " << double(fit.se[j]);
+    return text.str();
+}
+
+// A set of 15 to 60 cases, 1 to 3 X, with 2 to 7 cases in one outcome group
+// (at least as many as the coefficients), most X values tied at one value,
+// the others on a grid of sixteenths, each X on its own scale and offset.
+// The rare group lies mostly where a random combination of the X is high,
+// so that some sets are separated.
+struct RareSet
+{
+    std::vector<double> y;
+    std::vector<std::vector<double>> xs;
+    QStringList yTexts;
+    std::vector<QStringList> xTexts;
+};
+
+RareSet MakeRareSet(std::mt19937_64 &random)
+{
+    const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
+    const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
+    RareSet set;
+    const int n = 15 + below(46);
+    const int m = 1 + below(3);
+    const int fewest = std::max(2, m + 1);
+    const int rare = fewest + below(8 - fewest);
+    const bool rareOnes = below(4) != 0;
+    std::vector<double> score(size_t(n), 0.0);
+    for (int j = 0; j < m; ++j) {
+        const double scale = std::pow(10.0, below(11) - 4);
+        const double offset = below(3) == 0 ? scale * 1000 * (below(19) - 9) : 0.0;
+        const double tied = (below(33) - 16) / 2.0;
+        const double share = 0.3 + 0.5 * uniform();
+        const double weight = (uniform() - 0.3) * 1.5;
+        std::vector<double> grid(static_cast<size_t>(n));
+        for (;;) {
+            for (double &v : grid)
+                v = uniform() < share ? tied : (below(257) - 128) / 16.0;
+            std::vector<double> sorted = grid;
+            std::sort(sorted.begin(), sorted.end());
+            if (std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3)
+                break;
+        }
+        std::vector<double> x(static_cast<size_t>(n));
+        QStringList texts;
+        for (int i = 0; i < n; ++i) {
+            texts.append(QString::number(offset + grid[size_t(i)] * scale, 'g', 12));
+            x[size_t(i)] = texts.back().toDouble();
+            score[size_t(i)] += weight * grid[size_t(i)];
+        }
+        set.xs.push_back(x);
+        set.xTexts.push_back(texts);
+    }
+    // The rare group: the highest scores after logistic noise.
+    for (double &s : score) {
+        const double u = std::min(std::max(uniform(), 1e-12), 1 - 1e-12);
+        s += 2 * std::log(u / (1 - u));
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    set.y.assign(size_t(n), rareOnes ? 0.0 : 1.0);
+    for (int r = 0; r < rare; ++r)
+        set.y[size_t(order[size_t(r)])] = rareOnes ? 1.0 : 0.0;
+    for (double v : set.y)
+        set.yTexts.append(Outcome(v == 1));
+    return set;
+}
+
+// The 1 - R^2 of each X on the ones before it, smallest: near 0 when the
+// run would refuse an X as a combination of the others.
+long double SmallestTolerance(const std::vector<std::vector<double>> &xs)
+{
+    const size_t n = xs[0].size();
+    const int m = int(xs.size());
+    std::vector<std::vector<long double>> d(static_cast<size_t>(m), std::vector<long double>(n));
+    for (int j = 0; j < m; ++j) {
+        long double mean = 0;
+        for (double v : xs[size_t(j)])
+            mean += v;
+        mean /= static_cast<long double>(n);
+        long double norm = 0;
+        for (size_t i = 0; i < n; ++i) {
+            d[size_t(j)][i] = xs[size_t(j)][i] - mean;
+            norm += d[size_t(j)][i] * d[size_t(j)][i];
+        }
+        for (long double &v : d[size_t(j)])
+            v /= std::sqrt(norm);
+    }
+    // Gram-Schmidt: what is left of each X is its 1 - R^2.
+    long double smallest = 1;
+    for (int j = 0; j < m; ++j) {
+        for (int l = 0; l < j; ++l) {
+            long double dot = 0, norm = 0;
+            for (size_t i = 0; i < n; ++i) {
+                dot += d[size_t(j)][i] * d[size_t(l)][i];
+                norm += d[size_t(l)][i] * d[size_t(l)][i];
+            }
+            for (size_t i = 0; i < n; ++i)
+                d[size_t(j)][i] -= dot / norm * d[size_t(l)][i];
+        }
+        long double left = 0;
+        for (size_t i = 0; i < n; ++i)
+            left += d[size_t(j)][i] * d[size_t(j)][i];
+        smallest = std::min(smallest, left);
+    }
+    return smallest;
+}
+
+// Whether the outcome groups are separated, completely or quasi-completely:
+// whether some d other than 0 gives s(i) x(i) d >= 0 for every case, with
+// s(i) = 1 for y = 1 and -1 for y = 0 and x(i) the case's row of the design
+// (the X centred and scaled). For a design of full rank these d form a
+// pointed cone, and it holds a d other than 0 exactly when it has an edge:
+// a d orthogonal to k - 1 independent rows. So every set of k - 1 rows is
+// tried, both signs of its d.
+bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std::vector<double>> &xs)
+{
+    const size_t n = y.size();
+    const int k = int(xs.size()) + 1;
+    std::vector<std::vector<long double>> rows(n, std::vector<long double>(size_t(k), 1));
+    for (int j = 1; j < k; ++j) {
+        long double mean = 0;
+        for (double v : xs[size_t(j - 1)])
+            mean += v;
+        mean /= static_cast<long double>(n);
+        long double largest = 0;
+        for (size_t i = 0; i < n; ++i) {
+            rows[i][size_t(j)] = xs[size_t(j - 1)][i] - mean;
+            largest = std::max(largest, std::fabs(rows[i][size_t(j)]));
+        }
+        for (size_t i = 0; i < n; ++i)
+            rows[i][size_t(j)] /= largest;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (y[i] != 1) {
+            for (long double &v : rows[i])
+                v = -v;
+        }
+    }
+    // The determinant of the square matrix of up to 3 rows held in a.
+    using Minor = std::array<std::array<long double, 3>, 3>;
+    const auto determinant = [](const Minor &a, int size) -> long double {
+        switch (size) {
+        case 1: return a[0][0];
+        case 2: return a[0][0] * a[1][1] - a[0][1] * a[1][0];
+        default:
+            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                   + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        }
+    };
+    std::vector<size_t> chosen(size_t(k - 1));
+    const std::function<bool(size_t, size_t)> tryFrom = [&](size_t depth, size_t first) -> bool {
+        if (depth == chosen.size()) {
+            // d(j) = (-1)^j times the minor without column j: orthogonal to
+            // every chosen row.
+            std::array<long double, 4> d{};
+            long double norm = 0;
+            for (int j = 0; j < k; ++j) {
+                Minor minor{};
+                for (size_t r = 0; r < chosen.size(); ++r) {
+                    int column = 0;
+                    for (int c = 0; c < k; ++c) {
+                        if (c != j)
+                            minor[r][size_t(column++)] = rows[chosen[r]][size_t(c)];
+                    }
+                }
+                d[size_t(j)] = (j % 2 == 0 ? 1 : -1) * determinant(minor, k - 1);
+                norm = std::max(norm, std::fabs(d[size_t(j)]));
+            }
+            if (norm < 1e-12L)
+                return false;
+            for (int sign : {1, -1}) {
+                bool below = false;
+                bool above = false;
+                for (const std::vector<long double> &row : rows) {
+                    long double product = 0;
+                    for (int j = 0; j < k; ++j)
+                        product += row[size_t(j)] * d[size_t(j)];
+                    product *= sign;
+                    below = below || product < -1e-12L * norm;
+                    above = above || product > 1e-12L * norm;
+                }
+                if (!below && above)
+                    return true;
+            }
+            return false;
+        }
+        for (size_t r = first; r < n; ++r) {
+            chosen[depth] = r;
+            if (tryFrom(depth + 1, r + 1))
+                return true;
+        }
+        return false;
+    };
+    return tryFrom(0, 0);
+}
+
+// Many small sets with a rare outcome and tied X: wherever the estimates
+// exist the report prints those of the independent fit, and where the
+// fitted probabilities run to 0 or 1 (the groups are separated) the run
+// refuses the set as separated.
+TEST_F(LogisticRegressionTest, Small_sets_with_a_rare_outcome_print_the_maximum_or_are_refused_as_separated)
+{
+    const auto near = [](const QString &printed, Real reference, int decimals) {
+        const Real allowed = Real(0.5) * std::pow(10.0, -decimals) * (1 + Real(1e-6)) + Real(1e-9) * Abs(reference);
+        return Abs(printed.toDouble() - reference) <= allowed;
+    };
+    std::mt19937_64 random(20261213);
+    int fitted = 0;
+    int refused = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        const RareSet set = MakeRareSet(random);
+        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
+            continue;
+        // A fit whose cases all keep a fitted probability away from 0 and 1
+        // is a maximum; others may be separated. The fit in long double is
+        // finished in quadruple precision.
+        const ReferenceFit<long double> first = ReferenceLogistic<long double>(set.y, set.xs);
+        const bool separated = !(first.largestEta < 20) && SeparatedByEnumeration(set.y, set.xs);
+        if (!separated && !first.solved)
+            continue;
+        ReferenceFit<Real> reference;
+        if (!separated) {
+            reference = ReferenceLogistic<Real>(set.y, set.xs,
+                                                std::vector<Real>(first.centred.begin(), first.centred.end()));
+            if (!reference.solved)
+                continue;
+            // A likelihood so flat that a slope's standard error is over
+            // 1e7 times the spread of its X cannot be pinned down by sums in
+            // double precision, whatever the method.
+            bool flat = false;
+            for (size_t j = 1; j < reference.se.size(); ++j) {
+                const auto [low, high] = std::minmax_element(set.xs[j - 1].begin(), set.xs[j - 1].end());
+                flat = flat || reference.se[j] * Real(*high - *low) > Real(1e7);
+            }
+            if (flat)
+                continue;
+        }
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        RunHarness grid;
+        SetNames({"Y", "X1", "X2", "X3"});
+        SetCases(set.yTexts, set.xTexts);
+        Shared().OutputText = QString();
+
+        grid.Run(ProcLogisticRegression);
+
+        ASSERT_EQ(grid.log.size(), 1u);
+        if (separated) {
+            refused += 1;
+            EXPECT_TRUE(grid.log[0].error && grid.log[0].text.contains(QStringLiteral("separation.")))
+                << grid.log[0].text.toStdString();
+            continue;
+        }
+        fitted += 1;
+        if (grid.log[0].error) {
+            ADD_FAILURE() << grid.log[0].text.toStdString() << ReferenceText(reference);
+            continue;
+        }
+        Real ones = 0;
+        for (double v : set.y)
+            ones += v;
+        const Real cases = Real(set.y.size());
+        const Real initial2LL = -2 * (ones * Log(ones / cases) + (cases - ones) * Log((cases - ones) / cases));
+        EXPECT_TRUE(near(Statistic("Model -2 Log Likelihood"), reference.model2LL, 3))
+            << Statistic("Model -2 Log Likelihood").toStdString() << " " << double(reference.model2LL);
+        EXPECT_TRUE(near(Statistic("Model Chi-Square"), initial2LL - reference.model2LL, 3));
+        const QStringList rows = CoefficientRows();
+        ASSERT_EQ(rows.size(), qsizetype(set.xs.size() + 1));
+        for (size_t j = 0; j < size_t(rows.size()); ++j) {
+            const QStringList printed = rows[qsizetype(j)].mid(12).split(u' ', Qt::SkipEmptyParts);
+            ASSERT_EQ(printed.size(), j == 0 ? 4 : 5) << rows[qsizetype(j)].toStdString();
+            const Real b = reference.b[j];
+            const Real se = reference.se[j];
+            const Real wald = (b / se) * (b / se);
+            const bool agree = near(printed[0], b, 4) && near(printed[1], se, 4) && near(printed[2], wald, 4)
+                               && near(printed[3], erfcq(Sqrt(wald / 2)), 4)
+                               && (j == 0 || Exp(b) > Real(1e12)
+                                   || Abs(printed[4].toDouble() - Exp(b)) <= Real(0.5e-4) + Real(1e-7) * Exp(b));
+            EXPECT_TRUE(agree) << rows[qsizetype(j)].toStdString() << "\nreference b " << double(b) << " SE "
+                               << double(se) << " Wald " << double(wald);
+        }
+    }
+    // The generator yields sets of both kinds.
+    EXPECT_GT(fitted, 0);
+    EXPECT_GT(refused, 0);
+}
+
 TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
 {
     const QString heading = QStringLiteral("   Logistic Regression Comparison for Y = Voted\n\n"
@@ -649,9 +1194,9 @@ TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
     EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::IterationLimit),
               heading + QStringLiteral("   The coefficients were still changing after\n"
                                        "   200 iterations, so they have no estimates."));
-    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::NotFinite),
-              heading + QStringLiteral("   The coefficients grew too large to compute,\n"
-                                       "   so they have no estimates."));
+    EXPECT_EQ(NoEstimatesMessage(QStringLiteral("Voted"), FitFailure::NoMaximum),
+              heading + QStringLiteral("   No maximum of the likelihood was found, so\n"
+                                       "   the coefficients have no estimates."));
 }
 
 // The fit's endings: only a converged fit stands, and separated groups are
@@ -669,7 +1214,7 @@ TEST(DiagnoseFitTest, A_fit_that_did_not_converge_has_no_estimates)
         {"out of iterations", FitEnd::IterationLimit, Separation::None, FitFailure::IterationLimit},
         {"out of iterations, the search undecided", FitEnd::IterationLimit, Separation::Undetermined,
          FitFailure::IterationLimit},
-        {"overflowed", FitEnd::NotFinite, Separation::None, FitFailure::NotFinite},
+        {"no maximum found", FitEnd::NoMaximum, Separation::None, FitFailure::NoMaximum},
         {"separated", FitEnd::Separated, Separation::Complete, FitFailure::CompleteSeparation},
         {"separated at a boundary", FitEnd::Separated, Separation::QuasiComplete,
          FitFailure::QuasiCompleteSeparation},
