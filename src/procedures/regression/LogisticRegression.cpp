@@ -24,12 +24,19 @@ constexpr int MaxSteps = 200;
 // the coefficients.
 constexpr int MaxHalvings = 60;
 // The Newton decrement g'H^-1 g at which the point is the maximum: no
-// coefficient is then more than sqrt(1e-20) = 1e-10 of its standard error
-// away from it.
+// coefficient is then more than sqrt(1e-30) = 1e-15 of its standard error
+// away from it. (A flat likelihood needs that much: its standard errors
+// change with the last digits of the coefficients.)
 constexpr double ConvergedDecrement = 1e-30;
-// Below this decrement a full Newton step is all but exact: the step after
-// it is about the square of it.
+// Below this decrement a full Newton step is all but exact: the decrement
+// after it is about C times the square of this one, with C the rate of the
+// last two. A step taken there must cut the decrement to a quarter at least;
+// less is the noise of rounding.
 constexpr double QuadraticDecrement = 1e-6;
+constexpr double QuadraticCut = 4;
+// A point of at most this decrement from which the next step would reach
+// the one above is taken as the maximum without that step.
+constexpr double NearlyConvergedDecrement = 1e-22;
 // A full step from a point of at most this decrement that neither raises
 // the likelihood nor brings the point closer by the score is lost in the
 // rounding of the sums: the point is within 1e-6 standard errors of the
@@ -679,6 +686,7 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
 
     int steps = 0;
     double lastSize = 0.0;
+    double lastDecrement = std::numeric_limits<double>::infinity();
     bool slow = false;      // steps that grow, or no longer shrink
     bool searched = false;  // the separation search has run
     for (;;) {
@@ -696,7 +704,11 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         // Converged when the maximum is within a rounding of the point,
         // judged by the score there: no coefficient is more than about
         // 1e-10 of its standard error away.
-        if (std::fabs(current.decrement) <= ConvergedDecrement)
+        // So is a point from which the next step, by the rate of the last
+        // two, would leave a decrement below that.
+        const double nextDecrement = current.decrement * (current.decrement / lastDecrement);
+        if (std::fabs(current.decrement) <= ConvergedDecrement
+            || (current.decrement <= NearlyConvergedDecrement && nextDecrement <= ConvergedDecrement))
             break;
         if (!(current.decrement > 0) && std::fabs(current.decrement) <= FloorDecrement)
             break;
@@ -741,7 +753,7 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             const bool closer = current.decrement <= QuadraticDecrement;
             if ((!closer && trial.logLikelihood > current.logLikelihood)
                 || (closer && trial.logLikelihood >= current.logLikelihood - slack
-                    && trial.decrement < current.decrement)) {
+                    && trial.decrement < current.decrement / QuadraticCut)) {
                 taken = true;
                 break;
             }
@@ -758,6 +770,7 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         double size = 0.0;
         for (int j = 1; j <= k; ++j)
             size += std::fabs(trial.gamma[size_t(j)] - current.gamma[size_t(j)]);
+        lastDecrement = current.decrement;
         std::swap(current, trial);
         steps += 1;
         const bool shrinking = size < lastSize / 2;
