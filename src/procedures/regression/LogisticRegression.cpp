@@ -28,15 +28,23 @@ constexpr int MaxHalvings = 60;
 // away from it. (A flat likelihood needs that much: its standard errors
 // change with the last digits of the coefficients.)
 constexpr double ConvergedDecrement = 1e-30;
-// Below this decrement a full Newton step is all but exact: the decrement
-// after it is about C times the square of this one, with C the rate of the
-// last two. A step taken there must cut the decrement to a quarter at least;
-// less is the noise of rounding.
+// Below this decrement the rise of the likelihood that a step brings can be
+// lost in its rounding, so a step that leaves the likelihood within that
+// rounding is taken when it lowers the decrement. (Where the maximum lies
+// far out along a direction in which cases are fitted close to 0 or 1, the
+// decrement falls only by a constant factor a step; elsewhere it falls to
+// about C times its square, with C the rate of the last two.) Below the
+// noise level the decrement must fall to a quarter at least; less is the
+// noise of rounding.
 constexpr double QuadraticDecrement = 1e-6;
+constexpr double NoiseDecrement = 1e-20;
 constexpr double QuadraticCut = 4;
 // A point of at most this decrement from which the next step would reach
-// the one above is taken as the maximum without that step.
+// the one above, and which that step would move by less than
+// NegligibleStep (its components summed, on the standardized X), is taken
+// as the maximum without that step.
 constexpr double NearlyConvergedDecrement = 1e-22;
+constexpr double NegligibleStep = 1e-10;
 // A full step from a point of at most this decrement that neither raises
 // the likelihood nor brings the point closer by the score is lost in the
 // rounding of the sums: the point is within 1e-6 standard errors of the
@@ -127,12 +135,14 @@ inline double LinearPredictor(const double *x, const double *b, int k)
     return eta;
 }
 
-// log(1 + e^eta) from e = e^min(eta, 200), without overflow and without
-// losing the digits of a small e^eta: above 0, eta + log(1 + 1 / e), where
-// beyond the cap 1 / e is far below the rounding of eta.
-inline double LogOnePlusExp(double eta, double e)
+// log(1 + e^eta) from e = e^min(eta, 200) and q = 1 + e, without overflow
+// and without losing the digits of a small e: log q less the rounding of q
+// relative to q, which gives e itself where q rounds to 1; beyond the cap,
+// plus the part of eta above it. Without a branch, since the signs of eta
+// follow no pattern to predict, and every pass takes it.
+inline double LogOnePlusExp(double eta, double e, double q)
 {
-    return eta <= 0 ? std::log1p(e) : eta + std::log1p(1 / e);
+    return std::log(q) - ((q - 1) - e) / q + (eta - std::min(eta, PredictorCap));
 }
 
 // The sums of one pass over the cases: the score g(a) and the information
@@ -262,7 +272,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
             if (logLikelihood != nullptr)
-                sumLog += outcome * eta - LogOnePlusExp(eta, e);
+                sumLog += outcome * eta - LogOnePlusExp(eta, e, q);
             const Quad *xq = reinterpret_cast<const Quad *>(x);
             for (int c = 0; c < groups; ++c)
                 gq[c] += residual * xq[c];
@@ -295,7 +305,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
         if (logLikelihood != nullptr)
-            sumLog += outcome * eta - LogOnePlusExp(eta, e);
+            sumLog += outcome * eta - LogOnePlusExp(eta, e, q);
         for (int c = 0; c < k; ++c)
             sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
@@ -702,13 +712,18 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             }
         }
         // Converged when the maximum is within a rounding of the point,
-        // judged by the score there: no coefficient is more than about
-        // 1e-10 of its standard error away.
-        // So is a point from which the next step, by the rate of the last
-        // two, would leave a decrement below that.
+        // judged by the score there. So is a point from which the next
+        // step, by the rate of the last two, would leave a decrement below
+        // that, and which that step would not move: where the likelihood is
+        // nearly flat, the standard errors change with the coefficients'
+        // last digits.
         const double nextDecrement = current.decrement * (current.decrement / lastDecrement);
+        double stepSize = 0.0;
+        for (int j = 1; j <= k; ++j)
+            stepSize += std::fabs(current.step[size_t(j)]);
         if (std::fabs(current.decrement) <= ConvergedDecrement
-            || (current.decrement <= NearlyConvergedDecrement && nextDecrement <= ConvergedDecrement))
+            || (current.decrement <= NearlyConvergedDecrement && nextDecrement <= ConvergedDecrement
+                && stepSize <= NegligibleStep))
             break;
         if (!(current.decrement > 0) && std::fabs(current.decrement) <= FloorDecrement)
             break;
@@ -727,8 +742,8 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         // the rise of a full step can be below the rounding of the
         // likelihood; there a step is taken when it leaves the likelihood
         // within that rounding and brings the point closer to the maximum
-        // by the score, and a rise of the likelihood alone, which may be
-        // rounding, does not count.
+        // by the score, and a rise of the likelihood within its rounding
+        // does not count.
         const double slack = LikelihoodRounding * (std::fabs(current.logLikelihood) + n);
         double share = 1.0;
         bool taken = false;
@@ -751,9 +766,11 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             if (!trial.Finite())
                 continue;
             const bool closer = current.decrement <= QuadraticDecrement;
-            if ((!closer && trial.logLikelihood > current.logLikelihood)
-                || (closer && trial.logLikelihood >= current.logLikelihood - slack
-                    && trial.decrement < current.decrement / QuadraticCut)) {
+            const bool withinRounding = trial.logLikelihood >= current.logLikelihood - slack;
+            const double cut = current.decrement > NoiseDecrement ? 1 : QuadraticCut;
+            if (trial.logLikelihood > current.logLikelihood + slack
+                || (!closer && trial.logLikelihood > current.logLikelihood)
+                || (closer && withinRounding && trial.decrement < current.decrement / cut)) {
                 taken = true;
                 break;
             }
