@@ -53,6 +53,11 @@ constexpr double FloorDecrement = 1e-12;
 // The rounding of a log likelihood summed over n cases, relative to its
 // size plus n.
 constexpr double LikelihoodRounding = 1e-12;
+// A fit of at most this many cases (the default data limit), or one whose
+// scaled information has eigenvalues further apart than this ratio, is
+// finished in long double.
+constexpr int LongDoubleCases = 2000;
+constexpr double IllConditioned = 1e-6;
 // By this many steps a fit whose maximum exists has come close to it and
 // its steps shrink; steps that do not call for the separation search. So
 // do steps that grow after the first few, as they do when separated groups
@@ -601,6 +606,147 @@ void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
     point.decrement = decrement;
 }
 
+// The sums of one pass over the cases in long double: the score, the
+// information (both on the standardized X, z = d / spread, 0-based with the
+// constant first) and the log likelihood.
+struct ExtendedSums
+{
+    long double g[MostCoefficients] = {};
+    long double h[MostCoefficients][MostCoefficients] = {};
+    long double logLikelihood = 0.0L;
+};
+
+// The pass of ScoreAndInformation in long double at the coefficients gamma
+// of z (0-based), each term formed from the deviations as the double passes
+// read them.
+ExtendedSums ExtendedPass(const Standardized &frame, const double *spread, const double *y, int n, int k,
+                          const long double *gamma)
+{
+    ExtendedSums sums;
+    const long double cap = PredictorCap;
+    long double z[MostCoefficients] = {1.0L};
+    for (int i = 0; i < n; ++i) {
+        long double eta = gamma[0];
+        for (int a = 1; a < k; ++a) {
+            z[a] = static_cast<long double>(frame.Deviation(a, i)) / spread[a];
+            eta += z[a] * gamma[a];
+        }
+        const long double e = std::exp(std::min(eta, cap));
+        const long double q = 1 + e;
+        const long double outcome = y[i] == 1 ? 1.0L : 0.0L;
+        const long double residual = outcome - e / q;
+        const long double weight = e / (q * q);
+        sums.logLikelihood += outcome * eta - (eta > cap ? eta + std::log1p(1 / e) : std::log1p(e));
+        for (int a = 0; a < k; ++a) {
+            sums.g[a] += residual * z[a];
+            for (int c = a; c < k; ++c)
+                sums.h[a][c] += z[a] * z[c] * weight;
+        }
+    }
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < a; ++c)
+            sums.h[a][c] = sums.h[c][a];
+    }
+    return sums;
+}
+
+// The inverse of the k x k matrix a (0-based): the Jacobi inverse of its
+// image in double scaled to a unit diagonal, then X = X + X (I - A X)
+// twice in long double, each of which squares the relative error.
+// False when the diagonal is not positive.
+bool ExtendedInverse(const long double (&a)[MostCoefficients][MostCoefficients], int k,
+                     long double (&inverse)[MostCoefficients][MostCoefficients])
+{
+    long double root[MostCoefficients] = {};
+    long double scaled[MostCoefficients][MostCoefficients] = {};
+    RegMatrix image(k, k);
+    for (int i = 0; i < k; ++i) {
+        if (!(a[i][i] > 0))
+            return false;
+        root[i] = std::sqrt(a[i][i]);
+    }
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < k; ++j) {
+            scaled[i][j] = a[i][j] / root[i] / root[j];
+            image(i + 1, j + 1) = double(scaled[i][j]);
+        }
+    }
+    JacobiWork work;
+    const RegMatrix first = InvertByJacobi(k, image, work, JacobiRoundingTolerance);
+    long double x[MostCoefficients][MostCoefficients] = {};
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < k; ++j)
+            x[i][j] = first(i + 1, j + 1);
+    }
+    for (int refinement = 0; refinement < 2; ++refinement) {
+        long double residual[MostCoefficients][MostCoefficients] = {};
+        for (int i = 0; i < k; ++i) {
+            for (int j = 0; j < k; ++j) {
+                long double sum = i == j ? 1.0L : 0.0L;
+                for (int l = 0; l < k; ++l)
+                    sum -= scaled[i][l] * x[l][j];
+                residual[i][j] = sum;
+            }
+        }
+        long double next[MostCoefficients][MostCoefficients] = {};
+        for (int i = 0; i < k; ++i) {
+            for (int j = 0; j < k; ++j) {
+                long double sum = x[i][j];
+                for (int l = 0; l < k; ++l)
+                    sum += x[i][l] * residual[l][j];
+                next[i][j] = sum;
+            }
+        }
+        for (int i = 0; i < k; ++i) {
+            for (int j = 0; j < k; ++j)
+                x[i][j] = next[i][j];
+        }
+    }
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < k; ++j)
+            inverse[i][j] = x[i][j] / root[i] / root[j];
+    }
+    return true;
+}
+
+// Finishes a converged fit in long double: one more Newton step from the
+// point, its score and information summed in long double, then the score,
+// the information and the likelihood once more at the new point, whose
+// inverse information is the covariance. Where the likelihood is nearly
+// flat the sums in double leave the standard errors some digits short.
+// gamma (1 .. k) is the point on input; on success it, the covariance and
+// the log likelihood are those of the finished point.
+bool FinishInLongDouble(const Standardized &frame, const double *spread, const double *y, int n, int k,
+                        RegVector &gamma, RegMatrix &covariance, double &logLikelihood)
+{
+    long double coefficients[MostCoefficients] = {};
+    for (int a = 0; a < k; ++a)
+        coefficients[a] = gamma[size_t(a) + 1];
+    long double inverse[MostCoefficients][MostCoefficients] = {};
+    const ExtendedSums first = ExtendedPass(frame, spread, y, n, k, coefficients);
+    if (!ExtendedInverse(first.h, k, inverse))
+        return false;
+    for (int a = 0; a < k; ++a) {
+        long double step = 0.0L;
+        for (int c = 0; c < k; ++c)
+            step += inverse[a][c] * first.g[c];
+        coefficients[a] += step;
+    }
+    const ExtendedSums second = ExtendedPass(frame, spread, y, n, k, coefficients);
+    if (!ExtendedInverse(second.h, k, inverse) || !std::isfinite(second.logLikelihood)
+        || second.logLikelihood < first.logLikelihood - LikelihoodRounding * (std::fabs(first.logLikelihood) + n))
+        return false;
+    for (int a = 0; a < k; ++a) {
+        if (!std::isfinite(coefficients[a]))
+            return false;
+        gamma[size_t(a) + 1] = double(coefficients[a]);
+        for (int c = 0; c < k; ++c)
+            covariance(a + 1, c + 1) = double(inverse[a][c]);
+    }
+    logLikelihood = double(second.logLikelihood);
+    return true;
+}
+
 // Whether the k x k matrix is positive definite: every pivot of its
 // Cholesky factorization above 0.
 bool PositiveDefinite(const RegMatrix &a, int k)
@@ -814,6 +960,20 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         }
         for (int a = 1; a <= m; ++a)
             frame.x.correction[a] = s.x.correction[a] + current.shift[a];
+        // A model with X variables on a data set of the default size, or
+        // with an information not far from singular, is finished in long
+        // double. (The constant alone needs no more digits.)
+        double lowest = jacobi.matrix(1, 1);
+        double highest = lowest;
+        for (int a = 2; a <= k; ++a) {
+            lowest = std::min(lowest, jacobi.matrix(a, a));
+            highest = std::max(highest, jacobi.matrix(a, a));
+        }
+        if (m > 0 && (n <= LongDoubleCases || !(lowest > IllConditioned * highest))) {
+            double logLikelihood = 0.0;
+            if (FinishInLongDouble(frame, spread, y, n, k, current.gamma, inverse, logLikelihood))
+                fit.model2LL = -2 * logLikelihood;
+        }
         MapToDesign(frame, scale, current.gamma, inverse, fit);
         for (int j = 1; j <= k; ++j) {
             if (!std::isfinite(fit.coefficients[size_t(j)]) || !std::isfinite(fit.inverse(j, j)))
