@@ -65,7 +65,10 @@ struct LogisticFit
 // g'H^-1 g at the point is at the level of rounding; the score, the
 // information and the likelihood reported are those of that point. Only a
 // point whose likelihood is at least that of the constant alone and whose
-// information is positive definite is reported. A case fitted at 0 or 1
+// information is positive definite is reported. A fit with X variables of
+// up to 2,000 cases, or one whose information is nearly singular, is
+// finished with one more Newton step and the covariance in long double,
+// which a nearly flat likelihood needs for its standard errors. A case fitted at 0 or 1
 // (|eta| above 30), steps that grow or do not shrink, and a loop that ends
 // without converging call for the separation search on the centred design;
 // separated groups are not fitted. Only Y = 1 counts as an outcome of 1.
