@@ -10,8 +10,11 @@
 #include "stats/Distributions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 namespace veltrona {
@@ -140,15 +143,40 @@ inline double LinearPredictor(const double *x, const double *b, int k)
     return eta;
 }
 
-// log(1 + e^eta) from e = e^min(eta, 200) and q = 1 + e, without overflow
-// and without losing the digits of a small e: log q less the rounding of q
-// relative to q, which gives e itself where q rounds to 1; beyond the cap,
-// plus the part of eta above it. Without a branch, since the signs of eta
-// follow no pattern to predict, and every pass takes it.
-inline double LogOnePlusExp(double eta, double e, double q)
+// The sum over the cases of log(1 + e^eta) = log q + (eta - min(eta, 200)),
+// with q = 1 + e and e = e^min(eta, 200): the sum of log q is taken as the
+// log of the product of the q, which is kept as a mantissa in [1/2, 1) and
+// a power of 2, so that one logarithm serves a whole pass. Four products
+// take the cases in turn, so that their multiplications overlap. The
+// rounding of a product is about n 1e-16 of its log, absolute, far below
+// what the fit compares.
+class LogOnePlusExpSum
 {
-    return std::log(q) - ((q - 1) - e) / q + (eta - std::min(eta, PredictorCap));
-}
+public:
+    void Add(int turn, double eta, double q)
+    {
+        const double product = mantissa_[turn] * q;
+        const auto bits = std::bit_cast<std::uint64_t>(product);
+        exponent_[turn] += std::int64_t((bits >> 52) & 0x7ff) - 1022;
+        mantissa_[turn] = std::bit_cast<double>((bits & ~(std::uint64_t(0x7ff) << 52)) | (std::uint64_t(1022) << 52));
+        excess_ += eta - std::min(eta, PredictorCap);
+    }
+
+    double Sum() const
+    {
+        double sum = excess_;
+        for (int turn = 0; turn < Turns; ++turn)
+            sum += std::log(mantissa_[turn]) + double(exponent_[turn]) * std::numbers::ln2;
+        return sum;
+    }
+
+    static constexpr int Turns = 4;
+
+private:
+    double mantissa_[Turns] = {1.0, 1.0, 1.0, 1.0};
+    std::int64_t exponent_[Turns] = {};
+    double excess_ = 0.0;
+};
 
 // The sums of one pass over the cases: the score g(a) and the information
 // h(a, c) for c >= a. Rows are padded to whole groups of four lanes, so
@@ -224,7 +252,8 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
                            PassSums &sums, double *logLikelihood)
 {
     double largest = 0.0;
-    double sumLog = 0.0;
+    double sumOutcomeEta = 0.0;
+    LogOnePlusExpSum sumLog;
     const int groups = (k + Lanes - 1) / Lanes;
     for (int c = 0; c < PaddedColumns; ++c)
         sums.g[c] = 0.0;
@@ -276,8 +305,10 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             const double residual = outcome - e / q;
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
-            if (logLikelihood != nullptr)
-                sumLog += outcome * eta - LogOnePlusExp(eta, e, q);
+            if (logLikelihood != nullptr) {
+                sumOutcomeEta += outcome * eta;
+                sumLog.Add(j % LogOnePlusExpSum::Turns, eta, q);
+            }
             const Quad *xq = reinterpret_cast<const Quad *>(x);
             for (int c = 0; c < groups; ++c)
                 gq[c] += residual * xq[c];
@@ -309,8 +340,10 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double residual = outcome - e / q;
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
-        if (logLikelihood != nullptr)
-            sumLog += outcome * eta - LogOnePlusExp(eta, e, q);
+        if (logLikelihood != nullptr) {
+            sumOutcomeEta += outcome * eta;
+            sumLog.Add(i % LogOnePlusExpSum::Turns, eta, q);
+        }
         for (int c = 0; c < k; ++c)
             sums.g[c] += residual * x[c];
         for (int a = 0; a < k; ++a) {
@@ -321,7 +354,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
     }
 #endif
     if (logLikelihood != nullptr)
-        *logLikelihood = sumLog;
+        *logLikelihood = sumOutcomeEta - sumLog.Sum();
     return largest;
 }
 
