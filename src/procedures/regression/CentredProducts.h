@@ -55,8 +55,6 @@ RegMatrix CentredCrossProducts(const CentredColumn *columns, int count, int n);
 double ResidualCrossProducts(const CentredColumn &y, const CentredColumn *columns, int count, int n,
                              const RegVector &b, RegVector &products);
 
-using ExtendedVector = std::vector<long double>;
-
 // A symmetric matrix of extended-precision elements, rows and columns
 // 1 .. Size() (row and column 0 are there and stay 0).
 class ExtendedMatrix

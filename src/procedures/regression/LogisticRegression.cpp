@@ -4,6 +4,7 @@
 #include "output/ReportFormat.h"
 #include "procedures/regression/CentredProducts.h"
 #include "procedures/regression/ConjugateGradient.h"
+#include "procedures/regression/IterativeRefinement.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/ModelLines.h"
@@ -683,64 +684,59 @@ ExtendedSums ExtendedPass(const Standardized &frame, const double *spread, const
     return sums;
 }
 
-// The inverse of the k x k matrix a (0-based): the Jacobi inverse of its
-// image in double scaled to a unit diagonal, then X = X + X (I - A X)
-// twice in long double, each of which squares the relative error.
-// False when the diagonal is not positive.
-bool ExtendedInverse(const long double (&a)[MostCoefficients][MostCoefficients], int k,
-                     long double (&inverse)[MostCoefficients][MostCoefficients])
+// A system with the k x k information a in long double (0-based): solved
+// through the Jacobi inverse of its image in double scaled to a unit
+// diagonal, refined on residuals taken in long double.
+class ExtendedSystem
 {
-    long double root[MostCoefficients] = {};
-    long double scaled[MostCoefficients][MostCoefficients] = {};
-    RegMatrix image(k, k);
-    for (int i = 0; i < k; ++i) {
-        if (!(a[i][i] > 0))
-            return false;
-        root[i] = std::sqrt(a[i][i]);
-    }
-    for (int i = 0; i < k; ++i) {
-        for (int j = 0; j < k; ++j) {
-            scaled[i][j] = a[i][j] / root[i] / root[j];
-            image(i + 1, j + 1) = double(scaled[i][j]);
+public:
+    // False when the diagonal is not positive.
+    bool Set(const long double (&a)[MostCoefficients][MostCoefficients], int k)
+    {
+        k_ = k;
+        RegMatrix image(k, k);
+        for (int i = 0; i < k; ++i) {
+            if (!(a[i][i] > 0))
+                return false;
+            root_[i] = std::sqrt(a[i][i]);
         }
-    }
-    JacobiWork work;
-    const RegMatrix first = InvertByJacobi(k, image, work, JacobiRoundingTolerance);
-    long double x[MostCoefficients][MostCoefficients] = {};
-    for (int i = 0; i < k; ++i) {
-        for (int j = 0; j < k; ++j)
-            x[i][j] = first(i + 1, j + 1);
-    }
-    for (int refinement = 0; refinement < 2; ++refinement) {
-        long double residual[MostCoefficients][MostCoefficients] = {};
         for (int i = 0; i < k; ++i) {
             for (int j = 0; j < k; ++j) {
-                long double sum = i == j ? 1.0L : 0.0L;
-                for (int l = 0; l < k; ++l)
-                    sum -= scaled[i][l] * x[l][j];
-                residual[i][j] = sum;
+                scaled_[i][j] = a[i][j] / root_[i] / root_[j];
+                image(i + 1, j + 1) = double(scaled_[i][j]);
             }
         }
-        long double next[MostCoefficients][MostCoefficients] = {};
-        for (int i = 0; i < k; ++i) {
-            for (int j = 0; j < k; ++j) {
-                long double sum = x[i][j];
-                for (int l = 0; l < k; ++l)
-                    sum += x[i][l] * residual[l][j];
-                next[i][j] = sum;
-            }
-        }
-        for (int i = 0; i < k; ++i) {
-            for (int j = 0; j < k; ++j)
-                x[i][j] = next[i][j];
-        }
+        JacobiWork work;
+        inverse_ = InvertByJacobi(k, image, work, JacobiRoundingTolerance);
+        return true;
     }
-    for (int i = 0; i < k; ++i) {
-        for (int j = 0; j < k; ++j)
-            inverse[i][j] = x[i][j] / root[i] / root[j];
+
+    // The solution z (0-based) of a z = w.
+    void Solve(const long double *w, long double *z) const
+    {
+        ExtendedVector scaledW(size_t(k_) + 1, 0.0L);
+        for (int a = 0; a < k_; ++a)
+            scaledW[size_t(a) + 1] = w[a] / root_[a];
+        const ExtendedVector solution =
+            RefineWithInverse(inverse_, scaledW, k_, RefinementPasses, [&](const ExtendedVector &x, int a) {
+                long double sum = scaledW[size_t(a)];
+                for (int b = 1; b <= k_; ++b)
+                    sum -= scaled_[a - 1][b - 1] * x[size_t(b)];
+                return sum;
+            });
+        for (int a = 0; a < k_; ++a)
+            z[a] = solution[size_t(a) + 1] / root_[a];
     }
-    return true;
-}
+
+private:
+    // The plain product with the inverse, then two refinements.
+    static constexpr int RefinementPasses = 3;
+
+    int k_ = 0;
+    long double root_[MostCoefficients] = {};
+    long double scaled_[MostCoefficients][MostCoefficients] = {};
+    RegMatrix inverse_;
+};
 
 // Finishes a converged fit in long double: one more Newton step from the
 // point, its score and information summed in long double, then the score,
@@ -755,50 +751,35 @@ bool FinishInLongDouble(const Standardized &frame, const double *spread, const d
     long double coefficients[MostCoefficients] = {};
     for (int a = 0; a < k; ++a)
         coefficients[a] = gamma[size_t(a) + 1];
-    long double inverse[MostCoefficients][MostCoefficients] = {};
+    ExtendedSystem information;
     const ExtendedSums first = ExtendedPass(frame, spread, y, n, k, coefficients);
-    if (!ExtendedInverse(first.h, k, inverse))
+    if (!information.Set(first.h, k))
         return false;
-    for (int a = 0; a < k; ++a) {
-        long double step = 0.0L;
-        for (int c = 0; c < k; ++c)
-            step += inverse[a][c] * first.g[c];
-        coefficients[a] += step;
-    }
+    long double step[MostCoefficients] = {};
+    information.Solve(first.g, step);
+    for (int a = 0; a < k; ++a)
+        coefficients[a] += step[a];
     const ExtendedSums second = ExtendedPass(frame, spread, y, n, k, coefficients);
-    if (!ExtendedInverse(second.h, k, inverse) || !std::isfinite(second.logLikelihood)
+    if (!information.Set(second.h, k) || !std::isfinite(second.logLikelihood)
         || second.logLikelihood < first.logLikelihood - LikelihoodRounding * (std::fabs(first.logLikelihood) + n))
         return false;
+    for (int c = 0; c < k; ++c) {
+        long double unit[MostCoefficients] = {};
+        long double column[MostCoefficients] = {};
+        unit[c] = 1.0L;
+        information.Solve(unit, column);
+        for (int a = 0; a < k; ++a) {
+            if (!std::isfinite(column[a]))
+                return false;
+            covariance(a + 1, c + 1) = double(column[a]);
+        }
+    }
     for (int a = 0; a < k; ++a) {
         if (!std::isfinite(coefficients[a]))
             return false;
         gamma[size_t(a) + 1] = double(coefficients[a]);
-        for (int c = 0; c < k; ++c)
-            covariance(a + 1, c + 1) = double(inverse[a][c]);
     }
     logLikelihood = double(second.logLikelihood);
-    return true;
-}
-
-// Whether the k x k matrix is positive definite: every pivot of its
-// Cholesky factorization above 0.
-bool PositiveDefinite(const RegMatrix &a, int k)
-{
-    double l[MostCoefficients + 1][MostCoefficients + 1] = {};
-    for (int j = 1; j <= k; ++j) {
-        for (int i = j; i <= k; ++i) {
-            double sum = a(i, j);
-            for (int c = 1; c < j; ++c)
-                sum -= l[i][c] * l[j][c];
-            if (i == j) {
-                if (!(sum > 0))
-                    return false;
-                l[j][j] = std::sqrt(sum);
-            } else {
-                l[i][j] = sum / l[j][j];
-            }
-        }
-    }
     return true;
 }
 
@@ -977,40 +958,40 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
 
     // What is reported is a maximum: a likelihood at least that of the
     // constant alone (the two agree to a rounding when the X add nothing),
-    // an information that is positive definite, and finite figures.
+    // an information that is positive definite (every eigenvalue of its
+    // Jacobi decomposition above 0), and finite figures.
     fit.model2LL = -2 * current.logLikelihood;
-    if (fit.end == FitEnd::Converged) {
-        if (fit.model2LL > fit.initial2LL + LikelihoodRounding * 2 * (fit.initial2LL + n)
-            || !PositiveDefinite(current.information, k))
-            fit.end = FitEnd::NoMaximum;
-    }
     if (fit.end == FitEnd::Converged) {
         JacobiWork jacobi;
         RegMatrix inverse = InvertByJacobi(k, current.information, jacobi, JacobiRoundingTolerance);
-        for (int a = 1; a <= k; ++a) {
-            for (int c = 1; c <= k; ++c)
-                inverse(a, c) = inverse(a, c) / current.root[size_t(a)] / current.root[size_t(c)];
-        }
-        for (int a = 1; a <= m; ++a)
-            frame.x.correction[a] = s.x.correction[a] + current.shift[a];
-        // A model with X variables on a data set of the default size, or
-        // with an information not far from singular, is finished in long
-        // double. (The constant alone needs no more digits.)
         double lowest = jacobi.matrix(1, 1);
         double highest = lowest;
         for (int a = 2; a <= k; ++a) {
             lowest = std::min(lowest, jacobi.matrix(a, a));
             highest = std::max(highest, jacobi.matrix(a, a));
         }
-        if (m > 0 && (n <= LongDoubleCases || !(lowest > IllConditioned * highest))) {
-            double logLikelihood = 0.0;
-            if (FinishInLongDouble(frame, spread, y, n, k, current.gamma, inverse, logLikelihood))
-                fit.model2LL = -2 * logLikelihood;
-        }
-        MapToDesign(frame, scale, current.gamma, inverse, fit);
-        for (int j = 1; j <= k; ++j) {
-            if (!std::isfinite(fit.coefficients[size_t(j)]) || !std::isfinite(fit.inverse(j, j)))
-                fit.end = FitEnd::NoMaximum;
+        if (fit.model2LL > fit.initial2LL + LikelihoodRounding * 2 * (fit.initial2LL + n) || !(lowest > 0)) {
+            fit.end = FitEnd::NoMaximum;
+        } else {
+            for (int a = 1; a <= k; ++a) {
+                for (int c = 1; c <= k; ++c)
+                    inverse(a, c) = inverse(a, c) / current.root[size_t(a)] / current.root[size_t(c)];
+            }
+            for (int a = 1; a <= m; ++a)
+                frame.x.correction[a] = s.x.correction[a] + current.shift[a];
+            // A model with X variables on a data set of the default size, or
+            // with an information not far from singular, is finished in long
+            // double. (The constant alone needs no more digits.)
+            if (m > 0 && (n <= LongDoubleCases || !(lowest > IllConditioned * highest))) {
+                double logLikelihood = 0.0;
+                if (FinishInLongDouble(frame, spread, y, n, k, current.gamma, inverse, logLikelihood))
+                    fit.model2LL = -2 * logLikelihood;
+            }
+            MapToDesign(frame, scale, current.gamma, inverse, fit);
+            for (int j = 1; j <= k; ++j) {
+                if (!std::isfinite(fit.coefficients[size_t(j)]) || !std::isfinite(fit.inverse(j, j)))
+                    fit.end = FitEnd::NoMaximum;
+            }
         }
     }
     if (fit.end != FitEnd::Converged && !searched) {

@@ -11,6 +11,8 @@
 namespace veltrona {
 
 using RegVector = std::vector<double>;
+// The same in long double, for the sums and solutions kept to more digits.
+using ExtendedVector = std::vector<long double>;
 
 // A vector with elements 0 .. upperBound, all 0.
 inline RegVector ZeroVector(int upperBound)
