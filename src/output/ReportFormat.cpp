@@ -59,17 +59,6 @@ const std::array<NumberMask, 9> &BareMasks()
     return masks;
 }
 
-// The decimals a column shows for a request of decimals, with the extra ones
-// for small values. Requests for no decimals are never changed.
-long long EffectiveDecimals(int decimals)
-{
-    long long d = decimals;
-    const SharedState &shared = Shared();
-    if (shared.SmallValues == 1 && decimals > 0)
-        d += shared.LogisticMode ? 2 : 3;
-    return d;
-}
-
 // value by the mask for d decimals from masks, or in the general format when d
 // is outside the table or the fixed form is longer than limit; then right-
 // aligned in width, or set off by two blanks when it does not fit.
@@ -130,6 +119,17 @@ FontListProvider &InstalledFonts()
 }
 
 }  // namespace
+
+// The decimals a column shows for a request of decimals, with the extra ones
+// for small values. Requests for no decimals are never changed.
+long long EffectiveDecimals(int decimals)
+{
+    long long d = decimals;
+    const SharedState &shared = Shared();
+    if (shared.SmallValues == 1 && decimals > 0)
+        d += shared.LogisticMode ? 2 : 3;
+    return d;
+}
 
 QString FormatColumn(double value, int width, int decimals)
 {

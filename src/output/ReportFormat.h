@@ -37,6 +37,10 @@ using ReportLineBuffer = TextBuffer;
 // with at most 15 significant digits.
 QString FormatColumn(double value, int width, int decimals);
 
+// The decimals a column shows for a request of decimals, with the extra ones
+// for small values. Requests for no decimals are never changed.
+long long EffectiveDecimals(int decimals);
+
 // As FormatColumn without a zero before the point (.500), for decimals 0 to
 // 8; fixed forms longer than 19 characters use the general format.
 QString FormatColumnBare(double value, int width, int decimals);

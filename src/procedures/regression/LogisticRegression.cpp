@@ -4,7 +4,6 @@
 #include "output/ReportFormat.h"
 #include "procedures/regression/CentredProducts.h"
 #include "procedures/regression/ConjugateGradient.h"
-#include "procedures/regression/IterativeRefinement.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/ModelLines.h"
@@ -16,6 +15,9 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+#include <quadmath.h>
+#endif
 #include <utility>
 
 namespace veltrona {
@@ -303,7 +305,9 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             const double e = std::exp(std::min(eta, PredictorCap));
             const double q = 1 + e;
             const double outcome = double(y[i] == 1);  // no branch to mispredict
-            const double residual = outcome - e / q;
+            // y - p formed as 1 / q for y = 1 and -e / q for y = 0: y - e / q
+            // would lose every digit of a case fitted close to 1.
+            const double residual = (outcome - (1 - outcome) * e) / q;
             block.weights[j] = e / (q * q);
             largest = std::max(largest, std::fabs(eta));
             if (logLikelihood != nullptr) {
@@ -338,7 +342,7 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
         const double e = std::exp(std::min(eta, PredictorCap));
         const double q = 1 + e;
         const double outcome = double(y[i] == 1);  // no branch to mispredict
-        const double residual = outcome - e / q;
+        const double residual = (outcome - (1 - outcome) * e) / q;
         const double weight = e / (q * q);
         largest = std::max(largest, std::fabs(eta));
         if (logLikelihood != nullptr) {
@@ -484,6 +488,15 @@ QString NoEstimatesMessage(const QString &yName, FitFailure failure)
                + QStringLiteral("   Procedure Aborted - The fit did not converge.\n"
                                 "   The coefficients were still changing after\n"
                                 "   200 iterations, so they have no estimates.");
+    case FitFailure::NearlySeparated:
+        return text
+               + QStringLiteral("   Procedure Aborted - Nearly separated groups.\n"
+                                "   The groups overlap, so the estimates exist,\n"
+                                "   but so little that most cases are fitted\n"
+                                "   next to 0 or 1, and the standard errors\n"
+                                "   cannot be computed reliably.  Leave out the\n"
+                                "   X that nearly separates the groups, or add\n"
+                                "   cases where the groups overlap.");
     case FitFailure::NoMaximum:
     case FitFailure::None:
         break;
@@ -640,146 +653,385 @@ void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
     point.decrement = decrement;
 }
 
-// The sums of one pass over the cases in long double: the score, the
-// information (both on the standardized X, z = d / spread, 0-based with the
-// constant first) and the log likelihood.
-struct ExtendedSums
+// The arithmetic in which a fit is finished: quadruple precision where the
+// compiler has it, long double elsewhere, and long double for many cases,
+// where quadruple precision, done in software, would take too long.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+using Quadruple = __float128;
+#else
+using Quadruple = long double;
+#endif
+
+template <typename Real>
+struct Arithmetic;
+
+template <>
+struct Arithmetic<long double>
 {
-    long double g[MostCoefficients] = {};
-    long double h[MostCoefficients][MostCoefficients] = {};
-    long double logLikelihood = 0.0L;
+    static long double Exp(long double v) { return std::exp(v); }
+    static long double Log1p(long double v) { return std::log1p(v); }
+    static long double Sqrt(long double v) { return std::sqrt(v); }
+    // The unit roundoff.
+    static long double Unit() { return std::numeric_limits<long double>::epsilon() / 2; }
 };
 
-// The pass of ScoreAndInformation in long double at the coefficients gamma
-// of z (0-based), each term formed from the deviations as the double passes
-// read them.
-ExtendedSums ExtendedPass(const Standardized &frame, const double *spread, const double *y, int n, int k,
-                          const long double *gamma)
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+template <>
+struct Arithmetic<__float128>
 {
-    ExtendedSums sums;
-    const long double cap = PredictorCap;
-    long double z[MostCoefficients] = {1.0L};
+    static __float128 Exp(__float128 v) { return expq(v); }
+    static __float128 Log1p(__float128 v) { return log1pq(v); }
+    static __float128 Sqrt(__float128 v) { return sqrtq(v); }
+    static __float128 Unit() { return std::ldexp(1.0, -113); }
+};
+#endif
+
+template <typename Real>
+Real Magnitude(Real v)
+{
+    return v < 0 ? -v : v;
+}
+
+// The sums of one pass over the cases in the finishing arithmetic: the
+// score, the information (on the standardized X, z = d / spread, 0-based
+// with the constant first), the log likelihood, and the sums of the score's
+// terms' magnitudes, which bound its rounding.
+template <typename Real>
+struct FinishSums
+{
+    Real g[MostCoefficients] = {};
+    Real h[MostCoefficients][MostCoefficients] = {};
+    Real gMagnitude[MostCoefficients] = {};
+    Real logLikelihood = 0;
+};
+
+// The frame of the finish: case i's deviation of X variable a is x - centre
+// (a), the centre the sum of the double frame's centre and correction, and
+// z = d / spread(a).
+template <typename Real>
+struct FinishFrame
+{
+    const double *values[MostCoefficients] = {};
+    Real centre[MostCoefficients] = {};
+    Real spread[MostCoefficients] = {};
+};
+
+// The pass of ScoreAndInformation in the finishing arithmetic at the
+// coefficients gamma of z (0-based). Each case's probabilities are formed
+// from e = e^-|eta|, which cannot overflow, and y - p from the smaller of p
+// and 1 - p where that is the one, so that no digit is lost to a case
+// fitted close to 0 or 1.
+template <typename Real>
+void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, const Real *gamma,
+                FinishSums<Real> &sums)
+{
+    using A = Arithmetic<Real>;
+    sums = FinishSums<Real>();
+    Real z[MostCoefficients] = {};
+    z[0] = 1;
     for (int i = 0; i < n; ++i) {
-        long double eta = gamma[0];
+        Real eta = gamma[0];
         for (int a = 1; a < k; ++a) {
-            z[a] = static_cast<long double>(frame.Deviation(a, i)) / spread[a];
+            z[a] = (Real(frame.values[a][i]) - frame.centre[a]) / frame.spread[a];
             eta += z[a] * gamma[a];
         }
-        const long double e = std::exp(std::min(eta, cap));
-        const long double q = 1 + e;
-        const long double outcome = y[i] == 1 ? 1.0L : 0.0L;
-        const long double residual = outcome - e / q;
-        const long double weight = e / (q * q);
-        sums.logLikelihood += outcome * eta - (eta > cap ? eta + std::log1p(1 / e) : std::log1p(e));
+        const bool positive = eta > 0;
+        const Real e = A::Exp(positive ? -eta : eta);
+        const Real q = 1 + e;
+        const Real less = e / q;  // the probability of the outcome fitted as the less likely
+        const Real more = 1 / q;
+        const bool one = y[i] == 1;
+        const Real residual = one ? (positive ? less : more) : -(positive ? more : less);
+        const Real weight = less * more;
+        sums.logLikelihood += (one ? eta : Real(0)) - ((positive ? eta : Real(0)) + A::Log1p(e));
         for (int a = 0; a < k; ++a) {
-            sums.g[a] += residual * z[a];
+            const Real term = residual * z[a];
+            sums.g[a] += term;
+            sums.gMagnitude[a] += Magnitude(term);
+            const Real weighted = weight * z[a];
             for (int c = a; c < k; ++c)
-                sums.h[a][c] += z[a] * z[c] * weight;
+                sums.h[a][c] += weighted * z[c];
         }
     }
     for (int a = 0; a < k; ++a) {
         for (int c = 0; c < a; ++c)
             sums.h[a][c] = sums.h[c][a];
     }
-    return sums;
 }
 
-// A system with the k x k information a in long double (0-based): solved
-// through the Jacobi inverse of its image in double scaled to a unit
-// diagonal, refined on residuals taken in long double.
-class ExtendedSystem
+// The information of a pass scaled to a unit diagonal, D^-1 H D^-1 with D
+// the square roots of H's diagonal, and its Cholesky factor L (lower, in
+// place): what the finish solves with. False when the information is not
+// positive definite in the finishing arithmetic.
+template <typename Real>
+struct ScaledInformation
 {
-public:
-    // False when the diagonal is not positive.
-    bool Set(const long double (&a)[MostCoefficients][MostCoefficients], int k)
+    Real root[MostCoefficients] = {};
+    Real factor[MostCoefficients][MostCoefficients] = {};
+    int k = 0;
+
+    bool Set(const FinishSums<Real> &sums, int size)
     {
-        k_ = k;
-        RegMatrix image(k, k);
-        for (int i = 0; i < k; ++i) {
-            if (!(a[i][i] > 0))
+        using A = Arithmetic<Real>;
+        k = size;
+        for (int a = 0; a < k; ++a) {
+            if (!(sums.h[a][a] > 0))
                 return false;
-            root_[i] = std::sqrt(a[i][i]);
+            root[a] = A::Sqrt(sums.h[a][a]);
         }
-        for (int i = 0; i < k; ++i) {
-            for (int j = 0; j < k; ++j) {
-                scaled_[i][j] = a[i][j] / root_[i] / root_[j];
-                image(i + 1, j + 1) = double(scaled_[i][j]);
+        for (int a = 0; a < k; ++a) {
+            for (int c = 0; c <= a; ++c)
+                factor[a][c] = sums.h[a][c] / root[a] / root[c];
+        }
+        for (int c = 0; c < k; ++c) {
+            Real diagonal = factor[c][c];
+            for (int j = 0; j < c; ++j)
+                diagonal -= factor[c][j] * factor[c][j];
+            if (!(diagonal > 0))
+                return false;
+            factor[c][c] = A::Sqrt(diagonal);
+            for (int a = c + 1; a < k; ++a) {
+                Real sum = factor[a][c];
+                for (int j = 0; j < c; ++j)
+                    sum -= factor[a][j] * factor[c][j];
+                factor[a][c] = sum / factor[c][c];
             }
         }
-        JacobiWork work;
-        inverse_ = InvertByJacobi(k, image, work, JacobiRoundingTolerance);
         return true;
     }
 
-    // The solution z (0-based) of a z = w.
-    void Solve(const long double *w, long double *z) const
+    // The solution u of (D^-1 H D^-1) u = w.
+    void SolveScaled(const Real *w, Real *u) const
     {
-        ExtendedVector scaledW(size_t(k_) + 1, 0.0L);
-        for (int a = 0; a < k_; ++a)
-            scaledW[size_t(a) + 1] = w[a] / root_[a];
-        const ExtendedVector solution =
-            RefineWithInverse(inverse_, scaledW, k_, RefinementPasses, [&](const ExtendedVector &x, int a) {
-                long double sum = scaledW[size_t(a)];
-                for (int b = 1; b <= k_; ++b)
-                    sum -= scaled_[a - 1][b - 1] * x[size_t(b)];
-                return sum;
-            });
-        for (int a = 0; a < k_; ++a)
-            z[a] = solution[size_t(a) + 1] / root_[a];
-    }
-
-private:
-    // The plain product with the inverse, then two refinements.
-    static constexpr int RefinementPasses = 3;
-
-    int k_ = 0;
-    long double root_[MostCoefficients] = {};
-    long double scaled_[MostCoefficients][MostCoefficients] = {};
-    RegMatrix inverse_;
-};
-
-// Finishes a converged fit in long double: one more Newton step from the
-// point, its score and information summed in long double, then the score,
-// the information and the likelihood once more at the new point, whose
-// inverse information is the covariance. Where the likelihood is nearly
-// flat the sums in double leave the standard errors some digits short.
-// gamma (1 .. k) is the point on input; on success it, the covariance and
-// the log likelihood are those of the finished point.
-bool FinishInLongDouble(const Standardized &frame, const double *spread, const double *y, int n, int k,
-                        RegVector &gamma, RegMatrix &covariance, double &logLikelihood)
-{
-    long double coefficients[MostCoefficients] = {};
-    for (int a = 0; a < k; ++a)
-        coefficients[a] = gamma[size_t(a) + 1];
-    ExtendedSystem information;
-    const ExtendedSums first = ExtendedPass(frame, spread, y, n, k, coefficients);
-    if (!information.Set(first.h, k))
-        return false;
-    long double step[MostCoefficients] = {};
-    information.Solve(first.g, step);
-    for (int a = 0; a < k; ++a)
-        coefficients[a] += step[a];
-    const ExtendedSums second = ExtendedPass(frame, spread, y, n, k, coefficients);
-    if (!information.Set(second.h, k) || !std::isfinite(second.logLikelihood)
-        || second.logLikelihood < first.logLikelihood - LikelihoodRounding * (std::fabs(first.logLikelihood) + n))
-        return false;
-    for (int c = 0; c < k; ++c) {
-        long double unit[MostCoefficients] = {};
-        long double column[MostCoefficients] = {};
-        unit[c] = 1.0L;
-        information.Solve(unit, column);
         for (int a = 0; a < k; ++a) {
-            if (!std::isfinite(column[a]))
-                return false;
-            covariance(a + 1, c + 1) = double(column[a]);
+            Real sum = w[a];
+            for (int j = 0; j < a; ++j)
+                sum -= factor[a][j] * u[j];
+            u[a] = sum / factor[a][a];
+        }
+        for (int a = k - 1; a >= 0; --a) {
+            Real sum = u[a];
+            for (int j = a + 1; j < k; ++j)
+                sum -= factor[j][a] * u[j];
+            u[a] = sum / factor[a][a];
         }
     }
-    for (int a = 0; a < k; ++a) {
-        if (!std::isfinite(coefficients[a]))
-            return false;
-        gamma[size_t(a) + 1] = double(coefficients[a]);
+
+    // The Newton step H^-1 g and the decrement g'H^-1 g.
+    Real Step(const Real *g, Real *step) const
+    {
+        Real w[MostCoefficients] = {};
+        for (int a = 0; a < k; ++a)
+            w[a] = g[a] / root[a];
+        SolveScaled(w, step);
+        Real decrement = 0;
+        for (int a = 0; a < k; ++a) {
+            step[a] /= root[a];
+            decrement += g[a] * step[a];
+        }
+        return decrement;
     }
-    logLikelihood = double(second.logLikelihood);
+};
+
+// Steps of the finish at most: from a point the double passes left, a few
+// reach the maximum; where it lies far out they can take more.
+constexpr int MostFinishSteps = 100;
+// The decrement at which the finish stops, or a rise of a step's
+// likelihood within this many roundings of its size, past which the sums
+// can tell nothing more.
+constexpr double FinishRoundings = 16;
+// A fit's printed figures are assured when every bound on a figure's error
+// is at most this share of a unit in its last printed decimal.
+constexpr double AssuredShare = 0.01;
+
+// A fit finished in the finishing arithmetic, for the design's columns.
+template <typename Real>
+struct FinishedFit
+{
+    Real gamma[MostCoefficients] = {};
+    Real logLikelihood = 0;
+    Real coefficients[MostCoefficients] = {};              // 0-based: the constant first
+    Real covariance[MostCoefficients][MostCoefficients] = {};
+    // Bounds, relative to the standard errors, on how far the coefficients
+    // are from the maximum on the values as read (the remaining Newton step
+    // and the rounding of the score), and on the relative error of any
+    // variance (the rounding of the information, magnified by the inverse).
+    double coefficientError = 0.0;
+    double varianceError = 0.0;
+};
+
+// Finishes a fit in the arithmetic Real: Newton steps from the point gamma
+// (1 .. k) of the double passes, each halved while it lowers the likelihood
+// beyond its rounding, until the decrement falls below the rounding of the
+// sums or stops falling; then the covariance of the standardized
+// coefficients, inverted from the information there, and both carried to
+// the design's columns x / scale (scale[2 .. k]; 1 when null) with every
+// sum in the same arithmetic: a constant far from the cases is a small
+// difference of large terms. False when the information is not positive
+// definite or a figure is not finite.
+template <typename Real>
+bool FinishFit(const Standardized &frame, const double *spread, const double *scale, const double *y, int n, int k,
+               const RegVector &start, FinishedFit<Real> &fit)
+{
+    using A = Arithmetic<Real>;
+    const Real unit = A::Unit();
+    FinishFrame<Real> where;
+    where.spread[0] = 1;
+    for (int a = 1; a < k; ++a) {
+        where.values[a] = frame.x.values[a];
+        where.centre[a] = Real(frame.x.centre[a]) + Real(frame.x.correction[a]);
+        where.spread[a] = spread[a];
+    }
+    for (int a = 0; a < k; ++a)
+        fit.gamma[a] = start[size_t(a) + 1];
+
+    FinishSums<Real> sums;
+    FinishSums<Real> trialSums;
+    ScaledInformation<Real> information;
+    Real step[MostCoefficients] = {};
+    Real trial[MostCoefficients] = {};
+    Real decrement = 0;
+    Real lastDecrement = -1;
+    FinishPass(where, y, n, k, fit.gamma, sums);
+    const Real floor = FinishRoundings * unit;
+    for (int steps = 0;; ++steps) {
+        if (!information.Set(sums, k))
+            return false;
+        decrement = information.Step(sums.g, step);
+        if (!(decrement >= 0))
+            return false;
+        // Done once the decrement is at the rounding floor of the finishing
+        // arithmetic, or no step lowers it any more.
+        if (decrement <= floor * floor || steps == MostFinishSteps
+            || (lastDecrement >= 0 && !(decrement < lastDecrement)))
+            break;
+        const Real slack = floor * (Magnitude(sums.logLikelihood) + n);
+        Real share = 1;
+        bool taken = false;
+        for (int halving = 0; halving <= MaxHalvings && !taken; ++halving, share /= 2) {
+            for (int a = 0; a < k; ++a)
+                trial[a] = fit.gamma[a] + share * step[a];
+            FinishPass(where, y, n, k, trial, trialSums);
+            taken = trialSums.logLikelihood >= sums.logLikelihood - slack;
+        }
+        if (!taken)
+            break;
+        for (int a = 0; a < k; ++a)
+            fit.gamma[a] = trial[a];
+        std::swap(sums, trialSums);
+        lastDecrement = decrement;
+    }
+    fit.logLikelihood = sums.logLikelihood;
+
+    // The covariance of the standardized coefficients, D^-1 (scaled
+    // inverse) D^-1, and the size of the scaled inverse (its Frobenius norm,
+    // at least 1 / the smallest eigenvalue of the scaled information).
+    Real inverseSize = 0;
+    Real standardized[MostCoefficients][MostCoefficients] = {};
+    for (int c = 0; c < k; ++c) {
+        Real unitColumn[MostCoefficients] = {};
+        Real column[MostCoefficients] = {};
+        unitColumn[c] = 1;
+        information.SolveScaled(unitColumn, column);
+        for (int a = 0; a < k; ++a) {
+            inverseSize += column[a] * column[a];
+            standardized[a][c] = column[a] / information.root[a] / information.root[c];
+        }
+    }
+    inverseSize = A::Sqrt(inverseSize);
+    // The rounding of the score, scaled as the information is, and of the
+    // information's scaled entries: each a sum over the cases of terms whose
+    // magnitudes add up to at most 1, rounded about sqrt(n) units apart.
+    const Real roundings = FinishRoundings * unit * A::Sqrt(Real(n + k));
+    Real scoreError = 0;
+    for (int a = 0; a < k; ++a) {
+        const Real e = roundings * sums.gMagnitude[a] / information.root[a];
+        scoreError += e * e;
+    }
+    scoreError = A::Sqrt(scoreError);
+    const Real distance = A::Sqrt(decrement) + A::Sqrt(inverseSize) * scoreError;
+    fit.coefficientError = double(distance);
+    fit.varianceError = double(roundings * Real(k) * inverseSize + distance);
+
+    // b = J gamma and its covariance J V J', J the map from the
+    // standardized coefficients to the design's: b(c) = gamma(c) scale(c) /
+    // spread(c), and the constant gamma(0) - the sum of gamma(c) centre(c) /
+    // spread(c).
+    Real j[MostCoefficients][MostCoefficients] = {};
+    j[0][0] = 1;
+    for (int a = 1; a < k; ++a) {
+        const Real factor = scale != nullptr ? Real(scale[a + 1]) : Real(1);
+        j[0][a] = -where.centre[a] / where.spread[a];
+        j[a][a] = factor / where.spread[a];
+    }
+    for (int r = 0; r < k; ++r) {
+        Real sum = 0;
+        for (int a = 0; a < k; ++a)
+            sum += j[r][a] * fit.gamma[a];
+        fit.coefficients[r] = sum;
+    }
+    for (int r = 0; r < k; ++r) {
+        Real row[MostCoefficients] = {};
+        for (int b = 0; b < k; ++b) {
+            for (int a = 0; a < k; ++a)
+                row[b] += j[r][a] * standardized[a][b];
+        }
+        for (int c = 0; c < k; ++c) {
+            Real sum = 0;
+            for (int b = 0; b < k; ++b)
+                sum += row[b] * j[c][b];
+            fit.covariance[r][c] = sum;
+        }
+    }
+    for (int r = 0; r < k; ++r) {
+        if (!std::isfinite(double(fit.coefficients[r])) || !(fit.covariance[r][r] > 0)
+            || !std::isfinite(double(fit.covariance[r][r])))
+            return false;
+    }
+    return std::isfinite(double(fit.logLikelihood));
+}
+
+// The chi-square density of one degree of freedom bounds how far p moves
+// with Wald: |dp / dW| = e^(-W / 2) / sqrt(2 pi W).
+double PErrorBound(double wald, double waldError)
+{
+    const double w = std::max(wald, waldError);
+    if (!(w > 0))
+        return 0.0;
+    return waldError * std::exp(-std::max(0.0, wald - waldError) / 2) / std::sqrt(2 * std::numbers::pi * w);
+}
+
+// Whether every figure the report prints of a finished fit is right at its
+// printed decimals: b, SE, Wald, p and the odds ratio of each coefficient,
+// within their error bounds. decimals is the count the coefficient table
+// prints.
+template <typename Real>
+bool FiguresAssured(const FinishedFit<Real> &fit, const double *scale, int k, int decimals)
+{
+    const double printedUnit = std::pow(10.0, -decimals);
+    const double allowed = AssuredShare * printedUnit;
+    for (int r = 0; r < k; ++r) {
+        const double divisor = r > 0 && scale != nullptr ? scale[r + 1] : 1.0;
+        const double variance = double(fit.covariance[r][r]);
+        const double se = std::sqrt(variance);
+        const double b = double(fit.coefficients[r]);
+        const double bError = fit.coefficientError * se;
+        const double seError = se * fit.varianceError / 2;
+        const double ratio = std::fabs(b) / se;
+        const double wald = ratio * ratio;
+        const double waldError = 2 * ratio * fit.coefficientError + wald * fit.varianceError;
+        if (!(bError / divisor <= allowed) || !(seError / divisor <= allowed) || !(waldError <= allowed)
+            || !(PErrorBound(wald, waldError) <= allowed))
+            return false;
+        // An odds ratio too large for a double to hold its printed decimals
+        // prints the digits it has, whatever the arithmetic.
+        if (r > 0) {
+            const double oddsRatio = std::exp(b / divisor);
+            if (oddsRatio * std::numeric_limits<double>::epsilon() <= allowed
+                && !(oddsRatio * bError / divisor <= allowed))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -961,6 +1213,42 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     // an information that is positive definite (every eigenvalue of its
     // Jacobi decomposition above 0), and finite figures.
     fit.model2LL = -2 * current.logLikelihood;
+    for (int a = 1; a <= m; ++a)
+        frame.x.correction[a] = s.x.correction[a] + current.shift[a];
+    // A fit finished in quadruple precision (long double for many cases)
+    // from the point reached: reported only where its figures are assured
+    // at the printed decimals; otherwise the information is too nearly
+    // singular for the arithmetic.
+    const auto finish = [&]() {
+        const int decimals = int(EffectiveDecimals(4));
+        const auto report = [&](const auto &finished) {
+            fit.coefficients = ZeroVector(k);
+            fit.inverse = RegMatrix(k, k);
+            for (int r = 1; r <= k; ++r) {
+                fit.coefficients[size_t(r)] = double(finished.coefficients[r - 1]);
+                for (int c = 1; c <= k; ++c)
+                    fit.inverse(r, c) = double(finished.covariance[r - 1][c - 1]);
+            }
+            fit.model2LL = double(-2 * finished.logLikelihood);
+            fit.end = FitEnd::Converged;
+        };
+        if (n <= LongDoubleCases) {
+            FinishedFit<Quadruple> finished;
+            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
+                && FiguresAssured(finished, scale, k, decimals)) {
+                report(finished);
+                return;
+            }
+        } else {
+            FinishedFit<long double> finished;
+            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
+                && FiguresAssured(finished, scale, k, decimals)) {
+                report(finished);
+                return;
+            }
+        }
+        fit.end = FitEnd::Unassured;
+    };
     if (fit.end == FitEnd::Converged) {
         JacobiWork jacobi;
         RegMatrix inverse = InvertByJacobi(k, current.information, jacobi, JacobiRoundingTolerance);
@@ -972,33 +1260,41 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         }
         if (fit.model2LL > fit.initial2LL + LikelihoodRounding * 2 * (fit.initial2LL + n) || !(lowest > 0)) {
             fit.end = FitEnd::NoMaximum;
+        } else if (m > 0 && (n <= LongDoubleCases || !(lowest > IllConditioned * highest))) {
+            // A model with X variables on a data set of the default size, or
+            // with an information not far from singular, is finished. (The
+            // constant alone needs no more digits.)
+            finish();
         } else {
             for (int a = 1; a <= k; ++a) {
                 for (int c = 1; c <= k; ++c)
                     inverse(a, c) = inverse(a, c) / current.root[size_t(a)] / current.root[size_t(c)];
             }
-            for (int a = 1; a <= m; ++a)
-                frame.x.correction[a] = s.x.correction[a] + current.shift[a];
-            // A model with X variables on a data set of the default size, or
-            // with an information not far from singular, is finished in long
-            // double. (The constant alone needs no more digits.)
-            if (m > 0 && (n <= LongDoubleCases || !(lowest > IllConditioned * highest))) {
-                double logLikelihood = 0.0;
-                if (FinishInLongDouble(frame, spread, y, n, k, current.gamma, inverse, logLikelihood))
-                    fit.model2LL = -2 * logLikelihood;
-            }
             MapToDesign(frame, scale, current.gamma, inverse, fit);
+            // A variance that the sums in double leave at 0 or below is
+            // taken again in the finishing arithmetic.
+            bool finite = true;
+            bool positive = true;
             for (int j = 1; j <= k; ++j) {
-                if (!std::isfinite(fit.coefficients[size_t(j)]) || !std::isfinite(fit.inverse(j, j)))
-                    fit.end = FitEnd::NoMaximum;
+                finite = finite && std::isfinite(fit.coefficients[size_t(j)]) && std::isfinite(fit.inverse(j, j));
+                positive = positive && fit.inverse(j, j) > 0;
             }
+            if (!finite)
+                fit.end = FitEnd::NoMaximum;
+            else if (!positive)
+                finish();
         }
     }
-    if (fit.end != FitEnd::Converged && !searched) {
+    if (fit.end != FitEnd::Converged && fit.end != FitEnd::Unassured && !searched) {
         fit.separation = SearchSeparation(s, y);
         if (Separated(fit.separation))
             fit.end = FitEnd::Separated;
     }
+    // Where the groups overlap the maximum exists: a loop that stopped short
+    // of it is finished from where it stopped.
+    if ((fit.end == FitEnd::NoMaximum || fit.end == FitEnd::IterationLimit) && fit.separation == Separation::None
+        && m > 0)
+        finish();
     return fit;
 }
 
@@ -1013,6 +1309,7 @@ FitFailure DiagnoseFit(const LogisticFit &fit)
     switch (fit.end) {
     case FitEnd::IterationLimit: return FitFailure::IterationLimit;
     case FitEnd::NoMaximum: return FitFailure::NoMaximum;
+    case FitEnd::Unassured: return FitFailure::NearlySeparated;
     case FitEnd::Converged:
     case FitEnd::DependentX:
     case FitEnd::Separated: break;

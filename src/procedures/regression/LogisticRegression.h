@@ -38,6 +38,7 @@ enum class FitEnd {
     NoMaximum,       // no step raised the likelihood, or the point reached is no maximum
     DependentX,      // an X variable is constant or reproduced by the others: not fitted
     Separated,       // the outcome groups are separated: the estimates do not exist
+    Unassured,       // a maximum whose figures the arithmetic cannot give to the printed decimals
 };
 
 // A finished fit, for the columns of the design as the report prints them.
@@ -85,6 +86,7 @@ enum class FitFailure {
     QuasiCompleteSeparation,
     IterationLimit,
     NoMaximum,
+    NearlySeparated,
 };
 
 // Separated outcome groups have no estimates, and neither has a loop that

@@ -495,7 +495,9 @@ TEST_F(LogisticRegressionTest, Without_an_X_the_model_chi_square_has_no_degrees_
 }
 
 // Separated outcome groups have no maximum-likelihood estimates: the run
-// refuses them and says which kind of separation it found.
+// refuses them and says which kind of separation it found. Groups that
+// overlap so little that the standard errors are beyond the arithmetic are
+// refused as nearly separated.
 TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_separation)
 {
     const QString heading = QStringLiteral("   Logistic Regression Comparison for Y = Y\n\n");
@@ -515,6 +517,15 @@ TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_sep
         "   as high in every case with Y = 1 as in any\n"
         "   case with Y = 0; the two groups meet only at\n"
         "   one boundary value of it.\n") + noEstimates;
+
+    const QString nearly = heading + QStringLiteral(
+        "   Procedure Aborted - Nearly separated groups.\n"
+        "   The groups overlap, so the estimates exist,\n"
+        "   but so little that most cases are fitted\n"
+        "   next to 0 or 1, and the standard errors\n"
+        "   cannot be computed reliably.  Leave out the\n"
+        "   X that nearly separates the groups, or add\n"
+        "   cases where the groups overlap.");
 
     // Y = 1 exactly where X1 + X2 > 10.5, though neither X alone separates.
     const QStringList x1 = Texts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -550,6 +561,13 @@ TEST_F(LogisticRegressionTest, Separated_groups_are_refused_with_the_kind_of_sep
         {"both groups at one value of an X far from 0", Repeated(7, "0") + Repeated(7, "1"),
          {Series(14, [](qint64 i) { return QString::number((10000000000 + i - (i > 7 ? 1 : 0)) / 1000.0, 'f', 3); })},
          quasi},
+        // The groups overlap only about X1 = 0, where X2 is 0: X2's
+        // coefficient rests on cases fitted within 1e-30 of 0 or 1, and its
+        // standard error is beyond the arithmetic.
+        {"groups that overlap only along X1", QStringList{"0", "1", "1", "0", "0", "1"} + Repeated(5, "0") + Repeated(5, "1"),
+         {Texts({-1, -0.5, 0, 0, 0.5, 1, -300, -275, -250, -225, -200, 200, 225, 250, 275, 300}),
+          Texts({0, 0, 0, 0, 0, 0, 1, -1, 0.5, -0.5, 0.25, -1, 1, -0.5, 0.5, -0.25})},
+         nearly},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -807,14 +825,18 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
             for (int j = 0; j < k; ++j)
                 eta += z(i, j) * b[size_t(j)];
             largest = std::max(largest, Abs(eta));
-            ll += y[i] * eta - (eta > 0 ? eta + Log1p(Exp(-eta)) : Log1p(Exp(eta)));
+            // p and 1 - p from e^-|eta|, each to its own last digit.
+            const Real e = Exp(eta > 0 ? -eta : eta);
+            ll += y[i] * eta - (eta > 0 ? eta : Real(0)) - Log1p(e);
             if (!derivatives)
                 continue;
-            const Real p = 1 / (1 + Exp(-eta));
+            const Real p = eta > 0 ? 1 / (1 + e) : e / (1 + e);
+            const Real q = eta > 0 ? e / (1 + e) : 1 / (1 + e);
+            const Real residual = y[i] == 1 ? q : -p;
             for (int j = 0; j < k; ++j) {
-                g[size_t(j)] += (y[i] - p) * z(i, j);
+                g[size_t(j)] += residual * z(i, j);
                 for (int l = j; l < k; ++l)
-                    h[size_t(j * k + l)] += p * (1 - p) * z(i, j) * z(i, l);
+                    h[size_t(j * k + l)] += p * q * z(i, j) * z(i, l);
             }
         }
         for (int j = 0; j < k; ++j) {
@@ -828,9 +850,7 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
     Real ll = evaluate(beta, true);
     std::vector<Real> step;
     Real lastDecrement = 1;
-    // From a start near the maximum, two steps reach it.
-    const int iterations = start.empty() ? 1000 : 2;
-    for (int iteration = 0; iteration < iterations; ++iteration) {
+    for (int iteration = 0; iteration < 1000; ++iteration) {
         if (!SolveByElimination(h, g, k, step)) {
             fit.solved = false;
             break;
@@ -1097,48 +1117,72 @@ bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std:
     return tryFrom(0, 0);
 }
 
-// Many small sets with a rare outcome and tied X: wherever the estimates
-// exist the report prints those of the independent fit, and where the
-// fitted probabilities run to 0 or 1 (the groups are separated) the run
-// refuses the set as separated.
-TEST_F(LogisticRegressionTest, Small_sets_with_a_rare_outcome_print_the_maximum_or_are_refused_as_separated)
+// A set of 12 to 50 cases, 1 to 3 X, whose groups a random combination of
+// the X nearly separates: Y is 1 where the combination is high, but for one
+// or two pairs of cases beside the boundary whose outcomes are swapped. The
+// maximum then lies far out, with many cases fitted within 1e-10 of 0 or 1
+// and a flat likelihood. Each X is a grid of sixteenths on its own scale,
+// most far from 0 against their spread; some sets stay separated along
+// another combination.
+RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
 {
-    const auto near = [](const QString &printed, Real reference, int decimals) {
-        const Real allowed = Real(0.5) * std::pow(10.0, -decimals) * (1 + Real(1e-6)) + Real(1e-9) * Abs(reference);
-        return Abs(printed.toDouble() - reference) <= allowed;
-    };
-    std::mt19937_64 random(20261213);
-    int fitted = 0;
-    int refused = 0;
-    for (int trial = 0; trial < 600; ++trial) {
-        const RareSet set = MakeRareSet(random);
-        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
-            continue;
-        // A fit whose cases all keep a fitted probability away from 0 and 1
-        // is a maximum; others may be separated. The fit in long double is
-        // finished in quadruple precision.
-        const ReferenceFit<long double> first = ReferenceLogistic<long double>(set.y, set.xs);
-        const bool separated = !(first.largestEta < 20) && SeparatedByEnumeration(set.y, set.xs);
-        if (!separated && !first.solved)
-            continue;
-        ReferenceFit<Real> reference;
-        if (!separated) {
-            reference = ReferenceLogistic<Real>(set.y, set.xs,
-                                                std::vector<Real>(first.centred.begin(), first.centred.end()));
-            if (!reference.solved)
-                continue;
-            // A likelihood so flat that a slope's standard error is over
-            // 1e7 times the spread of its X cannot be pinned down by sums in
-            // double precision, whatever the method.
-            bool flat = false;
-            for (size_t j = 1; j < reference.se.size(); ++j) {
-                const auto [low, high] = std::minmax_element(set.xs[j - 1].begin(), set.xs[j - 1].end());
-                flat = flat || reference.se[j] * Real(*high - *low) > Real(1e7);
-            }
-            if (flat)
-                continue;
+    const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
+    const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
+    RareSet set;
+    const int n = 12 + below(39);
+    const int m = 1 + below(3);
+    std::vector<double> score(size_t(n), 0.0);
+    for (int j = 0; j < m; ++j) {
+        const double scale = std::pow(10.0, below(9) - 5);
+        const double offset = below(4) == 0 ? 0.0 : scale * std::pow(10.0, 2 + below(6)) * (below(2) == 0 ? 1 : -1);
+        const double weight = (0.2 + uniform()) * (below(2) == 0 ? 1 : -1);
+        std::vector<double> grid(static_cast<size_t>(n));
+        for (;;) {
+            for (double &v : grid)
+                v = (below(257) - 128) / 16.0;
+            std::vector<double> sorted = grid;
+            std::sort(sorted.begin(), sorted.end());
+            if (std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3)
+                break;
         }
-        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        std::vector<double> x(static_cast<size_t>(n));
+        QStringList texts;
+        for (int i = 0; i < n; ++i) {
+            texts.append(QString::number(offset + grid[size_t(i)] * scale, 'g', 15));
+            x[size_t(i)] = texts.back().toDouble();
+            score[size_t(i)] += weight * grid[size_t(i)];
+        }
+        set.xs.push_back(x);
+        set.xTexts.push_back(texts);
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    const int fewest = m + 2;
+    const int ones = fewest + below(n - 2 * fewest + 1);
+    set.y.assign(size_t(n), 0.0);
+    for (int r = 0; r < ones; ++r)
+        set.y[size_t(order[size_t(r)])] = 1.0;
+    const int swaps = 1 + below(2);
+    for (int t = 0; t < swaps; ++t)
+        std::swap(set.y[size_t(order[size_t(ones - 1 - t)])], set.y[size_t(order[size_t(ones + t)])]);
+    for (double v : set.y)
+        set.yTexts.append(Outcome(v == 1));
+    return set;
+}
+
+// Runs of random sets checked against the independent fit.
+class LogisticReferenceTest : public LogisticRegressionTest
+{
+protected:
+    enum class Verdict { Printed, RefusedAsNearlySeparated, RefusedAsSeparated, Other };
+
+    // Runs the set. A separated set must be refused as separated. Any other
+    // must print the reference's figures, each at its printed decimals, or
+    // be refused as nearly separated.
+    Verdict RunAgainst(const RareSet &set, bool separated, const ReferenceFit<Real> &reference)
+    {
         RunHarness grid;
         SetNames({"Y", "X1", "X2", "X3"});
         SetCases(set.yTexts, set.xTexts);
@@ -1146,45 +1190,147 @@ TEST_F(LogisticRegressionTest, Small_sets_with_a_rare_outcome_print_the_maximum_
 
         grid.Run(ProcLogisticRegression);
 
-        ASSERT_EQ(grid.log.size(), 1u);
-        if (separated) {
-            refused += 1;
-            EXPECT_TRUE(grid.log[0].error && grid.log[0].text.contains(QStringLiteral("separation.")))
-                << grid.log[0].text.toStdString();
-            continue;
+        if (grid.log.size() != 1u) {
+            ADD_FAILURE() << "no log entry";
+            return Verdict::Other;
         }
-        fitted += 1;
+        const QString text = grid.log[0].text;
+        if (separated) {
+            EXPECT_TRUE(grid.log[0].error && text.contains(QStringLiteral("separation.")))
+                << text.toStdString();
+            return Verdict::RefusedAsSeparated;
+        }
         if (grid.log[0].error) {
-            ADD_FAILURE() << grid.log[0].text.toStdString() << ReferenceText(reference);
-            continue;
+            if (text.contains(QStringLiteral("Procedure Aborted - Nearly separated groups.")))
+                return Verdict::RefusedAsNearlySeparated;
+            ADD_FAILURE() << text.toStdString() << ReferenceText(reference);
+            return Verdict::Other;
         }
         Real ones = 0;
         for (double v : set.y)
             ones += v;
         const Real cases = Real(set.y.size());
         const Real initial2LL = -2 * (ones * Log(ones / cases) + (cases - ones) * Log((cases - ones) / cases));
-        EXPECT_TRUE(near(Statistic("Model -2 Log Likelihood"), reference.model2LL, 3))
-            << Statistic("Model -2 Log Likelihood").toStdString() << " " << double(reference.model2LL);
-        EXPECT_TRUE(near(Statistic("Model Chi-Square"), initial2LL - reference.model2LL, 3));
+        EXPECT_TRUE(Near(Statistic("Model -2 Log Likelihood"), reference.model2LL, 3))
+            << Statistic("Model -2 Log Likelihood").toStdString() << ReferenceText(reference);
+        EXPECT_TRUE(Near(Statistic("Model Chi-Square"), initial2LL - reference.model2LL, 3))
+            << Statistic("Model Chi-Square").toStdString() << ReferenceText(reference);
         const QStringList rows = CoefficientRows();
-        ASSERT_EQ(rows.size(), qsizetype(set.xs.size() + 1));
+        if (rows.size() != qsizetype(set.xs.size() + 1)) {
+            ADD_FAILURE() << text.toStdString();
+            return Verdict::Other;
+        }
         for (size_t j = 0; j < size_t(rows.size()); ++j) {
             const QStringList printed = rows[qsizetype(j)].mid(12).split(u' ', Qt::SkipEmptyParts);
-            ASSERT_EQ(printed.size(), j == 0 ? 4 : 5) << rows[qsizetype(j)].toStdString();
+            if (printed.size() != (j == 0 ? 4 : 5)) {
+                ADD_FAILURE() << rows[qsizetype(j)].toStdString();
+                continue;
+            }
             const Real b = reference.b[j];
             const Real se = reference.se[j];
             const Real wald = (b / se) * (b / se);
-            const bool agree = near(printed[0], b, 4) && near(printed[1], se, 4) && near(printed[2], wald, 4)
-                               && near(printed[3], erfcq(Sqrt(wald / 2)), 4)
+            const bool agree = Near(printed[0], b, 4) && Near(printed[1], se, 4) && Near(printed[2], wald, 4)
+                               && Near(printed[3], erfcq(Sqrt(wald / 2)), 4)
                                && (j == 0 || Exp(b) > Real(1e12)
                                    || Abs(printed[4].toDouble() - Exp(b)) <= Real(0.5e-4) + Real(1e-7) * Exp(b));
             EXPECT_TRUE(agree) << rows[qsizetype(j)].toStdString() << "\nreference b " << double(b) << " SE "
-                               << double(se) << " Wald " << double(wald);
+                               << double(se) << " Wald " << double(wald) << ReferenceText(reference);
         }
+        return Verdict::Printed;
+    }
+
+    // A printed figure is the reference rounded to its decimals, give or
+    // take the rounding of the reference itself.
+    static bool Near(const QString &printed, Real reference, int decimals)
+    {
+        const Real allowed = Real(0.5) * std::pow(10.0, -decimals) * (1 + Real(1e-6)) + Real(1e-12) * Abs(reference);
+        return Abs(printed.toDouble() - reference) <= allowed;
+    }
+
+    // The reference fit: in long double from the constant alone, finished
+    // in quadruple precision. Unsolved when the information is singular to
+    // working precision.
+    static ReferenceFit<Real> Reference(const RareSet &set)
+    {
+        const ReferenceFit<long double> first = ReferenceLogistic<long double>(set.y, set.xs);
+        return ReferenceLogistic<Real>(set.y, set.xs, std::vector<Real>(first.centred.begin(), first.centred.end()));
+    }
+};
+
+// Many small sets with a rare outcome and tied X: wherever the estimates
+// exist the report prints those of the independent fit, and where the
+// fitted probabilities run to 0 or 1 (the groups are separated) the run
+// refuses the set as separated. Only a set so flat that a slope's standard
+// error is over 1e7 times the spread of its X may be refused as nearly
+// separated.
+TEST_F(LogisticReferenceTest, Small_sets_with_a_rare_outcome_print_the_maximum_or_are_refused_as_separated)
+{
+    std::mt19937_64 random(20261213);
+    int fitted = 0;
+    int refused = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        const RareSet set = MakeRareSet(random);
+        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
+            continue;
+        const bool separated = SeparatedByEnumeration(set.y, set.xs);
+        ReferenceFit<Real> reference;
+        bool flat = false;
+        if (!separated) {
+            reference = Reference(set);
+            if (!reference.solved)
+                continue;
+            for (size_t j = 1; j < reference.se.size(); ++j) {
+                const auto [low, high] = std::minmax_element(set.xs[j - 1].begin(), set.xs[j - 1].end());
+                flat = flat || reference.se[j] * Real(*high - *low) > Real(1e7);
+            }
+        }
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        const Verdict outcome = RunAgainst(set, separated, reference);
+        fitted += outcome == Verdict::Printed;
+        refused += outcome == Verdict::RefusedAsSeparated;
+        EXPECT_TRUE(outcome != Verdict::RefusedAsNearlySeparated || flat);
     }
     // The generator yields sets of both kinds.
     EXPECT_GT(fitted, 0);
     EXPECT_GT(refused, 0);
+}
+
+// Sets that a combination of the X nearly separates, on X far from 0 with
+// small spreads: each prints the independent fit's figures or is refused as
+// nearly separated, never as separated or as a fit without a maximum; the
+// separated ones are refused as such.
+TEST_F(LogisticReferenceTest, Nearly_separated_sets_print_the_maximum_or_are_refused_as_nearly_separated)
+{
+    std::mt19937_64 random(51);
+    int printedFarOut = 0;
+    int printed = 0;
+    int refusedNearly = 0;
+    int separatedSets = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const RareSet set = MakeNearlySeparatedSet(random);
+        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
+            continue;
+        const bool separated = SeparatedByEnumeration(set.y, set.xs);
+        ReferenceFit<Real> reference;
+        if (!separated) {
+            reference = Reference(set);
+            if (!reference.solved)
+                continue;
+        }
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        const Verdict outcome = RunAgainst(set, separated, reference);
+        separatedSets += outcome == Verdict::RefusedAsSeparated;
+        refusedNearly += outcome == Verdict::RefusedAsNearlySeparated;
+        printed += outcome == Verdict::Printed;
+        // Some case fitted within 1e-10 of 0 or 1.
+        printedFarOut += outcome == Verdict::Printed && reference.largestEta > Real(23);
+    }
+    // The generator yields separated sets and sets fitted far out; the
+    // double passes and the finish reach the maximum of nearly every one
+    // whose maximum exists.
+    EXPECT_GT(printedFarOut, 0);
+    EXPECT_GT(separatedSets, 0);
+    EXPECT_GT(printed, 10 * refusedNearly);
 }
 
 TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
