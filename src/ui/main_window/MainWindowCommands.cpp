@@ -19,6 +19,7 @@
 #include "base/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
+#include "grid/OpenCellEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,6 +265,7 @@ void MainWindow::RunButton_Action()
 
 void MainWindow::RunStatisticalProcedure()
 {
+    CommitOpenCellEdit(sumGrid_);
     RunProcedure(*runWindow_);
 }
 
@@ -280,10 +282,12 @@ void MainWindow::RunDecisionToolFromPage()
 void MainWindow::LoadExampleOfPage()
 {
     const int page = PageShown();
-    if (page == PageStatisticalTools)
+    if (page == PageStatisticalTools) {
+        CommitOpenCellEdit(sumGrid_);
         Run(WindowHooks().LoadExample, Shared().CurrentProcedure);
-    else if (page == PageDecisionTools)
+    } else if (page == PageDecisionTools) {
         Run(WindowHooks().LoadDecisionToolExample, Shared().CurrentDecisionTool);
+    }
 }
 
 void MainWindow::TabView_Change()
@@ -402,6 +406,7 @@ bool MainWindow::FileNew_Action()
         Run(WindowHooks().LayoutDecisionTool);
         break;
     case PageStatisticalTools:
+        CommitOpenCellEdit(sumGrid_);
         Shared().RestoreSavedGrid = false;
         ShowProcedureHint();
         SetupProcedure();
