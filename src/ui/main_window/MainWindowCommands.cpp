@@ -271,6 +271,7 @@ void MainWindow::RunStatisticalProcedure()
 
 void MainWindow::RunDecisionToolFromPage()
 {
+    CommitOpenCellEdit(decisionToolGrid_);
     const int tool = Shared().CurrentDecisionTool;
     Shared().CalculationBusy = true;
     Run(WindowHooks().RunDecisionTool, tool);
@@ -286,6 +287,7 @@ void MainWindow::LoadExampleOfPage()
         CommitOpenCellEdit(sumGrid_);
         Run(WindowHooks().LoadExample, Shared().CurrentProcedure);
     } else if (page == PageDecisionTools) {
+        CommitOpenCellEdit(decisionToolGrid_);
         Run(WindowHooks().LoadDecisionToolExample, Shared().CurrentDecisionTool);
     }
 }
@@ -402,6 +404,7 @@ bool MainWindow::FileNew_Action()
         UpdateToolbarState();
         return false;
     case PageDecisionTools:
+        CommitOpenCellEdit(decisionToolGrid_);
         Shared().CurrentDecisionTool = toolProc_->currentIndex();
         Run(WindowHooks().LayoutDecisionTool);
         break;
