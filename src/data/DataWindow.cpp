@@ -10,6 +10,7 @@
 #include "data/DataWindows.h"
 #include "data/VariableListWidget.h"
 #include "output/ChoiceDialog.h"
+#include "procedures/catalogue/CatalogueState.h"
 #include "procedures/catalogue/ProcedureSetup.h"
 
 #include <QCloseEvent>
@@ -403,6 +404,7 @@ void DataWindow::LimitField_TextChange()
 
 void DataWindow::SetButton_Action()
 {
+    CommitGridEdit();
     const DataLimitEntry entry = ReadDataLimit(limitField_->text());
     if (entry.clamped)
         limitField_->setText(QString::number(entry.limit));
@@ -414,6 +416,7 @@ void DataWindow::SetButton_Action()
 
 void DataWindow::ResetButton_Action()
 {
+    CommitGridEdit();
     limitField_->setText(QString::number(StartDataLimit));
     limitSlider_->setValue(StartDataLimit);
     ApplyDataLimit(StartDataLimit);
@@ -427,6 +430,7 @@ void DataWindow::OpenButton_Action()
 
 void DataWindow::LoadButton_Action()
 {
+    CommitGridEdit();
     switch (LoadVariablesIntoGrid(lists_)) {
     case LoadOutcome::ListsIncomplete:
         UserPrompts().Message(ListsIncompleteMessage, this);

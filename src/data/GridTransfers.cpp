@@ -48,6 +48,7 @@ void LoadFileToGrid(const QString &path, Loader load)
 {
     if (path.isEmpty())
         return;
+    CommitGridEdit();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportImportError();
@@ -72,6 +73,7 @@ void LoadFileToGrid(const QString &path, Loader load)
 
 void PasteGridData()
 {
+    CommitGridEdit();
     const QString text = QGuiApplication::clipboard()->text();
     if (!text.isEmpty())
         LoadTextIntoGrid(text);
@@ -91,6 +93,7 @@ void LoadSystemDataFileToGrid(const QString &path)
 
 void ExportGridData(const QString &kind)
 {
+    CommitGridEdit();
     const QChar separator = SeparatorOfKind(kind);
     const bool comma = separator == CommaSeparator;
     const FileType *type = comma ? TextCsv() : TextPlain();

@@ -182,6 +182,7 @@ private Q_SLOTS:
     void create_table_refuses_counts_out_of_range();
     void example_grid_is_as_wide_as_its_columns_and_has_no_borders();
     void click_and_arrow_keys_move_the_editor();
+    void calculate_commits_the_cell_still_being_typed_into();
     void example_calculated_then_run_procedure_shows_the_output_viewer();
     void queuing_example_and_an_explosive_queue();
     void constant_dollars_year_lookup_lock_and_example();
@@ -481,6 +482,28 @@ void DecisionToolsTabTest::click_and_arrow_keys_move_the_editor()
     editor = OpenEditor(grid);
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("States of Nature"));
+}
+
+void DecisionToolsTabTest::calculate_commits_the_cell_still_being_typed_into()
+{
+    ChooseTool(ToolDecisionTable);
+    Click(window, window->Toolbar()->ExampleButton);
+    QTableWidget *grid = window->DecisionToolGrid();
+    // Bonds under inflation, 168609 in the example, becomes 8609 and is
+    // still being typed when Calculate is clicked.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 3)).center());
+    QLineEdit *editor = OpenEditor(grid);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("8609"));
+    Click(window, window->Toolbar()->RunButton);
+
+    // 0.5 * 110340 + 0.25 * 130530 + 0.25 * 8609
+    QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("89,955"));
+    QVERIFY(!OpenEditor(grid));
+    // The run wrote the payoff back in its own format; Escape keeps it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("8,609"));
 }
 
 void DecisionToolsTabTest::example_calculated_then_run_procedure_shows_the_output_viewer()

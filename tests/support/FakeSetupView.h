@@ -52,6 +52,7 @@ public:
     void SetGridVerticalScrollBarVisible(bool v) override { verticalScrollBar = v; }
     void SetGridHorizontalScrollBarVisible(bool v) override { horizontalScrollBar = v; }
     void UpdateToolbarState() override { calls << QStringLiteral("UpdateToolbarState"); }
+    void CommitGridEdit() override {}
 };
 
 }  // namespace veltrona::testing

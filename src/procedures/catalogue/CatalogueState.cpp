@@ -12,6 +12,12 @@ ProcedureSetupView *CurrentSetupView()
     return Catalogue().view;
 }
 
+void CommitGridEdit()
+{
+    if (ProcedureSetupView *view = CurrentSetupView())
+        view->CommitGridEdit();
+}
+
 void SetStoreColumnsReader(std::function<int()> reader)
 {
     Catalogue().storeColumns = std::move(reader);

@@ -30,6 +30,9 @@ CatalogueState &Catalogue();
 
 void SetProcedureSetupView(ProcedureSetupView *view);
 ProcedureSetupView *CurrentSetupView();
+// The view's CommitGridEdit: an edit still open in the grid is committed as
+// Return commits it. Nothing while no view is registered.
+void CommitGridEdit();
 
 void SetStoreColumnsReader(std::function<int()> reader);
 int StoreColumnsNow();

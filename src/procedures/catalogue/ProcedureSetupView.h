@@ -8,8 +8,8 @@
 // What the procedure set-up and the grid rules change outside the grid's
 // cells: the title, the result box, the procedure list's row markers, the
 // drop target, the confidence-level panel, the progress wheel, the grid's
-// scroll bars, the status line and the toolbar. The main window implements
-// it; tests record the calls.
+// scroll bars and open cell editor, the status line and the toolbar. The
+// main window implements it; tests record the calls.
 
 namespace veltrona {
 
@@ -50,6 +50,11 @@ public:
 
     // Recomputes every toolbar item's state by the toolbar rule.
     virtual void UpdateToolbarState() = 0;
+
+    // Ends an edit still open in the grid as Return ends it: the typed text
+    // is committed to its cell and the cell's editor closes. A command that
+    // reads or replaces the grid's cells calls it first.
+    virtual void CommitGridEdit() = 0;
 };
 
 }  // namespace veltrona

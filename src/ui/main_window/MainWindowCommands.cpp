@@ -19,6 +19,7 @@
 #include "base/MakerWebPages.h"
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
+#include "grid/OpenCellEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,11 +265,13 @@ void MainWindow::RunButton_Action()
 
 void MainWindow::RunStatisticalProcedure()
 {
+    CommitOpenCellEdit(sumGrid_);
     RunProcedure(*runWindow_);
 }
 
 void MainWindow::RunDecisionToolFromPage()
 {
+    CommitOpenCellEdit(decisionToolGrid_);
     const int tool = Shared().CurrentDecisionTool;
     Shared().CalculationBusy = true;
     Run(WindowHooks().RunDecisionTool, tool);
@@ -280,10 +283,13 @@ void MainWindow::RunDecisionToolFromPage()
 void MainWindow::LoadExampleOfPage()
 {
     const int page = PageShown();
-    if (page == PageStatisticalTools)
+    if (page == PageStatisticalTools) {
+        CommitOpenCellEdit(sumGrid_);
         Run(WindowHooks().LoadExample, Shared().CurrentProcedure);
-    else if (page == PageDecisionTools)
+    } else if (page == PageDecisionTools) {
+        CommitOpenCellEdit(decisionToolGrid_);
         Run(WindowHooks().LoadDecisionToolExample, Shared().CurrentDecisionTool);
+    }
 }
 
 void MainWindow::TabView_Change()
@@ -398,10 +404,12 @@ bool MainWindow::FileNew_Action()
         UpdateToolbarState();
         return false;
     case PageDecisionTools:
+        CommitOpenCellEdit(decisionToolGrid_);
         Shared().CurrentDecisionTool = toolProc_->currentIndex();
         Run(WindowHooks().LayoutDecisionTool);
         break;
     case PageStatisticalTools:
+        CommitOpenCellEdit(sumGrid_);
         Shared().RestoreSavedGrid = false;
         ShowProcedureHint();
         SetupProcedure();

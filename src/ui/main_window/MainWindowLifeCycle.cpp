@@ -7,6 +7,7 @@
 #include "ui/main_window/MainWindowStatus.h"
 
 #include "grid/GridCopy.h"
+#include "grid/OpenCellEdit.h"
 #include "base/Prompts.h"
 #include "base/SharedState.h"
 #include "ui/main_window/MainToolbar.h"
@@ -221,6 +222,7 @@ void MainWindow::Event_MouseUp(int x, int /*y*/)
 
 void MainWindow::CopyGrid()
 {
+    CommitOpenCellEdit(sumGrid_);
     QGuiApplication::clipboard()->setText(
         GridCopyText(SumGridCells(), Shared().CurrentProcedure, Shared().RowLimit, PlatformLineEnd()));
 }

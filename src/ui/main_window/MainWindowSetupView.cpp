@@ -7,6 +7,7 @@
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/ToolControls.h"
 #include "base/Canvas.h"
+#include "grid/OpenCellEdit.h"
 
 #include <QAction>
 #include <QIcon>
@@ -91,6 +92,11 @@ void MainWindowSetupView::SetGridHorizontalScrollBarVisible(bool visible)
 void MainWindowSetupView::UpdateToolbarState()
 {
     veltrona::UpdateToolbarState();
+}
+
+void MainWindowSetupView::CommitGridEdit()
+{
+    CommitOpenCellEdit(window_.SumGrid());
 }
 
 }  // namespace veltrona

@@ -25,6 +25,7 @@ public:
     void SetGridVerticalScrollBarVisible(bool visible) override;
     void SetGridHorizontalScrollBarVisible(bool visible) override;
     void UpdateToolbarState() override;
+    void CommitGridEdit() override;
 
 private:
     MainWindow &window_;

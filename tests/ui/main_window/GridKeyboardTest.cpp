@@ -3,29 +3,38 @@
 // Shift+Tab and the arrow keys, with a cell open or not. Wherever the keys
 // lead, the current cell is one the user can type into and the grid shows it.
 // Return, Enter, Tab and Shift+Tab keep what was typed, also where they have
-// no cell to go to.
+// no cell to go to; so does a command that reads the grid while a cell is
+// still open.
 
 #include "FormWindowDriver.h"
 #include "GuiTestMain.h"
 
 #include "app/Startup.h"
 #include "base/SharedState.h"
+#include "base/ToolbarPositions.h"
 #include "examples/ExampleLoader.h"
 #include "grid/GridState.h"
+#include "grid/SavedGrids.h"
 #include "procedures/catalogue/EntryRules.h"
 #include "procedures/catalogue/ProcedureCatalogue.h"
 #include "ui/main_window/MainToolbar.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace veltrona;
 
@@ -52,6 +61,9 @@ constexpr int Down = Qt::Key_Down;
 constexpr int Up = Qt::Key_Up;
 constexpr int Type = 0;  // types the step's text into the open cell
 
+// Where a command leaves what it made of the grid.
+enum class Product { Report, Clipboard };
+
 }  // namespace
 
 class GridKeyboardTest : public QObject
@@ -67,6 +79,8 @@ private Q_SLOTS:
     void ctrl_tab_leaves_the_grid_alone();
     void the_keys_commit_where_there_is_no_cell_to_go_to_data();
     void the_keys_commit_where_there_is_no_cell_to_go_to();
+    void a_command_commits_the_cell_still_being_typed_into_data();
+    void a_command_commits_the_cell_still_being_typed_into();
 
 private:
     QTableView *Grid() const { return window->SumGrid(); }
@@ -75,6 +89,8 @@ private:
     void Press(int key, const QString &text);
     // The cell whose editor has the keyboard, or (-1, -1).
     Cell Editing() const;
+    // Whether the grid shows a cell editor anywhere.
+    bool ShowsEditor() const;
     Cell Current() const;
     bool Shown(Cell cell) const;
     bool IsEntryCell(Cell cell) const;
@@ -126,6 +142,12 @@ Cell GridKeyboardTest::Editing() const
         return {-1, -1};
     const QModelIndex at = Grid()->indexAt(editor->geometry().center());
     return {at.row(), at.column()};
+}
+
+bool GridKeyboardTest::ShowsEditor() const
+{
+    const QList<QLineEdit *> editors = Grid()->viewport()->findChildren<QLineEdit *>();
+    return std::any_of(editors.begin(), editors.end(), [](const QLineEdit *editor) { return editor->isVisible(); });
 }
 
 Cell GridKeyboardTest::Current() const
@@ -341,6 +363,77 @@ void GridKeyboardTest::the_keys_commit_where_there_is_no_cell_to_go_to()
     QVERIFY(Shown(cell));
     QCOMPARE(text(), typed);
     QCOMPARE(Grid()->model()->index(cell.first, cell.second).data().toString(), typed);
+}
+
+void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into_data()
+{
+    QTest::addColumn<int>("procedure");
+    // Typed one after the other, each ended by Return but the last, which
+    // is still open when the command comes; a cell the editing is not on
+    // is clicked first.
+    QTest::addColumn<QList<Cell>>("cells");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("button");  // the toolbar item clicked
+    QTest::addColumn<Product>("product");
+    QTest::addColumn<QStringList>("shows");  // patterns the product matches
+
+    const QList<Cell> fiveCases{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+    const QStringList fiveValues{"1", "2", "3", "4", "100"};
+    QTest::newRow("Calculate, Descriptive Statistics")
+        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Run << Product::Report
+        << QStringList{R"(Count\s+5\s)", R"(Sum\s+110\.0000\s)"};
+    // Two Sample T-Test: group labels, means, standard deviations and sizes
+    // in rows 2 to 5 of columns 1 and 2.
+    QTest::newRow("Calculate, Two Sample T-Test, the last cell")
+        << int(ProcTTest2)
+        << QList<Cell>{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}
+        << QStringList{"A", "10", "2", "30", "B", "12", "3", "40"} << ToolbarPositions::Run << Product::Report
+        << QStringList{R"(Sample Size \(n\)\s+30\s+40\n)", R"(Equal\s+-?\d+\.\d+\s+68\s)"};
+    QTest::newRow("Copy, Descriptive Statistics")
+        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Copy << Product::Clipboard
+        << QStringList{R"(\n1\n2\n3\n4\n100\n$)"};
+}
+
+void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into()
+{
+    QFETCH(int, procedure);
+    QFETCH(QList<Cell>, cells);
+    QFETCH(QStringList, texts);
+    QFETCH(int, button);
+    QFETCH(Product, product);
+    QFETCH(QStringList, shows);
+
+    Choose(procedure);
+    QGuiApplication::clipboard()->clear();
+    for (int i = 0; i < cells.size(); ++i) {
+        if (Editing() != cells[i])
+            ClickCell(cells[i]);
+        QCOMPARE(Editing(), cells[i]);
+        Press(Type, texts[i]);
+        if (i + 1 < cells.size())
+            Press(Return, {});
+    }
+    const Cell last = cells.last();
+    const QString lastText = texts.last();
+
+    QAction *action = window->Toolbar()->Item(button);
+    QVERIFY(action->isEnabled());
+    QTest::mouseClick(window->Toolbar()->widgetForAction(action), Qt::LeftButton);
+
+    const QString made = product == Product::Report ? window->Output()->toPlainText()
+                                                    : QGuiApplication::clipboard()->text();
+    for (const QString &pattern : shows)
+        QVERIFY2(QRegularExpression(pattern).match(made).hasMatch(), qPrintable(pattern + u'\n' + made));
+    // The command ended the edit: no editor is left to take an Escape.
+    QVERIFY(!ShowsEditor());
+    QCOMPARE(Editing(), Cell(-1, -1));
+    Press(Esc, {});
+    QCOMPARE(SumGridCells().Text(last.first, last.second), lastText);
+    QCOMPARE(Grid()->model()->index(last.first, last.second).data().toString(), lastText);
+
+    // Leaving the procedure saves its grid with the cell.
+    Choose(procedure == ProcDescriptives ? ProcCorrelation : ProcDescriptives);
+    QCOMPARE(SavedGridStore().Text(procedure, last.first, last.second), lastText);
 }
 
 VELTRONA_GUI_TEST_MAIN(GridKeyboardTest)
