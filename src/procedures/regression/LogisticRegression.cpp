@@ -63,6 +63,9 @@ constexpr double LikelihoodRounding = 1e-12;
 // scaled information has eigenvalues further apart than this ratio, is
 // finished in long double.
 constexpr int LongDoubleCases = 2000;
+// A finish in long double that leaves a figure unsure is taken again in
+// quadruple precision, done in software, for this many cases at most.
+constexpr int QuadrupleCases = 2000;
 constexpr double IllConditioned = 1e-6;
 // By this many steps a fit whose maximum exists has come close to it and
 // its steps shrink; steps that do not call for the separation search. So
@@ -653,9 +656,9 @@ void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
     point.decrement = decrement;
 }
 
-// The arithmetic in which a fit is finished: quadruple precision where the
-// compiler has it, long double elsewhere, and long double for many cases,
-// where quadruple precision, done in software, would take too long.
+// The arithmetic in which a fit is finished: long double, and where that
+// is not enough, quadruple precision where the compiler has it (long
+// double elsewhere).
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
 using Quadruple = __float128;
 #else
@@ -817,6 +820,22 @@ struct ScaledInformation
         }
     }
 
+    // The Frobenius norm of the scaled information's inverse: at least 1 /
+    // its smallest eigenvalue.
+    Real InverseSize() const
+    {
+        Real sum = 0;
+        for (int c = 0; c < k; ++c) {
+            Real unitColumn[MostCoefficients] = {};
+            Real column[MostCoefficients] = {};
+            unitColumn[c] = 1;
+            SolveScaled(unitColumn, column);
+            for (int a = 0; a < k; ++a)
+                sum += column[a] * column[a];
+        }
+        return Arithmetic<Real>::Sqrt(sum);
+    }
+
     // The Newton step H^-1 g and the decrement g'H^-1 g.
     Real Step(const Real *g, Real *step) const
     {
@@ -894,16 +913,30 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     Real lastDecrement = -1;
     FinishPass(where, y, n, k, fit.gamma, sums);
     const Real floor = FinishRoundings * unit;
+    // The rounding of the score's sums, scaled as the information is: each
+    // a sum over the cases of terms whose magnitudes add up to gMagnitude,
+    // rounded about sqrt(n) units apart; and of the information's scaled
+    // entries, whose terms' magnitudes add up to at most 1.
+    const Real roundings = floor * A::Sqrt(Real(n + k));
+    Real scoreError = 0;
+    Real inverseSize = 0;
     for (int steps = 0;; ++steps) {
         if (!information.Set(sums, k))
             return false;
         decrement = information.Step(sums.g, step);
         if (!(decrement >= 0))
             return false;
-        // Done once the decrement is at the rounding floor of the finishing
-        // arithmetic, or no step lowers it any more.
-        if (decrement <= floor * floor || steps == MostFinishSteps
-            || (lastDecrement >= 0 && !(decrement < lastDecrement)))
+        inverseSize = information.InverseSize();
+        scoreError = 0;
+        for (int a = 0; a < k; ++a) {
+            const Real e = roundings * sums.gMagnitude[a] / information.root[a];
+            scoreError += e * e;
+        }
+        scoreError = A::Sqrt(scoreError);
+        // Done once the decrement is down to what the rounding of the score
+        // leaves of it, or no step lowers it any more.
+        if (decrement <= floor * floor || decrement <= 4 * scoreError * scoreError * inverseSize
+            || steps == MostFinishSteps || (lastDecrement >= 0 && !(decrement < lastDecrement)))
             break;
         const Real slack = floor * (Magnitude(sums.logLikelihood) + n);
         Real share = 1;
@@ -924,31 +957,16 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     fit.logLikelihood = sums.logLikelihood;
 
     // The covariance of the standardized coefficients, D^-1 (scaled
-    // inverse) D^-1, and the size of the scaled inverse (its Frobenius norm,
-    // at least 1 / the smallest eigenvalue of the scaled information).
-    Real inverseSize = 0;
+    // inverse) D^-1.
     Real standardized[MostCoefficients][MostCoefficients] = {};
     for (int c = 0; c < k; ++c) {
         Real unitColumn[MostCoefficients] = {};
         Real column[MostCoefficients] = {};
         unitColumn[c] = 1;
         information.SolveScaled(unitColumn, column);
-        for (int a = 0; a < k; ++a) {
-            inverseSize += column[a] * column[a];
+        for (int a = 0; a < k; ++a)
             standardized[a][c] = column[a] / information.root[a] / information.root[c];
-        }
     }
-    inverseSize = A::Sqrt(inverseSize);
-    // The rounding of the score, scaled as the information is, and of the
-    // information's scaled entries: each a sum over the cases of terms whose
-    // magnitudes add up to at most 1, rounded about sqrt(n) units apart.
-    const Real roundings = FinishRoundings * unit * A::Sqrt(Real(n + k));
-    Real scoreError = 0;
-    for (int a = 0; a < k; ++a) {
-        const Real e = roundings * sums.gMagnitude[a] / information.root[a];
-        scoreError += e * e;
-    }
-    scoreError = A::Sqrt(scoreError);
     const Real distance = A::Sqrt(decrement) + A::Sqrt(inverseSize) * scoreError;
     fit.coefficientError = double(distance);
     fit.varianceError = double(roundings * Real(k) * inverseSize + distance);
@@ -1215,9 +1233,10 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     fit.model2LL = -2 * current.logLikelihood;
     for (int a = 1; a <= m; ++a)
         frame.x.correction[a] = s.x.correction[a] + current.shift[a];
-    // A fit finished in quadruple precision (long double for many cases)
-    // from the point reached: reported only where its figures are assured
-    // at the printed decimals; otherwise the information is too nearly
+    // A fit finished in long double from the point reached, and where that
+    // leaves a figure unsure, in quadruple precision (for up to
+    // QuadrupleCases cases): reported only where its figures are assured at
+    // the printed decimals; otherwise the information is too nearly
     // singular for the arithmetic.
     const auto finish = [&]() {
         const int decimals = int(EffectiveDecimals(4));
@@ -1232,18 +1251,17 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             fit.model2LL = double(-2 * finished.logLikelihood);
             fit.end = FitEnd::Converged;
         };
-        if (n <= LongDoubleCases) {
-            FinishedFit<Quadruple> finished;
-            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
-                && FiguresAssured(finished, scale, k, decimals)) {
-                report(finished);
-                return;
-            }
-        } else {
-            FinishedFit<long double> finished;
-            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
-                && FiguresAssured(finished, scale, k, decimals)) {
-                report(finished);
+        FinishedFit<long double> extended;
+        if (FinishFit(frame, spread, scale, y, n, k, current.gamma, extended)
+            && FiguresAssured(extended, scale, k, decimals)) {
+            report(extended);
+            return;
+        }
+        if (n <= QuadrupleCases) {
+            FinishedFit<Quadruple> quadruple;
+            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, quadruple)
+                && FiguresAssured(quadruple, scale, k, decimals)) {
+                report(quadruple);
                 return;
             }
         }
