@@ -1364,6 +1364,8 @@ TEST(DiagnoseFitTest, A_fit_that_did_not_converge_has_no_estimates)
         {"separated", FitEnd::Separated, Separation::Complete, FitFailure::CompleteSeparation},
         {"separated at a boundary", FitEnd::Separated, Separation::QuasiComplete,
          FitFailure::QuasiCompleteSeparation},
+        {"a maximum whose figures are beyond the arithmetic", FitEnd::Unassured, Separation::None,
+         FitFailure::NearlySeparated},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
