@@ -935,6 +935,44 @@ struct RareSet
     std::vector<QStringList> xTexts;
 };
 
+// Adds to the set an X of offset + g scale for each case, g drawn by draw()
+// until at least three differ, written as a text of `digits` significant
+// digits and read back from it; each case's score gains weight g.
+template <typename Draw>
+void AddGridColumn(RareSet &set, std::vector<double> &score, double scale, double offset, double weight, int digits,
+                   Draw draw)
+{
+    const size_t n = score.size();
+    std::vector<double> grid(n);
+    for (;;) {
+        for (double &v : grid)
+            v = draw();
+        std::vector<double> sorted = grid;
+        std::sort(sorted.begin(), sorted.end());
+        if (std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3)
+            break;
+    }
+    std::vector<double> x(n);
+    QStringList texts;
+    for (size_t i = 0; i < n; ++i) {
+        texts.append(QString::number(offset + grid[i] * scale, 'g', digits));
+        x[i] = texts.back().toDouble();
+        score[i] += weight * grid[i];
+    }
+    set.xs.push_back(x);
+    set.xTexts.push_back(texts);
+}
+
+// The cases in order of their scores, highest first.
+std::vector<int> HighestFirst(const std::vector<double> &score)
+{
+    std::vector<int> order(score.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    return order;
+}
+
 RareSet MakeRareSet(std::mt19937_64 &random)
 {
     const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
@@ -952,34 +990,15 @@ RareSet MakeRareSet(std::mt19937_64 &random)
         const double tied = (below(33) - 16) / 2.0;
         const double share = 0.3 + 0.5 * uniform();
         const double weight = (uniform() - 0.3) * 1.5;
-        std::vector<double> grid(static_cast<size_t>(n));
-        for (;;) {
-            for (double &v : grid)
-                v = uniform() < share ? tied : (below(257) - 128) / 16.0;
-            std::vector<double> sorted = grid;
-            std::sort(sorted.begin(), sorted.end());
-            if (std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3)
-                break;
-        }
-        std::vector<double> x(static_cast<size_t>(n));
-        QStringList texts;
-        for (int i = 0; i < n; ++i) {
-            texts.append(QString::number(offset + grid[size_t(i)] * scale, 'g', 12));
-            x[size_t(i)] = texts.back().toDouble();
-            score[size_t(i)] += weight * grid[size_t(i)];
-        }
-        set.xs.push_back(x);
-        set.xTexts.push_back(texts);
+        AddGridColumn(set, score, scale, offset, weight, 12,
+                      [&] { return uniform() < share ? tied : (below(257) - 128) / 16.0; });
     }
     // The rare group: the highest scores after logistic noise.
     for (double &s : score) {
         const double u = std::min(std::max(uniform(), 1e-12), 1 - 1e-12);
         s += 2 * std::log(u / (1 - u));
     }
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    const std::vector<int> order = HighestFirst(score);
     set.y.assign(size_t(n), rareOnes ? 0.0 : 1.0);
     for (int r = 0; r < rare; ++r)
         set.y[size_t(order[size_t(r)])] = rareOnes ? 1.0 : 0.0;
@@ -1136,29 +1155,9 @@ RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
         const double scale = std::pow(10.0, below(9) - 5);
         const double offset = below(4) == 0 ? 0.0 : scale * std::pow(10.0, 2 + below(6)) * (below(2) == 0 ? 1 : -1);
         const double weight = (0.2 + uniform()) * (below(2) == 0 ? 1 : -1);
-        std::vector<double> grid(static_cast<size_t>(n));
-        for (;;) {
-            for (double &v : grid)
-                v = (below(257) - 128) / 16.0;
-            std::vector<double> sorted = grid;
-            std::sort(sorted.begin(), sorted.end());
-            if (std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3)
-                break;
-        }
-        std::vector<double> x(static_cast<size_t>(n));
-        QStringList texts;
-        for (int i = 0; i < n; ++i) {
-            texts.append(QString::number(offset + grid[size_t(i)] * scale, 'g', 15));
-            x[size_t(i)] = texts.back().toDouble();
-            score[size_t(i)] += weight * grid[size_t(i)];
-        }
-        set.xs.push_back(x);
-        set.xTexts.push_back(texts);
+        AddGridColumn(set, score, scale, offset, weight, 15, [&] { return (below(257) - 128) / 16.0; });
     }
-    std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    const std::vector<int> order = HighestFirst(score);
     const int fewest = m + 2;
     const int ones = fewest + below(n - 2 * fewest + 1);
     set.y.assign(size_t(n), 0.0);
@@ -1176,7 +1175,7 @@ RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
 class LogisticReferenceTest : public LogisticRegressionTest
 {
 protected:
-    enum class Verdict { Printed, RefusedAsNearlySeparated, RefusedAsSeparated, Other };
+    enum class Verdict { Printed, RefusedAsNearlySeparated, RefusedAsSeparated, Other, Skipped };
 
     // Runs the set. A separated set must be refused as separated. Any other
     // must print the reference's figures, each at its printed decimals, or
@@ -1255,6 +1254,23 @@ protected:
         const ReferenceFit<long double> first = ReferenceLogistic<long double>(set.y, set.xs);
         return ReferenceLogistic<Real>(set.y, set.xs, std::vector<Real>(first.centred.begin(), first.centred.end()));
     }
+
+    // Decides the set's separation by enumeration, fits the reference where
+    // it is not separated, and runs the set against it. A set with an X
+    // nearly a combination of the others, or whose information is singular
+    // to the reference, is skipped.
+    Verdict Judge(const RareSet &set, ReferenceFit<Real> &reference)
+    {
+        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
+            return Verdict::Skipped;
+        const bool separated = SeparatedByEnumeration(set.y, set.xs);
+        if (!separated) {
+            reference = Reference(set);
+            if (!reference.solved)
+                return Verdict::Skipped;
+        }
+        return RunAgainst(set, separated, reference);
+    }
 };
 
 // Many small sets with a rare outcome and tied X: wherever the estimates
@@ -1270,25 +1286,19 @@ TEST_F(LogisticReferenceTest, Small_sets_with_a_rare_outcome_print_the_maximum_o
     int refused = 0;
     for (int trial = 0; trial < 600; ++trial) {
         const RareSet set = MakeRareSet(random);
-        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
-            continue;
-        const bool separated = SeparatedByEnumeration(set.y, set.xs);
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
         ReferenceFit<Real> reference;
-        bool flat = false;
-        if (!separated) {
-            reference = Reference(set);
-            if (!reference.solved)
-                continue;
+        const Verdict outcome = Judge(set, reference);
+        fitted += outcome == Verdict::Printed;
+        refused += outcome == Verdict::RefusedAsSeparated;
+        if (outcome == Verdict::RefusedAsNearlySeparated) {
+            bool flat = false;
             for (size_t j = 1; j < reference.se.size(); ++j) {
                 const auto [low, high] = std::minmax_element(set.xs[j - 1].begin(), set.xs[j - 1].end());
                 flat = flat || reference.se[j] * Real(*high - *low) > Real(1e7);
             }
+            EXPECT_TRUE(flat) << ReferenceText(reference);
         }
-        SCOPED_TRACE(::testing::Message() << "set " << trial);
-        const Verdict outcome = RunAgainst(set, separated, reference);
-        fitted += outcome == Verdict::Printed;
-        refused += outcome == Verdict::RefusedAsSeparated;
-        EXPECT_TRUE(outcome != Verdict::RefusedAsNearlySeparated || flat);
     }
     // The generator yields sets of both kinds.
     EXPECT_GT(fitted, 0);
@@ -1308,17 +1318,9 @@ TEST_F(LogisticReferenceTest, Nearly_separated_sets_print_the_maximum_or_are_ref
     int separatedSets = 0;
     for (int trial = 0; trial < 400; ++trial) {
         const RareSet set = MakeNearlySeparatedSet(random);
-        if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
-            continue;
-        const bool separated = SeparatedByEnumeration(set.y, set.xs);
-        ReferenceFit<Real> reference;
-        if (!separated) {
-            reference = Reference(set);
-            if (!reference.solved)
-                continue;
-        }
         SCOPED_TRACE(::testing::Message() << "set " << trial);
-        const Verdict outcome = RunAgainst(set, separated, reference);
+        ReferenceFit<Real> reference;
+        const Verdict outcome = Judge(set, reference);
         separatedSets += outcome == Verdict::RefusedAsSeparated;
         refusedNearly += outcome == Verdict::RefusedAsNearlySeparated;
         printed += outcome == Verdict::Printed;
