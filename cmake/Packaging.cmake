@@ -1,7 +1,7 @@
 # `cpack -G DEB` in a build tree makes veltrona_<version>_<arch>.deb from the
 # install rules. The Qt libraries come in as dependencies found from the
-# binary; the platform plugins that show a window and the fixed-pitch font the
-# reports are set in are named here.
+# binary; the platform plugins that show a window and the fonts the window and
+# the reports are drawn with are named here.
 set(CPACK_PACKAGE_NAME veltrona)
 set(CPACK_PACKAGE_VENDOR "Veltrona")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,5 +17,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Veltrona developers <developers@veltrona.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+list(JOIN VELTRONA_FONT_PACKAGES ", " _font_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${_font_depends}")
 include(CPack)

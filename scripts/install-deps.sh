@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages Veltrona needs to build, run and test.
 # Does nothing when they are all present.
 set -euo pipefail
+# The fonts are those of VELTRONA_FONT_PACKAGES in CMakeLists.txt.
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth python3
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 xvfb xauth python3
           desktop-file-utils appstream dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do

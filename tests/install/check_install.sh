@@ -4,9 +4,9 @@
 # checks what a desktop needs: the program without its debug information,
 # every resource file as built, a valid desktop entry, icons and AppStream
 # metadata, the manual page, copyright file and change log; then makes the
-# .deb and checks it (with lintian where it is installed) and starts the
-# installed program offscreen, which must come up and quit cleanly on SIGTERM
-# with nothing on standard error.
+# .deb and checks it, the program in it built hardened (and with lintian
+# where it is installed), and starts the installed program offscreen, which
+# must come up and quit cleanly on SIGTERM with nothing on standard error.
 set -euo pipefail
 build="$1"
 resources="$2"
@@ -68,6 +68,13 @@ continuation="$(tail -n +2 <<<"$description")"
 ! grep -Ev '^ [^ ]' <<<"$continuation" || fail "a long description line does not start with one blank"
 dpkg-deb -x "$deb" "$work/unpacked"
 stripped "$work/unpacked/usr/bin/veltrona" || fail "the packaged program keeps its symbols or debug information"
+# Hardened as Debian's own programs: relocations read-only and bound at
+# start-up, and the stack protector in.
+packaged="$work/unpacked/usr/bin/veltrona"
+grep -q 'GNU_RELRO' <<<"$(readelf -lW "$packaged")" || fail "the packaged program has no read-only relocations"
+grep -Eq '\(FLAGS\) +BIND_NOW' <<<"$(readelf -dW "$packaged")" || fail "the packaged program is not bound at start-up"
+grep -q ' __stack_chk_fail' <<<"$(readelf --dyn-syms -W "$packaged")" \
+  || fail "the packaged program has no stack protector"
 # The change log's latest entry is this version, by the package's maintainer.
 zcat "$work/unpacked/usr/share/doc/veltrona/changelog.gz" >"$work/changelog"
 for field in Version Maintainer; do
@@ -76,8 +83,12 @@ for field in Version Maintainer; do
 done
 if command -v lintian >/dev/null; then
   status=0
-  lintian "$deb" >"$work/lintian" 2>"$work/lintian-stderr" || status=$?
+  lintian --display-info "$deb" >"$work/lintian" 2>"$work/lintian-stderr" || status=$?
   ! grep -q '^E:' "$work/lintian" || fail "lintian reports errors: $(cat "$work/lintian")"
+  # The program is built hardened as Debian's own are; lintian names a missing
+  # protection only as information, hence --display-info.
+  ! grep -q ': hardening-' "$work/lintian" \
+    || fail "the program is not built hardened: $(grep ': hardening-' "$work/lintian")"
   [ "$status" -eq 0 ] || fail "lintian failed (status $status): $(cat "$work/lintian-stderr")"
   grep '^W:' "$work/lintian" >&2 || true
 else
