@@ -705,6 +705,7 @@ struct FinishSums
     Real g[MostCoefficients] = {};
     Real h[MostCoefficients][MostCoefficients] = {};
     Real gMagnitude[MostCoefficients] = {};
+    Real largestZ[MostCoefficients] = {};  // the largest |z(a)| of the cases
     Real logLikelihood = 0;
 };
 
@@ -737,6 +738,7 @@ void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, c
         for (int a = 1; a < k; ++a) {
             z[a] = (Real(frame.values[a][i]) - frame.centre[a]) / frame.spread[a];
             eta += z[a] * gamma[a];
+            sums.largestZ[a] = std::max(sums.largestZ[a], Magnitude(z[a]));
         }
         const bool positive = eta > 0;
         const Real e = A::Exp(positive ? -eta : eta);
@@ -969,7 +971,19 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     }
     const Real distance = A::Sqrt(decrement) + A::Sqrt(inverseSize) * scoreError;
     fit.coefficientError = double(distance);
-    fit.varianceError = double(roundings * Real(k) * inverseSize + distance);
+    // Coefficients off by `distance` standard errors move each case's eta
+    // by at most `distance` times its standard error, which z'Vz bounds
+    // through the largest |z| of each column; the weights, and with them
+    // the information and its inverse, move by that share at most. Far out
+    // the standard error of a case's eta can be huge.
+    Real etaSpread = 0;
+    sums.largestZ[0] = 1;
+    for (int a = 0; a < k; ++a) {
+        const Real e = sums.largestZ[a] / information.root[a];
+        etaSpread += e * e;
+    }
+    etaSpread = A::Sqrt(etaSpread * inverseSize);
+    fit.varianceError = double(roundings * Real(k) * inverseSize + distance * (1 + 2 * etaSpread));
 
     // b = J gamma and its covariance J V J', J the map from the
     // standardized coefficients to the design's: b(c) = gamma(c) scale(c) /

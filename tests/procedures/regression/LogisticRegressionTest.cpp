@@ -738,11 +738,35 @@ Real Sqrt(Real v)
     return sqrtq(v);
 }
 
-// Solves a x = rhs for the k x k matrix a (row by row) by elimination with
-// partial pivoting; false when a pivot vanishes.
+// The spacing of the numbers next to 1.
+long double Epsilon(long double)
+{
+    return std::numeric_limits<long double>::epsilon();
+}
+
+Real Epsilon(Real)
+{
+    return Real(std::ldexp(1.0, -112));
+}
+
+// Solves a x = rhs for the k x k matrix a (row by row) of positive
+// diagonal, scaled to a unit diagonal first (the information of a fit far
+// out can span many powers of ten), by elimination with partial pivoting;
+// false when a pivot vanishes.
 template <typename Real>
 bool SolveByElimination(std::vector<Real> a, std::vector<Real> rhs, int k, std::vector<Real> &x)
 {
+    std::vector<Real> root(static_cast<size_t>(k));
+    for (int r = 0; r < k; ++r) {
+        if (!(a[size_t(r * k + r)] > 0))
+            return false;
+        root[size_t(r)] = Sqrt(a[size_t(r * k + r)]);
+    }
+    for (int r = 0; r < k; ++r) {
+        rhs[size_t(r)] /= root[size_t(r)];
+        for (int c = 0; c < k; ++c)
+            a[size_t(r * k + c)] /= root[size_t(r)] * root[size_t(c)];
+    }
     for (int c = 0; c < k; ++c) {
         int pivot = c;
         for (int r = c + 1; r < k; ++r) {
@@ -768,11 +792,14 @@ bool SolveByElimination(std::vector<Real> a, std::vector<Real> rhs, int k, std::
             sum -= a[size_t(r * k + j)] * x[size_t(j)];
         x[size_t(r)] = sum / a[size_t(r * k + r)];
     }
+    for (int r = 0; r < k; ++r)
+        x[size_t(r)] /= root[size_t(r)];
     return true;
 }
 
 // The maximum-likelihood fit by Newton-Raphson in long double on the X
-// centred about their means, every step halved until the likelihood rises,
+// centred about their means, every step away from the maximum halved until
+// the likelihood rises,
 // until the Newton decrement g'H^-1 g falls below 1e-50, stops falling at
 // the level of rounding, or no step raises the likelihood; the coefficients and their covariance then carried back
 // to the X as entered.
@@ -860,7 +887,8 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
             decrement += g[size_t(j)] * step[size_t(j)];
         // Done at the maximum, or where rounding keeps the decrement from
         // falling further.
-        if (decrement < Real(1e-50) || (decrement < Real(1e-16) && !(decrement < lastDecrement)))
+        const Real unit = Epsilon(Real(0));
+        if (decrement < Real(1e8) * unit * unit || (decrement < Real(1e-6) * unit && !(decrement < lastDecrement)))
             break;
         lastDecrement = decrement;
         std::vector<Real> trial(static_cast<size_t>(k));
@@ -871,7 +899,9 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
             for (int j = 0; j < k; ++j)
                 trial[size_t(j)] = beta[size_t(j)] + t * step[size_t(j)];
             trialLL = evaluate(trial, false);
-            raised = trialLL > ll;
+            // Within 1e-4 standard errors of the maximum a full step goes
+            // closer, though the likelihood may not show it in its digits.
+            raised = trialLL > ll || decrement < Real(1e-8);
         }
         if (!raised)
             break;
@@ -909,6 +939,10 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
     fit.se[0] = Sqrt(variance);
     for (int c = 1; c < k; ++c)
         fit.se[size_t(c)] = Sqrt(v[size_t(c * k + c)]);
+    // A variance that the covariance leaves at 0 or below: the fit is beyond
+    // the reference's arithmetic.
+    for (const Real &se : fit.se)
+        fit.solved = fit.solved && se > 0;
     return fit;
 }
 
@@ -1141,7 +1175,9 @@ bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std:
 // or two pairs of cases beside the boundary whose outcomes are swapped. The
 // maximum then lies far out, with many cases fitted within 1e-10 of 0 or 1
 // and a flat likelihood. Each X is a grid of sixteenths on its own scale,
-// most far from 0 against their spread; some sets stay separated along
+// most far from 0 against their spread, with up to 80% of its values tied
+// at one value: where the swapped cases share it, only cases fitted close
+// to 0 or 1 inform that X's coefficient. Some sets stay separated along
 // another combination.
 RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
 {
@@ -1155,7 +1191,10 @@ RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
         const double scale = std::pow(10.0, below(9) - 5);
         const double offset = below(4) == 0 ? 0.0 : scale * std::pow(10.0, 2 + below(6)) * (below(2) == 0 ? 1 : -1);
         const double weight = (0.2 + uniform()) * (below(2) == 0 ? 1 : -1);
-        AddGridColumn(set, score, scale, offset, weight, 15, [&] { return (below(257) - 128) / 16.0; });
+        const double tied = (below(33) - 16) / 2.0;
+        const double share = 0.8 * uniform();
+        AddGridColumn(set, score, scale, offset, weight, 15,
+                      [&] { return uniform() < share ? tied : (below(257) - 128) / 16.0; });
     }
     const std::vector<int> order = HighestFirst(score);
     const int fewest = m + 2;
@@ -1311,7 +1350,7 @@ TEST_F(LogisticReferenceTest, Small_sets_with_a_rare_outcome_print_the_maximum_o
 // separated ones are refused as such.
 TEST_F(LogisticReferenceTest, Nearly_separated_sets_print_the_maximum_or_are_refused_as_nearly_separated)
 {
-    std::mt19937_64 random(51);
+    std::mt19937_64 random(52);
     int printedFarOut = 0;
     int printed = 0;
     int refusedNearly = 0;
