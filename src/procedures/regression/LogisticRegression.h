@@ -68,11 +68,17 @@ struct LogisticFit
 // point whose likelihood is at least that of the constant alone and whose
 // information is positive definite is reported. A fit with X variables of
 // up to 2,000 cases, or one whose information is nearly singular, is
-// finished with one more Newton step and the covariance in long double,
-// which a nearly flat likelihood needs for its standard errors. A case fitted at 0 or 1
-// (|eta| above 30), steps that grow or do not shrink, and a loop that ends
-// without converging call for the separation search on the centred design;
-// separated groups are not fitted. Only Y = 1 counts as an outcome of 1.
+// finished in long double: Newton steps to the rounding floor, then the
+// covariance, and both carried to the design's columns in that arithmetic.
+// Its figures are reported only where bounds on their rounding errors keep
+// every printed decimal right; otherwise, for up to 2,000 cases, the finish
+// is taken again in quadruple precision, and a fit that neither assures
+// ends as Unassured. A case fitted at 0 or 1 (|eta| above 30), steps that
+// grow or do not shrink, and a loop that ends without converging call for
+// the separation search on the centred design; separated groups are not
+// fitted, and a loop that stopped short of the maximum of groups that
+// overlap is finished from where it stopped. Only Y = 1 counts as an
+// outcome of 1.
 // Needs both counts above 0. plainMeans, when given, holds the sum of each
 // X variable's values in case order divided by n (element c for x[c]),
 // which saves the pass that would sum them again.
@@ -90,7 +96,7 @@ enum class FitFailure {
 };
 
 // Separated outcome groups have no estimates, and neither has a loop that
-// did not converge. (A dependency among the X variables is refused with its
+// did not converge; a fit beyond the arithmetic has none it can print. (A dependency among the X variables is refused with its
 // own message.)
 FitFailure DiagnoseFit(const LogisticFit &fit);
 
@@ -135,9 +141,10 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
 // cases than coefficients, an outcome group smaller than the number of
 // coefficients, a Y other than 0 or 1, an X variable that is constant or
 // a linear combination of the others (with the least-squares run's
-// message), and a fit without estimates (separated groups, or a loop that
-// did not converge; see DiagnoseFit),
-// with an error entry titled "Logistic"; otherwise reports under
+// message), and a fit without estimates it can print (separated groups,
+// groups so nearly separated that the arithmetic cannot give the figures,
+// or a loop that did not converge; see DiagnoseFit), with an error entry
+// titled "Logistic"; otherwise reports under
 // "Logistic". It sets LogisticMode either way.
 RunResult RunLogisticRegression(const RunInput &input);
 
