@@ -16,8 +16,11 @@
 #include <limits>
 #include <numbers>
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+// Quadruple precision, in software, with its functions from libquadmath.
+#define VELTRONA_FLOAT128 1
 #include <quadmath.h>
 #endif
+#include <type_traits>
 #include <utility>
 
 namespace veltrona {
@@ -659,7 +662,7 @@ void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
 // The arithmetic in which a fit is finished: long double, and where that
 // is not enough, quadruple precision where the compiler has it (long
 // double elsewhere).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+#ifdef VELTRONA_FLOAT128
 using Quadruple = __float128;
 #else
 using Quadruple = long double;
@@ -678,7 +681,7 @@ struct Arithmetic<long double>
     static long double Unit() { return std::numeric_limits<long double>::epsilon() / 2; }
 };
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
+#ifdef VELTRONA_FLOAT128
 template <>
 struct Arithmetic<__float128>
 {
@@ -822,9 +825,9 @@ struct ScaledInformation
         }
     }
 
-    // The Frobenius norm of the scaled information's inverse: at least 1 /
-    // its smallest eigenvalue.
-    Real InverseSize() const
+    // The inverse of the scaled information, column by column, and its
+    // Frobenius norm, which is at least 1 / its smallest eigenvalue.
+    Real Invert(Real (&inverse)[MostCoefficients][MostCoefficients]) const
     {
         Real sum = 0;
         for (int c = 0; c < k; ++c) {
@@ -832,8 +835,10 @@ struct ScaledInformation
             Real column[MostCoefficients] = {};
             unitColumn[c] = 1;
             SolveScaled(unitColumn, column);
-            for (int a = 0; a < k; ++a)
+            for (int a = 0; a < k; ++a) {
+                inverse[a][c] = column[a];
                 sum += column[a] * column[a];
+            }
         }
         return Arithmetic<Real>::Sqrt(sum);
     }
@@ -922,13 +927,14 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     const Real roundings = floor * A::Sqrt(Real(n + k));
     Real scoreError = 0;
     Real inverseSize = 0;
+    Real scaledInverse[MostCoefficients][MostCoefficients] = {};
     for (int steps = 0;; ++steps) {
         if (!information.Set(sums, k))
             return false;
         decrement = information.Step(sums.g, step);
         if (!(decrement >= 0))
             return false;
-        inverseSize = information.InverseSize();
+        inverseSize = information.Invert(scaledInverse);
         scoreError = 0;
         for (int a = 0; a < k; ++a) {
             const Real e = roundings * sums.gMagnitude[a] / information.root[a];
@@ -959,15 +965,11 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     fit.logLikelihood = sums.logLikelihood;
 
     // The covariance of the standardized coefficients, D^-1 (scaled
-    // inverse) D^-1.
+    // inverse) D^-1, from the inverse at the last point.
     Real standardized[MostCoefficients][MostCoefficients] = {};
     for (int c = 0; c < k; ++c) {
-        Real unitColumn[MostCoefficients] = {};
-        Real column[MostCoefficients] = {};
-        unitColumn[c] = 1;
-        information.SolveScaled(unitColumn, column);
         for (int a = 0; a < k; ++a)
-            standardized[a][c] = column[a] / information.root[a] / information.root[c];
+            standardized[a][c] = scaledInverse[a][c] / information.root[a] / information.root[c];
     }
     const Real distance = A::Sqrt(decrement) + A::Sqrt(inverseSize) * scoreError;
     fit.coefficientError = double(distance);
@@ -1254,7 +1256,12 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     // singular for the arithmetic.
     const auto finish = [&]() {
         const int decimals = int(EffectiveDecimals(4));
-        const auto report = [&](const auto &finished) {
+        // Reports the fit finished in the arithmetic of `finished`, if its
+        // figures are assured.
+        const auto reported = [&](auto &finished) {
+            if (!FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
+                || !FiguresAssured(finished, scale, k, decimals))
+                return false;
             fit.coefficients = ZeroVector(k);
             fit.inverse = RegMatrix(k, k);
             for (int r = 1; r <= k; ++r) {
@@ -1264,21 +1271,14 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             }
             fit.model2LL = double(-2 * finished.logLikelihood);
             fit.end = FitEnd::Converged;
+            return true;
         };
         FinishedFit<long double> extended;
-        if (FinishFit(frame, spread, scale, y, n, k, current.gamma, extended)
-            && FiguresAssured(extended, scale, k, decimals)) {
-            report(extended);
+        if (reported(extended))
             return;
-        }
-        if (n <= QuadrupleCases) {
-            FinishedFit<Quadruple> quadruple;
-            if (FinishFit(frame, spread, scale, y, n, k, current.gamma, quadruple)
-                && FiguresAssured(quadruple, scale, k, decimals)) {
-                report(quadruple);
-                return;
-            }
-        }
+        FinishedFit<Quadruple> quadruple;
+        if (!std::is_same_v<Quadruple, long double> && n <= QuadrupleCases && reported(quadruple))
+            return;
         fit.end = FitEnd::Unassured;
     };
     if (fit.end == FitEnd::Converged) {
