@@ -122,6 +122,24 @@ FontListProvider &InstalledFonts()
 
 // The decimals a column shows for a request of decimals, with the extra ones
 // for small values. Requests for no decimals are never changed.
+double PrintedDigitPlace(double value, int decimals, bool bare)
+{
+    const long long d = EffectiveDecimals(decimals);
+    NumberTextBuffer text;
+    if (bare && d >= 0 && d < (long long)BareMaskTexts.size()) {
+        AppendMasked(text, value, BareMasks()[size_t(d)]);
+        if (text.Size() <= BareFixedLimit)
+            return std::pow(10.0, double(-d));
+    } else if (!bare && d >= 0 && d < (long long)ColumnMaskTexts.size()) {
+        AppendMasked(text, value, ColumnMasks()[size_t(d)]);
+        if (text.Size() <= ColumnFixedLimit)
+            return std::pow(10.0, double(-d));
+    }
+    if (!std::isfinite(value) || value == 0)
+        return 0.0;
+    return std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (FaithfulDigits - 1));
+}
+
 long long EffectiveDecimals(int decimals)
 {
     long long d = decimals;

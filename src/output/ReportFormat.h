@@ -45,6 +45,12 @@ long long EffectiveDecimals(int decimals);
 // 8; fixed forms longer than 19 characters use the general format.
 QString FormatColumnBare(double value, int width, int decimals);
 
+// The place of the last digit that FormatColumn (bare false) or
+// FormatColumnBare (bare true) prints of value for decimals: 10^-d for the
+// fixed form of d decimals, and for the general format that of the 15th
+// significant digit, the last it claims.
+double PrintedDigitPlace(double value, int decimals, bool bare);
+
 // value without a point when it is a whole number of 0 or more, otherwise with
 // at most decimals decimals and no trailing zeros; not padded.
 QString FormatTrimmed(double value, int decimals);

@@ -3,10 +3,12 @@
 #include "base/NumberText.h"
 #include "output/ReportFormat.h"
 #include "procedures/regression/CentredProducts.h"
+#include "procedures/regression/ChunkedSums.h"
 #include "procedures/regression/ConjugateGradient.h"
 #include "procedures/regression/JacobiInverse.h"
 #include "procedures/regression/LogisticSeparation.h"
 #include "procedures/regression/ModelLines.h"
+#include "procedures/regression/Quadruple.h"
 #include "stats/Distributions.h"
 
 #include <algorithm>
@@ -15,11 +17,6 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__SIZEOF_FLOAT128__)
-// Quadruple precision, in software, with its functions from libquadmath.
-#define VELTRONA_FLOAT128 1
-#include <quadmath.h>
-#endif
 #include <type_traits>
 #include <utility>
 
@@ -64,11 +61,9 @@ constexpr double FloorDecrement = 1e-12;
 constexpr double LikelihoodRounding = 1e-12;
 // A fit of at most this many cases (the default data limit), or one whose
 // scaled information has eigenvalues further apart than this ratio, is
-// finished in long double.
+// finished in long double; a larger one is finished so where the figures
+// of its double passes are not assured.
 constexpr int LongDoubleCases = 2000;
-// A finish in long double that leaves a figure unsure is taken again in
-// quadruple precision, done in software, for this many cases at most.
-constexpr int QuadrupleCases = 2000;
 constexpr double IllConditioned = 1e-6;
 // By this many steps a fit whose maximum exists has come close to it and
 // its steps shrink; steps that do not call for the separation search. So
@@ -459,8 +454,10 @@ QString CoefficientRow(const LogisticModel &model, const RegVector &standardErro
         row = JoinColumns({row, FormatColumn(0, 13, 4), FormatColumn(1, 11, 4)});
     }
     // The constant has no odds ratio.
-    if (j >= 2)
-        row = JoinColumn(row, FormatColumnBare(std::exp(b), 11, 4));
+    if (j >= 2) {
+        const RegVector &oddsRatios = model.fit.oddsRatios;
+        row = JoinColumn(row, FormatColumnBare(size_t(j) < oddsRatios.size() ? oddsRatios[size_t(j)] : std::exp(b), 11, 4));
+    }
     return row + u'\n';
 }
 
@@ -660,16 +657,16 @@ void SolveNewtonStep(FitPoint &point, int k, NewtonWork &work)
 }
 
 // The arithmetic in which a fit is finished: long double, and where that
-// is not enough, quadruple precision where the compiler has it (long
-// double elsewhere).
-#ifdef VELTRONA_FLOAT128
-using Quadruple = __float128;
-#else
-using Quadruple = long double;
-#endif
-
+// is not enough, Quadruple.
 template <typename Real>
 struct Arithmetic;
+
+template <>
+struct Arithmetic<double>
+{
+    static double Exp(double v) { return std::exp(v); }
+    static double Unit() { return std::numeric_limits<double>::epsilon() / 2; }
+};
 
 template <>
 struct Arithmetic<long double>
@@ -729,29 +726,50 @@ struct FinishFrame
 // and 1 - p where that is the one, so that no digit is lost to a case
 // fitted close to 0 or 1.
 template <typename Real>
-void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, const Real *gamma,
-                FinishSums<Real> &sums)
+struct FinishCase
 {
-    using A = Arithmetic<Real>;
-    sums = FinishSums<Real>();
-    Real z[MostCoefficients] = {};
-    z[0] = 1;
-    for (int i = 0; i < n; ++i) {
-        Real eta = gamma[0];
+    Real z[MostCoefficients] = {1};
+    Real eta = 0;
+    Real e = 0;  // e^-|eta|
+    Real residual = 0;
+    Real weight = 0;
+
+    // Case i at the coefficients gamma.
+    void Set(const FinishFrame<Real> &frame, const double *y, int k, const Real *gamma, int i)
+    {
+        eta = gamma[0];
         for (int a = 1; a < k; ++a) {
             z[a] = (Real(frame.values[a][i]) - frame.centre[a]) / frame.spread[a];
             eta += z[a] * gamma[a];
-            sums.largestZ[a] = std::max(sums.largestZ[a], Magnitude(z[a]));
         }
         const bool positive = eta > 0;
-        const Real e = A::Exp(positive ? -eta : eta);
+        e = Arithmetic<Real>::Exp(positive ? -eta : eta);
         const Real q = 1 + e;
         const Real less = e / q;  // the probability of the outcome fitted as the less likely
         const Real more = 1 / q;
+        residual = y[i] == 1 ? (positive ? less : more) : -(positive ? more : less);
+        weight = less * more;
+    }
+};
+
+// The sums of FinishPass over cases begin .. end - 1, into zeroed sums,
+// the information's upper triangle alone.
+template <typename Real>
+void FinishChunk(const FinishFrame<Real> &frame, const double *y, int begin, int end, int k, const Real *gamma,
+                 FinishSums<Real> &sums)
+{
+    using A = Arithmetic<Real>;
+    FinishCase<Real> fitted;
+    const Real *z = fitted.z;
+    for (int i = begin; i < end; ++i) {
+        fitted.Set(frame, y, k, gamma, i);
+        for (int a = 1; a < k; ++a)
+            sums.largestZ[a] = std::max(sums.largestZ[a], Magnitude(z[a]));
+        const Real eta = fitted.eta;
+        const Real residual = fitted.residual;
+        const Real weight = fitted.weight;
         const bool one = y[i] == 1;
-        const Real residual = one ? (positive ? less : more) : -(positive ? more : less);
-        const Real weight = less * more;
-        sums.logLikelihood += (one ? eta : Real(0)) - ((positive ? eta : Real(0)) + A::Log1p(e));
+        sums.logLikelihood += (one ? eta : Real(0)) - ((eta > 0 ? eta : Real(0)) + A::Log1p(fitted.e));
         for (int a = 0; a < k; ++a) {
             const Real term = residual * z[a];
             sums.g[a] += term;
@@ -761,9 +779,26 @@ void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, c
                 sums.h[a][c] += weighted * z[c];
         }
     }
+}
+
+template <typename Real>
+void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, const Real *gamma,
+                FinishSums<Real> &total)
+{
+    SumByChunks(n, total, [&](int begin, int end, FinishSums<Real> &sums) { FinishChunk(frame, y, begin, end, k, gamma, sums); },
+                [k](FinishSums<Real> &sums, const FinishSums<Real> &part) {
+                    for (int a = 0; a < k; ++a) {
+                        sums.g[a] += part.g[a];
+                        sums.gMagnitude[a] += part.gMagnitude[a];
+                        sums.largestZ[a] = std::max(sums.largestZ[a], part.largestZ[a]);
+                        for (int c = a; c < k; ++c)
+                            sums.h[a][c] += part.h[a][c];
+                    }
+                    sums.logLikelihood += part.logLikelihood;
+                });
     for (int a = 0; a < k; ++a) {
         for (int c = 0; c < a; ++c)
-            sums.h[a][c] = sums.h[c][a];
+            total.h[a][c] = total.h[c][a];
     }
 }
 
@@ -878,13 +913,71 @@ struct FinishedFit
     Real logLikelihood = 0;
     Real coefficients[MostCoefficients] = {};              // 0-based: the constant first
     Real covariance[MostCoefficients][MostCoefficients] = {};
+    Real oddsRatios[MostCoefficients] = {};  // 1 .. k - 1: e^b for the X as entered, b / scale
+    // Bounds on each coefficient's rounding beside its distance from the
+    // maximum: that of carrying it to the design's columns, where it is not
+    // done in Real.
+    double coefficientRounding[MostCoefficients] = {};
     // Bounds, relative to the standard errors, on how far the coefficients
     // are from the maximum on the values as read (the remaining Newton step
     // and the rounding of the score), and on the relative error of any
     // variance (the rounding of the information, magnified by the inverse).
     double coefficientError = 0.0;
     double varianceError = 0.0;
+    // What a refinement of the coefficients takes from the finish: the
+    // covariance of gamma, the Frobenius norm of the scaled inverse, the
+    // bound on how far a step of the coefficients moves the information
+    // (per standard error of the step), and that of the information's own
+    // rounding.
+    Real gammaCovariance[MostCoefficients][MostCoefficients] = {};
+    double inverseSize = 0.0;
+    double etaSpread = 0.0;
+    double informationError = 0.0;
 };
+
+// The frame of a finish in Real.
+template <typename Real>
+FinishFrame<Real> MakeFinishFrame(const Standardized &frame, const double *spread, int k)
+{
+    FinishFrame<Real> where;
+    where.spread[0] = 1;
+    for (int a = 1; a < k; ++a) {
+        where.values[a] = frame.x.values[a];
+        where.centre[a] = Real(frame.x.centre[a]) + Real(frame.x.correction[a]);
+        where.spread[a] = spread[a];
+    }
+    return where;
+}
+
+// J, the map from the standardized coefficients to the design's: b(c) =
+// gamma(c) scale(c) / spread(c), and the constant gamma(0) - the sum of
+// gamma(c) centre(c) / spread(c).
+template <typename Real>
+void DesignMap(const FinishFrame<Real> &where, const double *scale, int k,
+               Real (&j)[MostCoefficients][MostCoefficients])
+{
+    j[0][0] = 1;
+    for (int a = 1; a < k; ++a) {
+        const Real factor = scale != nullptr ? Real(scale[a + 1]) : Real(1);
+        j[0][a] = -where.centre[a] / where.spread[a];
+        j[a][a] = factor / where.spread[a];
+    }
+}
+
+// b = J gamma, and the odds ratios e^(b / scale).
+template <typename Real>
+void MapCoefficients(const Real (&j)[MostCoefficients][MostCoefficients], const double *scale, int k,
+                     FinishedFit<Real> &fit)
+{
+    for (int r = 0; r < k; ++r) {
+        Real sum = 0;
+        for (int a = 0; a < k; ++a)
+            sum += j[r][a] * fit.gamma[a];
+        fit.coefficients[r] = sum;
+    }
+    for (int r = 1; r < k; ++r)
+        fit.oddsRatios[r] = Arithmetic<Real>::Exp(fit.coefficients[r] / (scale != nullptr ? Real(scale[r + 1]) : Real(1)));
+}
 
 // Finishes a fit in the arithmetic Real: Newton steps from the point gamma
 // (1 .. k) of the double passes, each halved while it lowers the likelihood
@@ -897,19 +990,13 @@ struct FinishedFit
 // definite or a figure is not finite.
 template <typename Real>
 bool FinishFit(const Standardized &frame, const double *spread, const double *scale, const double *y, int n, int k,
-               const RegVector &start, FinishedFit<Real> &fit)
+               const long double *start, FinishedFit<Real> &fit)
 {
     using A = Arithmetic<Real>;
     const Real unit = A::Unit();
-    FinishFrame<Real> where;
-    where.spread[0] = 1;
-    for (int a = 1; a < k; ++a) {
-        where.values[a] = frame.x.values[a];
-        where.centre[a] = Real(frame.x.centre[a]) + Real(frame.x.correction[a]);
-        where.spread[a] = spread[a];
-    }
+    const FinishFrame<Real> where = MakeFinishFrame<Real>(frame, spread, k);
     for (int a = 0; a < k; ++a)
-        fit.gamma[a] = start[size_t(a) + 1];
+        fit.gamma[a] = start[a];
 
     FinishSums<Real> sums;
     FinishSums<Real> trialSums;
@@ -985,25 +1072,19 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
         etaSpread += e * e;
     }
     etaSpread = A::Sqrt(etaSpread * inverseSize);
-    fit.varianceError = double(roundings * Real(k) * inverseSize + distance * (1 + 2 * etaSpread));
+    fit.informationError = double(roundings * Real(k) * inverseSize);
+    fit.varianceError = fit.informationError + double(distance * (1 + 2 * etaSpread));
+    fit.inverseSize = double(inverseSize);
+    fit.etaSpread = double(etaSpread);
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < k; ++c)
+            fit.gammaCovariance[a][c] = standardized[a][c];
+    }
 
-    // b = J gamma and its covariance J V J', J the map from the
-    // standardized coefficients to the design's: b(c) = gamma(c) scale(c) /
-    // spread(c), and the constant gamma(0) - the sum of gamma(c) centre(c) /
-    // spread(c).
+    // b = J gamma and its covariance J V J'.
     Real j[MostCoefficients][MostCoefficients] = {};
-    j[0][0] = 1;
-    for (int a = 1; a < k; ++a) {
-        const Real factor = scale != nullptr ? Real(scale[a + 1]) : Real(1);
-        j[0][a] = -where.centre[a] / where.spread[a];
-        j[a][a] = factor / where.spread[a];
-    }
-    for (int r = 0; r < k; ++r) {
-        Real sum = 0;
-        for (int a = 0; a < k; ++a)
-            sum += j[r][a] * fit.gamma[a];
-        fit.coefficients[r] = sum;
-    }
+    DesignMap(where, scale, k, j);
+    MapCoefficients(j, scale, k, fit);
     for (int r = 0; r < k; ++r) {
         Real row[MostCoefficients] = {};
         for (int b = 0; b < k; ++b) {
@@ -1025,6 +1106,83 @@ bool FinishFit(const Standardized &frame, const double *spread, const double *sc
     return std::isfinite(double(fit.logLikelihood));
 }
 
+// Refines the coefficients of a finished fit whose figures the rounding of
+// its score leaves unsure, in the arithmetic Real: the score at its point
+// summed in Real, and one Newton step with the fit's own covariance. That
+// covariance is the inverse of an information good to informationError,
+// so the step leaves the point within informationError times the distance
+// d it moved, plus what the information's change over the step (etaSpread
+// d per standard error) leaves, plus the rounding of the score in Real;
+// the covariance and its bound stay the fit's. One pass over the cases,
+// without the information or the likelihood: what a fit far out, or on
+// many cases, needs where only its coefficients want more digits.
+template <typename Real, typename From>
+void RefineFit(const Standardized &frame, const double *spread, const double *scale, const double *y, int n, int k,
+               const FinishedFit<From> &from, FinishedFit<Real> &fit)
+{
+    using A = Arithmetic<Real>;
+    const FinishFrame<Real> where = MakeFinishFrame<Real>(frame, spread, k);
+    for (int a = 0; a < k; ++a)
+        fit.gamma[a] = from.gamma[a];
+    struct ScoreSums
+    {
+        Real g[MostCoefficients] = {};
+        Real magnitude[MostCoefficients] = {};
+    };
+    ScoreSums sums;
+    SumByChunks(
+        n, sums,
+        [&](int begin, int end, ScoreSums &part) {
+            FinishCase<Real> fitted;
+            for (int i = begin; i < end; ++i) {
+                fitted.Set(where, y, k, fit.gamma, i);
+                for (int a = 0; a < k; ++a) {
+                    const Real term = fitted.residual * fitted.z[a];
+                    part.g[a] += term;
+                    part.magnitude[a] += Magnitude(term);
+                }
+            }
+        },
+        [k](ScoreSums &total, const ScoreSums &part) {
+            for (int a = 0; a < k; ++a) {
+                total.g[a] += part.g[a];
+                total.magnitude[a] += part.magnitude[a];
+            }
+        });
+    const Real *g = sums.g;
+    const Real *magnitude = sums.magnitude;
+    Real step[MostCoefficients] = {};
+    Real decrement = 0;
+    // The score's rounding e moves the step by sqrt(e'Ve) standard errors,
+    // at most the sum of e(a) sqrt(V(a, a)).
+    double scoreDistance = 0.0;
+    const Real roundings = FinishRoundings * A::Unit() * A::Sqrt(Real(n + k));
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < k; ++c)
+            step[a] += Real(from.gammaCovariance[a][c]) * g[c];
+        decrement += g[a] * step[a];
+        scoreDistance += double(roundings * magnitude[a] * A::Sqrt(Real(from.gammaCovariance[a][a])));
+    }
+    const double moved = std::sqrt(std::max(double(decrement), 0.0));
+    for (int a = 0; a < k; ++a)
+        fit.gamma[a] += step[a];
+    fit.coefficientError = (from.informationError + 2 * from.etaSpread * moved) * moved + scoreDistance;
+    fit.varianceError = from.varianceError;
+    fit.informationError = from.informationError;
+    fit.inverseSize = from.inverseSize;
+    fit.etaSpread = from.etaSpread;
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < k; ++c) {
+            fit.covariance[a][c] = from.covariance[a][c];
+            fit.gammaCovariance[a][c] = from.gammaCovariance[a][c];
+        }
+    }
+    fit.logLikelihood = from.logLikelihood;
+    Real j[MostCoefficients][MostCoefficients] = {};
+    DesignMap(where, scale, k, j);
+    MapCoefficients(j, scale, k, fit);
+}
+
 // The chi-square density of one degree of freedom bounds how far p moves
 // with Wald: |dp / dW| = e^(-W / 2) / sqrt(2 pi W).
 double PErrorBound(double wald, double waldError)
@@ -1037,36 +1195,136 @@ double PErrorBound(double wald, double waldError)
 
 // Whether every figure the report prints of a finished fit is right at its
 // printed decimals: b, SE, Wald, p and the odds ratio of each coefficient,
-// within their error bounds. decimals is the count the coefficient table
-// prints.
+// within their error bounds. Each bound must be at most AssuredShare of the
+// place of the last digit the report prints of its figure, in the form it
+// prints it: a fixed number of decimals, or 15 significant digits for a
+// value too large for them. (The rounding of a figure to a double for
+// printing is that form's own.)
 template <typename Real>
-bool FiguresAssured(const FinishedFit<Real> &fit, const double *scale, int k, int decimals)
+bool FiguresAssured(const FinishedFit<Real> &fit, const double *scale, int k)
 {
-    const double printedUnit = std::pow(10.0, -decimals);
-    const double allowed = AssuredShare * printedUnit;
+    const auto allowed = [](double value, bool bare) { return AssuredShare * PrintedDigitPlace(value, 4, bare); };
+    const double unit = double(Arithmetic<Real>::Unit());
     for (int r = 0; r < k; ++r) {
         const double divisor = r > 0 && scale != nullptr ? scale[r + 1] : 1.0;
         const double variance = double(fit.covariance[r][r]);
         const double se = std::sqrt(variance);
         const double b = double(fit.coefficients[r]);
-        const double bError = fit.coefficientError * se;
-        const double seError = se * fit.varianceError / 2;
+        const double bError = (fit.coefficientError * se + fit.coefficientRounding[r]) / divisor;
+        const double seError = se * fit.varianceError / 2 / divisor;
         const double ratio = std::fabs(b) / se;
         const double wald = ratio * ratio;
         const double waldError = 2 * ratio * fit.coefficientError + wald * fit.varianceError;
-        if (!(bError / divisor <= allowed) || !(seError / divisor <= allowed) || !(waldError <= allowed)
-            || !(PErrorBound(wald, waldError) <= allowed))
+        if (!(bError <= allowed(b / divisor, true)) || !(seError <= allowed(se / divisor, true))
+            || !(waldError <= allowed(wald, false))
+            || !(PErrorBound(wald, waldError) <= allowed(ChiSquareUpperTailP(1, wald), false)))
             return false;
-        // An odds ratio too large for a double to hold its printed decimals
-        // prints the digits it has, whatever the arithmetic.
+        // An odds ratio moves with its coefficient, however many digits it
+        // has; one beyond a double prints no digits.
         if (r > 0) {
-            const double oddsRatio = std::exp(b / divisor);
-            if (oddsRatio * std::numeric_limits<double>::epsilon() <= allowed
-                && !(oddsRatio * bError / divisor <= allowed))
+            const double oddsRatio = double(fit.oddsRatios[r]);
+            const double error = oddsRatio * (std::expm1(bError) + 4 * unit * (std::fabs(b / divisor) + 1));
+            if (std::isfinite(oddsRatio) && !(error <= allowed(oddsRatio, true)))
                 return false;
         }
     }
     return true;
+}
+
+// Whether the figures of a fit of the double passes are assured, by the
+// rule of FiguresAssured: `fit` holds its coefficients and covariance for
+// the design's columns, `point` the point reached on the frame's
+// deviations and scaledInverse the inverse of its scaled information. The
+// score at the point is summed once more, in long double, with a bound on
+// the rounding of each term: a case's deviations and y - p round by a few
+// units of a double, and its eta by k + 3 units of the sum of its terms'
+// magnitudes, which moves y - p by up to the weight times that. Through
+// the inverse, that score puts the maximum within a distance of the point;
+// the information's rounding is taken as the finish takes it.
+bool DoubleFitAssured(const Standardized &frame, const double *spread, const double *scale, const double *y, int n,
+                      int k, const FitPoint &point, const RegMatrix &scaledInverse, const LogisticFit &fit)
+{
+    constexpr double unit = std::numeric_limits<double>::epsilon() / 2;
+    constexpr double wideUnit = double(std::numeric_limits<long double>::epsilon() / 2);
+    double b[MostCoefficients] = {};  // the coefficients of the deviations, as the passes take them
+    double held[MostCoefficients] = {};  // what each deviation's rounding reaches beside the deviation
+    for (int a = 0; a < k; ++a)
+        b[a] = point.gamma[size_t(a) + 1] / spread[a];
+    for (int a = 1; a < k; ++a)
+        held[a] = std::fabs(frame.x.correction[a]);
+    long double g[MostCoefficients] = {};
+    double error[MostCoefficients] = {};
+    double magnitude[MostCoefficients] = {};
+    double largest[MostCoefficients] = {1.0};
+    double x[MostCoefficients] = {1.0};
+    for (int i = 0; i < n; ++i) {
+        double eta = 0.0;
+        double size = 0.0;
+        for (int a = 0; a < k; ++a) {
+            if (a > 0)
+                x[a] = frame.Deviation(a, i);
+            eta += x[a] * b[a];
+            size += std::fabs(b[a]) * (std::fabs(x[a]) + held[a]);
+        }
+        const double e = std::exp(std::min(eta, PredictorCap));
+        const double q = 1 + e;
+        const double outcome = double(y[i] == 1);
+        const double residual = (outcome - (1 - outcome) * e) / q;
+        const double weight = e / (q * q);
+        const double termError = 8 * unit * std::fabs(residual) + (k + 3) * unit * size * weight;
+        for (int a = 0; a < k; ++a) {
+            const double term = residual * x[a];
+            g[a] += term;
+            magnitude[a] += std::fabs(term);
+            error[a] += termError * (std::fabs(x[a]) + held[a]);
+            largest[a] = std::max(largest[a], std::fabs(x[a]));
+        }
+    }
+    // On the information's unit diagonal.
+    double score[MostCoefficients] = {};
+    double scoreErrorSquared = 0.0;
+    double etaSpread = 0.0;
+    for (int a = 0; a < k; ++a) {
+        const double root = point.root[size_t(a) + 1] * spread[a];
+        score[a] = double(g[a]) / root;
+        const double e = (error[a] + n * wideUnit * magnitude[a]) / root;
+        scoreErrorSquared += e * e;
+        etaSpread += (largest[a] / root) * (largest[a] / root);
+    }
+    double decrement = 0.0;
+    double inverseSize = 0.0;
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < k; ++c) {
+            const double v = scaledInverse(a + 1, c + 1);
+            decrement += score[a] * v * score[c];
+            inverseSize += v * v;
+        }
+    }
+    inverseSize = std::sqrt(inverseSize);
+    const double distance = std::sqrt(std::max(decrement, 0.0)) + std::sqrt(inverseSize * scoreErrorSquared);
+    etaSpread = std::sqrt(etaSpread * inverseSize);
+
+    FinishedFit<double> checked;
+    checked.coefficientError = distance;
+    checked.varianceError =
+        FinishRoundings * unit * std::sqrt(double(n + k)) * k * inverseSize + distance * (1 + 2 * etaSpread);
+    // The map to the design's columns rounds each slope in double, and the
+    // constant by those slopes times the centres.
+    double shifted = 0.0;
+    for (int r = 0; r < k; ++r) {
+        checked.coefficients[r] = fit.coefficients[size_t(r) + 1];
+        for (int c = 0; c < k; ++c)
+            checked.covariance[r][c] = fit.inverse(r + 1, c + 1);
+        if (r > 0) {
+            const double factor = scale != nullptr ? scale[r + 1] : 1.0;
+            checked.oddsRatios[r] = std::exp(checked.coefficients[r] / factor);
+            checked.coefficientRounding[r] = 3 * unit * std::fabs(checked.coefficients[r]);
+            shifted += std::fabs(checked.coefficients[r] / factor)
+                       * std::fabs(static_cast<long double>(frame.x.centre[r]) + frame.x.correction[r]);
+        }
+    }
+    checked.coefficientRounding[0] = (3 * unit + (k + 1) * wideUnit) * (std::fabs(checked.coefficients[0]) + shifted);
+    return FiguresAssured(checked, scale, k);
 }
 
 }  // namespace
@@ -1250,22 +1508,20 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
     for (int a = 1; a <= m; ++a)
         frame.x.correction[a] = s.x.correction[a] + current.shift[a];
     // A fit finished in long double from the point reached, and where that
-    // leaves a figure unsure, in quadruple precision (for up to
-    // QuadrupleCases cases): reported only where its figures are assured at
-    // the printed decimals; otherwise the information is too nearly
-    // singular for the arithmetic.
+    // leaves a figure unsure, in quadruple precision: reported only where
+    // its figures are assured at the printed decimals; otherwise the
+    // information is too nearly singular for the arithmetic.
     const auto finish = [&]() {
-        const int decimals = int(EffectiveDecimals(4));
-        // Reports the fit finished in the arithmetic of `finished`, if its
-        // figures are assured.
+        // Reports a finished fit if its figures are assured.
         const auto reported = [&](auto &finished) {
-            if (!FinishFit(frame, spread, scale, y, n, k, current.gamma, finished)
-                || !FiguresAssured(finished, scale, k, decimals))
+            if (!FiguresAssured(finished, scale, k))
                 return false;
             fit.coefficients = ZeroVector(k);
             fit.inverse = RegMatrix(k, k);
+            fit.oddsRatios = ZeroVector(k);
             for (int r = 1; r <= k; ++r) {
                 fit.coefficients[size_t(r)] = double(finished.coefficients[r - 1]);
+                fit.oddsRatios[size_t(r)] = double(finished.oddsRatios[r - 1]);
                 for (int c = 1; c <= k; ++c)
                     fit.inverse(r, c) = double(finished.covariance[r - 1][c - 1]);
             }
@@ -1273,11 +1529,30 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             fit.end = FitEnd::Converged;
             return true;
         };
+        // Where long double leaves only the coefficients unsure, one pass in
+        // quadruple precision refines them; otherwise the finish is taken
+        // again in quadruple precision from the nearest point at hand.
+        long double start[MostCoefficients] = {};
+        for (int a = 0; a < k; ++a)
+            start[a] = current.gamma[size_t(a) + 1];
         FinishedFit<long double> extended;
-        if (reported(extended))
+        const bool finished = FinishFit(frame, spread, scale, y, n, k, start, extended);
+        if (finished && reported(extended))
             return;
+        if (std::is_same_v<Quadruple, long double>) {
+            fit.end = FitEnd::Unassured;
+            return;
+        }
+        if (finished) {
+            FinishedFit<Quadruple> refined;
+            RefineFit(frame, spread, scale, y, n, k, extended, refined);
+            if (reported(refined))
+                return;
+            for (int a = 0; a < k; ++a)
+                start[a] = extended.gamma[a];
+        }
         FinishedFit<Quadruple> quadruple;
-        if (!std::is_same_v<Quadruple, long double> && n <= QuadrupleCases && reported(quadruple))
+        if (FinishFit(frame, spread, scale, y, n, k, start, quadruple) && reported(quadruple))
             return;
         fit.end = FitEnd::Unassured;
     };
@@ -1298,13 +1573,15 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             // constant alone needs no more digits.)
             finish();
         } else {
+            const RegMatrix scaledInverse = inverse;
             for (int a = 1; a <= k; ++a) {
                 for (int c = 1; c <= k; ++c)
                     inverse(a, c) = inverse(a, c) / current.root[size_t(a)] / current.root[size_t(c)];
             }
             MapToDesign(frame, scale, current.gamma, inverse, fit);
-            // A variance that the sums in double leave at 0 or below is
-            // taken again in the finishing arithmetic.
+            // A variance that the sums in double leave at 0 or below, or
+            // figures that they do not assure, are taken again in the
+            // finishing arithmetic.
             bool finite = true;
             bool positive = true;
             for (int j = 1; j <= k; ++j) {
@@ -1313,7 +1590,8 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
             }
             if (!finite)
                 fit.end = FitEnd::NoMaximum;
-            else if (!positive)
+            else if (!positive
+                     || (m > 0 && !DoubleFitAssured(frame, spread, scale, y, n, k, current, scaledInverse, fit)))
                 finish();
         }
     }

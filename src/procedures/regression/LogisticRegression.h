@@ -49,6 +49,9 @@ struct LogisticFit
     Separation separation = Separation::None;  // the separation search's verdict, when it ran
     RegVector coefficients;   // 1 .. k: the constant, then one per X variable
     RegMatrix inverse;        // the inverse of the information at the coefficients: their covariance
+    // 2 .. k: e^b for the X as entered, where a finish formed them from its
+    // own digits of b; empty where e^b of the printed b serves.
+    RegVector oddsRatios;
     double initial2LL = 0.0;  // -2 log likelihood of the constant alone
     double model2LL = 0.0;    // -2 log likelihood at the coefficients
     int iterations = 0;       // the Newton steps taken
@@ -67,13 +70,14 @@ struct LogisticFit
 // information and the likelihood reported are those of that point. Only a
 // point whose likelihood is at least that of the constant alone and whose
 // information is positive definite is reported. A fit with X variables of
-// up to 2,000 cases, or one whose information is nearly singular, is
-// finished in long double: Newton steps to the rounding floor, then the
-// covariance, and both carried to the design's columns in that arithmetic.
-// Its figures are reported only where bounds on their rounding errors keep
-// every printed decimal right; otherwise, for up to 2,000 cases, the finish
-// is taken again in quadruple precision, and a fit that neither assures
-// ends as Unassured. A case fitted at 0 or 1 (|eta| above 30), steps that
+// up to 2,000 cases, one whose information is nearly singular, or one whose
+// figures from the double passes bounds on their rounding errors do not
+// assure, is finished in long double: Newton steps to the rounding floor,
+// then the covariance, and both carried to the design's columns in that
+// arithmetic. Its figures are reported only where bounds on their rounding
+// errors keep every printed decimal right; otherwise the finish is taken
+// again in quadruple precision, and a fit that neither assures ends as
+// Unassured. A case fitted at 0 or 1 (|eta| above 30), steps that
 // grow or do not shrink, and a loop that ends without converging call for
 // the separation search on the centred design; separated groups are not
 // fitted, and a loop that stopped short of the maximum of groups that

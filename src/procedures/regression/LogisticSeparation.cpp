@@ -1,5 +1,7 @@
 #include "procedures/regression/LogisticSeparation.h"
 
+#include "procedures/regression/Quadruple.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -441,6 +443,169 @@ void PriceSignedCases(const CentredColumns &x, const double *scale, const double
     }
 }
 
+// The search decides in double with tolerances, and where the X are
+// nearly collinear its direction need not separate anything. So a
+// separation is claimed only for a direction checked to put every case on
+// its side or on the boundary, and one case strictly on its side, for the
+// values as read: case i's side is the sign of s(i) f(i), f(i) = w(0) +
+// the sum of w(j) ((x(j) - centre(j)) - correction(j)), with the w held in
+// quadruple precision. f is formed in double with a bound on its error
+// first, and where that cannot tell its sign, in quadruple precision; a
+// case whose f even that cannot tell from 0 touches the boundary. (The
+// groups can then overlap by no more than a hair far below the rounding of
+// the values themselves.)
+class SeparationCheck
+{
+public:
+    SeparationCheck(const CentredColumns &x, const double *scale, const std::vector<double> &y)
+        : x_(x), scale_(scale), y_(y)
+    {
+    }
+
+    // Whether d, on the scaled columns as the search holds them, separates
+    // the groups; if not, whether the d nearest to it that lies on the
+    // boundary of every case in `boundary` does.
+    bool Separates(const double *d, const std::vector<int> &boundary) const
+    {
+        Quadruple direction[MaxRows];
+        for (int j = 0; j < x_.k; ++j)
+            direction[j] = d[j];
+        if (Separates(direction))
+            return true;
+        if (boundary.empty() || !OffBoundary(direction, boundary))
+            return false;
+        return Separates(direction);
+    }
+
+private:
+    // The case's row on the scaled columns, in quadruple precision.
+    void Row(int i, Quadruple *row) const
+    {
+        row[0] = 1;
+        for (int j = 1; j < x_.k; ++j)
+            row[j] = ((Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j]) * scale_[j];
+    }
+
+    // +1 or -1 for a case on the side of its outcome or the other, 0 for a
+    // case on the boundary; w(j) = d(j) scale(j).
+    int Side(const Quadruple *w, const double *rounded, int i) const
+    {
+        constexpr double unit = std::numeric_limits<double>::epsilon() / 2;
+        const int k = x_.k;
+        // Each difference, product and sum rounds by at most a unit of its
+        // result, and so does each w rounded to double: f in double is off
+        // by at most (k + 5) units of the sum of the magnitudes of its terms.
+        double f = rounded[0];
+        double size = std::fabs(rounded[0]);
+        for (int j = 1; j < k; ++j) {
+            const double v = x_.values[j][i];
+            f += rounded[j] * ((v - x_.centre[j]) - x_.correction[j]);
+            size += std::fabs(rounded[j]) * (std::fabs(v) + std::fabs(x_.centre[j]) + std::fabs(x_.correction[j]));
+        }
+        const double s = y_[size_t(i)] == 1 ? 1.0 : -1.0;
+        const double bound = 2 * (k + 5) * unit * size + std::numeric_limits<double>::min();
+        if (s * f > bound)
+            return 1;
+        if (s * f < -bound)
+            return -1;
+        Quadruple exact = w[0];
+        for (int j = 1; j < k; ++j)
+            exact += w[j] * ((Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j]);
+        const Quadruple fine = Quadruple(2 * (k + 5) * QuadrupleUnit) * size + std::numeric_limits<double>::min();
+        if (s * exact > fine)
+            return 1;
+        if (s * exact < -fine)
+            return -1;
+        return 0;
+    }
+
+    bool Separates(const Quadruple *d) const
+    {
+        Quadruple w[MaxRows];
+        double rounded[MaxRows];
+        w[0] = d[0];
+        for (int j = 1; j < x_.k; ++j)
+            w[j] = d[j] * scale_[j];
+        for (int j = 0; j < x_.k; ++j)
+            rounded[j] = double(w[j]);
+        bool strictly = false;
+        for (int i = 0; i < x_.n; ++i) {
+            const int side = Side(w, rounded, i);
+            if (side < 0)
+                return false;
+            strictly = strictly || side > 0;
+        }
+        return strictly;
+    }
+
+    // Takes from d its part in the span of the boundary cases' rows, found
+    // by Gram-Schmidt in quadruple precision: a row that the rows before it
+    // reproduce to the rounding of the arithmetic adds nothing. False when
+    // the rows span every direction, or nothing of d is left.
+    bool OffBoundary(Quadruple *d, const std::vector<int> &boundary) const
+    {
+        const int k = x_.k;
+        Quadruple basis[MaxRows][MaxRows];
+        int rank = 0;
+        for (int i : boundary) {
+            Quadruple row[MaxRows];
+            Row(i, row);
+            const Quadruple length = Norm(row);
+            // Twice, so that the rounding of the first leaves no part of
+            // the basis behind.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int b = 0; b < rank; ++b)
+                    Subtract(row, basis[b]);
+            }
+            const Quadruple rest = Norm(row);
+            if (!(rest > Quadruple(DependentRow) * length))
+                continue;
+            if (rank + 1 == k)
+                return false;
+            for (int j = 0; j < k; ++j)
+                basis[rank][j] = row[j] / rest;
+            ++rank;
+        }
+        const Quadruple length = Norm(d);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int b = 0; b < rank; ++b)
+                Subtract(d, basis[b]);
+        }
+        return Norm(d) > Quadruple(DependentRow) * length;
+    }
+
+    // v less its part along the unit vector u.
+    void Subtract(Quadruple *v, const Quadruple *u) const
+    {
+        Quadruple along = 0;
+        for (int j = 0; j < x_.k; ++j)
+            along += v[j] * u[j];
+        for (int j = 0; j < x_.k; ++j)
+            v[j] -= along * u[j];
+    }
+
+    Quadruple Norm(const Quadruple *v) const
+    {
+        Quadruple sum = 0;
+        for (int j = 0; j < x_.k; ++j)
+            sum += v[j] * v[j];
+#ifdef VELTRONA_FLOAT128
+        return sqrtq(sum);
+#else
+        return std::sqrt(sum);
+#endif
+    }
+
+    // A row whose part outside the span of the rows before it is below this
+    // share of its length lies in that span: far above the rounding of
+    // quadruple precision, far below any difference of values in double.
+    static constexpr double DependentRow = 1e-24;
+
+    const CentredColumns &x_;
+    const double *scale_;
+    const std::vector<double> &y_;
+};
+
 }  // namespace
 
 Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
@@ -509,6 +674,8 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         if (!(along[size_t(i)] > BoundaryShare * largest))
             boundary.push_back(i);
     }
+    if (!SeparationCheck(x, scale, y).Separates(d, boundary))
+        return Separation::None;
     const auto boundaryRow = [&](int i, double *out) { signedRow(boundary[size_t(i)], out); };
     const int notComplete = GordanWeightsExist(k, int(boundary.size()), boundaryRow);
     if (notComplete < 0)

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -350,6 +352,32 @@ QString Outcome(bool one)
     return one ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// A data file of the fixtures: tab-separated, a line of names, then one
+// case a line, Y first.
+struct FixtureCases {
+    QStringList y;
+    std::vector<QStringList> xs;
+};
+
+FixtureCases ReadFixture(const char *name)
+{
+    FixtureCases cases;
+    QFile file(QStringLiteral(REGRESSION_FIXTURES "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << name;
+        return cases;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].trimmed().split(u'\t');
+        cases.y.append(cells[0]);
+        cases.xs.resize(size_t(cells.size() - 1));
+        for (qsizetype j = 1; j < cells.size(); ++j)
+            cases.xs[size_t(j - 1)].append(cells[j]);
+    }
+    return cases;
+}
+
 // The figures of a coefficient row: b, SE, Wald, p and, but for the
 // constant, the odds ratio.
 struct RowFigures {
@@ -398,10 +426,22 @@ TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
                                             -8, -8, -8, -8, -8, -8, -8, -8, -8, -8, -8, -8,
                                             -8, -8, -5.5625, -5.5625, -5.0625, 6.625, -7.0625, -4.75, -2.4375, -0.125,
                                             2.1875, 4.5});
+    // Three X of about 1000 +- 0.02, so nearly collinear that a search for
+    // separation in double finds a direction that separates nothing; the
+    // groups overlap and the maximum exists.
+    const FixtureCases collinear = ReadFixture("overlap-on-collinear-x.txt");
+    // Y on a year and its square, 2,001 cases: more than the default data
+    // limit, with X so correlated that double does not give the figures.
+    const FixtureCases yearAndSquare = ReadFixture("year-and-square-2001.txt");
+    // 2,500 cases of X about 1e10 with a spread of 3: the constant needs 14
+    // digits before the point.
+    const FixtureCases farX = ReadFixture("far-x-2500.txt");
+    constexpr double infinite = std::numeric_limits<double>::infinity();
 
-    // From R 4.2.2 (the last case from a Newton fit in quadruple precision,
-    // which gives glm's b -2.0992 and 0.5940, SE 1.4258 and 0.3320, -2LL
-    // 5.067): glm(y ~ xc, family = binomial, control =
+    // From R 4.2.2 (the case of two events from a Newton fit in quadruple
+    // precision, which gives glm's b -2.0992 and 0.5940, SE 1.4258 and
+    // 0.3320, -2LL 5.067; the cases read from files from a Newton fit in
+    // 50 digits on the values as read): glm(y ~ xc, family = binomial, control =
     // glm.control(epsilon = 1e-14, maxit = 100)) on the X centred about
     // their means (xc = x - mean(x)); the constant and its standard error
     // carried back to the X as entered through the whole covariance
@@ -448,16 +488,32 @@ TEST_F(LogisticRegressionTest, Hard_data_print_the_figures_of_the_converged_fit)
         {"two events in 36 cases", yTwoEvents, {tiedAtMinus8}, 5.06685109742,
          {{-2.09920819930, 1.42581693952, 2.16762168900, 0.140944063469, 0},
           {0.594037947937, 0.332036460485, 3.20078738781, 0.0736028263106, 1.81128755355}}},
+        {"groups that overlap on three nearly collinear X", collinear.y, collinear.xs, 15.9240597642,
+         {{-106596.745226841, 193579.316784297, 0.303228476030375, 0.581865499584, 0},
+          {5736.43372607370, 58800479.9570343, 9.51748539281e-9, 0.999922160297, infinite},
+          {-11059.5740671404, 117600959.916314, 8.84412902168e-9, 0.999924964359, 0},
+          {5429.73726908248, 58800479.9583848, 8.52699266490e-9, 0.99992632197, infinite}}},
+        {"a year and its square in 2,001 cases", yearAndSquare.y, yearAndSquare.xs, 2650.03754924,
+         {{8282.71663787835, 5838.45851315279, 2.01256173245658, 0.156001707122, 0},
+          {-8.31112449187195, 5.80903112952504, 2.04697325181170, 0.152509122855, 0.000245767524336033},
+          {0.00208466687652854, 0.00144492810656374, 2.08152127356659, 0.14909152289, 1.00208684130525}}},
+        {"X about 1e10 in 2,500 cases", farX.y, farX.xs, 2485.60855607,
+         {{-4095779745.21679165, 209350402.876098063, 382.759153948326, 3.12072654546e-85, 0},
+          {0.409577974413083, 0.0209350402856881, 382.759153815626, 3.12072675306e-85, 1.50618200362018}}},
     };
-    // A printed figure is the reference rounded to its decimals.
+    // A printed figure is the reference rounded to its decimals; one beyond
+    // a double prints as such.
     const auto expectPrinted = [](const QString &printed, double reference, double decimals) {
-        EXPECT_NEAR(printed.toDouble(), reference, 0.5 * std::pow(10.0, -decimals) + 1e-9) << printed.toStdString();
+        if (std::isinf(reference))
+            EXPECT_EQ(printed, QStringLiteral("Inf"));
+        else
+            EXPECT_NEAR(printed.toDouble(), reference, 0.5 * std::pow(10.0, -decimals) + 1e-9) << printed.toStdString();
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         Shared().RowLimit = int(c.y.size()) + 2;
         RunHarness grid(Shared().RowLimit);
-        SetNames({"Y", "X1", "X2"});
+        SetNames(QStringList{"Y", "X1", "X2", "X3"}.mid(0, qsizetype(c.xs.size()) + 1));
         SetCases(c.y, c.xs);
 
         grid.Run(ProcLogisticRegression);
@@ -797,16 +853,20 @@ bool SolveByElimination(std::vector<Real> a, std::vector<Real> rhs, int k, std::
     return true;
 }
 
-// The maximum-likelihood fit by Newton-Raphson in long double on the X
-// centred about their means, every step away from the maximum halved until
-// the likelihood rises,
-// until the Newton decrement g'H^-1 g falls below 1e-50, stops falling at
-// the level of rounding, or no step raises the likelihood; the coefficients and their covariance then carried back
-// to the X as entered.
+// The maximum-likelihood fit by Newton-Raphson on the X centred about
+// their means, or about the centres given, every step away from the
+// maximum halved until the likelihood rises, until the Newton decrement
+// g'H^-1 g falls below 1e8 roundings squared, stops falling at the level of
+// rounding, or no step raises the likelihood; the coefficients and their
+// covariance then carried back to the X as entered.
 template <typename Real>
 struct ReferenceFit
 {
     std::vector<Real> centred;  // the coefficients of the centred X
+    std::vector<Real> centres;  // 1 .. k - 1: the centres of the X
+    // 1 .. k - 1: the means of the X weighted by p (1 - p) at the end, about
+    // which the information of a fit far out keeps the most digits.
+    std::vector<Real> weightedMeans;
     std::vector<Real> b;        // the constant first
     std::vector<Real> se;
     Real model2LL = 0;
@@ -816,7 +876,7 @@ struct ReferenceFit
 
 template <typename Real>
 ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::vector<std::vector<double>> &xs,
-                                     const std::vector<Real> &start = {})
+                                     const std::vector<Real> &start = {}, const std::vector<Real> &centres = {})
 {
     const size_t n = y.size();
     const int k = int(xs.size()) + 1;
@@ -826,6 +886,8 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
             means[size_t(j)] += v;
         means[size_t(j)] /= Real(n);
     }
+    if (!centres.empty())
+        means = centres;
     std::vector<Real> rows(n * size_t(k), 1);
     for (size_t i = 0; i < n; ++i) {
         for (int j = 1; j < k; ++j)
@@ -911,6 +973,10 @@ ReferenceFit<Real> ReferenceLogistic(const std::vector<double> &y, const std::ve
     ll = evaluate(beta, true);
     fit.model2LL = -2 * ll;
     fit.largestEta = largest;
+    fit.centres = means;
+    fit.weightedMeans = means;
+    for (int c = 1; c < k; ++c)
+        fit.weightedMeans[size_t(c)] += h[size_t(c)] / h[0];
 
     // The covariance V = H^-1 of the centred coefficients; the constant for
     // the X as entered is beta(0) - sum beta(j) mean(j), its variance J V J'
@@ -1286,12 +1352,20 @@ protected:
     }
 
     // The reference fit: in long double from the constant alone, finished
-    // in quadruple precision. Unsolved when the information is singular to
-    // working precision.
+    // in quadruple precision, and again about the weighted means there.
+    // Unsolved when the information is singular to working precision.
     static ReferenceFit<Real> Reference(const RareSet &set)
     {
         const ReferenceFit<long double> first = ReferenceLogistic<long double>(set.y, set.xs);
-        return ReferenceLogistic<Real>(set.y, set.xs, std::vector<Real>(first.centred.begin(), first.centred.end()));
+        const ReferenceFit<Real> second =
+            ReferenceLogistic<Real>(set.y, set.xs, std::vector<Real>(first.centred.begin(), first.centred.end()));
+        if (!second.solved)
+            return second;
+        // The same point about the new centres: the constant takes up the move.
+        std::vector<Real> start = second.centred;
+        for (size_t c = 1; c < start.size(); ++c)
+            start[0] += start[c] * (second.weightedMeans[c] - second.centres[c]);
+        return ReferenceLogistic<Real>(set.y, set.xs, start, second.weightedMeans);
     }
 
     // Decides the set's separation by enumeration, fits the reference where
