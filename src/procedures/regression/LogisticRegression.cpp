@@ -1676,9 +1676,14 @@ QString LogisticReportText(const QString &yName, const QStringList &summaryLines
     const double c1 = model.counts.count1;
     const double d0 = model.fit.initial2LL;
     const double dm = model.fit.model2LL;
-    const double coxSnell = 1 - std::exp(2 * (dm / 2 - d0 / 2) / model.n);
-    const double mcFadden = 1 - dm / d0;
-    const double chiSquare = d0 - dm;
+    // The constant alone is one of the models the fit searched, so a model
+    // -2LL above the initial one is rounding (the fit refuses more than
+    // that): where the two are equal, as for a slope of 0, the model
+    // explains nothing, and the tail of a negative chi-square has no value.
+    const bool nullFit = d0 - dm < 0;
+    const double coxSnell = nullFit ? 0.0 : 1 - std::exp(2 * (dm / 2 - d0 / 2) / model.n);
+    const double mcFadden = nullFit ? 0.0 : 1 - dm / d0;
+    const double chiSquare = nullFit ? 0.0 : d0 - dm;
     const double modelP = ChiSquareUpperTailP(k - 1, chiSquare);
 
     RegVector standardErrors = ZeroVector(k);

@@ -466,7 +466,12 @@ QString OlsReportText(const QString &yName, const QStringList &summaryLines, con
     // The constant alone explains nothing: its residuals are the deviations
     // from the mean, and there is no regression mean square, F or p.
     const bool constantAlone = m == 0;
-    const double ssr = constantAlone ? 0.0 : model.sst - sse;
+    // The slopes 0 leave the total sum of squares, so the fit's residual one
+    // exceeds it only by rounding: where the X explain nothing (X orthogonal
+    // to Y) the regression sum of squares is 0, not a negative number
+    // without a square root or an F tail.
+    const double explained = model.sst - sse;
+    const double ssr = constantAlone || explained < 0 ? 0.0 : explained;
     const double msr = ssr / m;
     const double f = msr / mse;
     const double rSquare = constantAlone ? 0.0 : ssr / model.sst;

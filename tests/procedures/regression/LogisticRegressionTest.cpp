@@ -298,6 +298,7 @@ TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
         QStringList x;  // empty: no X
         const char *model2LL;
         QStringList coefficientRows;
+        QStringList fitLines = {};  // Cox + Snell to the chi-square; empty: not checked
     };
     QStringList minusOnes = Repeated(10, "-1");
     QStringList plusOnes = Repeated(10, "1");
@@ -319,6 +320,14 @@ TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
         // The constant alone: ln(24 / 16).
         {"no X", Repeated(16, "0") + Repeated(24, "1"), {}, "53.841",
          {"Constant              .4055       .3227       1.5783      0.2090"}},
+        // One event in each group of four: the slope is 0 and the model's
+        // -2LL equals the initial one, where rounding leaves it a hair above.
+        {"equal event shares", {"1", "0", "0", "0", "1", "0", "0", "0"}, {"0", "0", "0", "0", "1", "1", "1", "1"},
+         "8.997",
+         {"Constant            -1.0986      1.1547       0.9052      0.3414",
+          "X                     .0000      1.6330       0.0000      1.0000     1.0000"},
+         {"Cox + Snell Rsq                   .000", "McFadden Rsq                      .000",
+          "Model Chi-Square                  .000    df 1    p< 1.0000"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -333,6 +342,10 @@ TEST_F(LogisticRegressionTest, Fits_agree_with_the_maximum_likelihood_estimates)
         EXPECT_EQ(Statistic("Model -2 Log Likelihood"), QString::fromLatin1(c.model2LL));
         if (!c.coefficientRows.isEmpty()) {
             EXPECT_EQ(CoefficientRows(), c.coefficientRows);
+        }
+        if (!c.fitLines.isEmpty()) {
+            EXPECT_EQ((QStringList{ReportLine("Cox + Snell"), ReportLine("McFadden"), ReportLine("Model Chi-Square")}),
+                      c.fitLines);
         }
     }
 }

@@ -439,6 +439,17 @@ std::vector<HardCase> HardCases()
                          2.8790395826319421e-32, 0.99990265483303289, 0.99980531914214731,
                          0.9997824155118117, 0.69644739050425738, false});
     }
+    // X orthogonal to Y, a balanced design without an effect: the slope is
+    // 0 and the residual sum of squares equals the total one, where the
+    // fit's rounding leaves it a hair above.
+    cases.push_back({"X orthogonal to Y", {"Y", "Group"},
+                     {{"88", "34", "33", "88", "34", "33"}, {"0", "0", "0", "1", "1", "1"}},
+                     {51.666666666666667, 0},
+                     {18.168960099882192, 25.69478978746902},
+                     {0, 0},
+                     {2.8436776999142441, 0},
+                     {0.046693462491726909, 1},
+                     0, 3961.3333333333333, 3961.3333333333333, 0, 1, 0, 0, -0.25, 31.46956201368766, false});
     return cases;
 }
 
