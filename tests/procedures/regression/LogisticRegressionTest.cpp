@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -1249,6 +1251,47 @@ bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std:
     return tryFrom(0, 0);
 }
 
+// Whether design points that span the design each hold cases of both
+// outcomes: then no d other than 0 puts every case on its side, since d
+// would have to be orthogonal to each of those points. A cheap proof that
+// the groups overlap, for sets too large to enumerate.
+bool OverlapAtSharedPoints(const std::vector<double> &y, const std::vector<std::vector<double>> &xs)
+{
+    std::map<std::vector<double>, int> outcomes;  // bit 1 for y = 1, bit 2 for y = 0
+    for (size_t i = 0; i < y.size(); ++i) {
+        std::vector<double> point{1.0};
+        for (const std::vector<double> &x : xs)
+            point.push_back(x[i]);
+        outcomes[point] |= y[i] == 1 ? 1 : 2;
+    }
+    // Gram-Schmidt over the points with both outcomes, each X taken from its
+    // first value and scaled, which keeps their span, until they span.
+    const size_t k = xs.size() + 1;
+    std::vector<std::vector<long double>> basis;
+    for (const auto &[point, seen] : outcomes) {
+        if (seen != 3)
+            continue;
+        std::vector<long double> v(point.begin(), point.end());
+        for (size_t j = 1; j < k; ++j)
+            v[j] = (v[j] - xs[j - 1][0]) / (std::fabs(xs[j - 1][0]) + 1);
+        const long double length = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0L));
+        for (const std::vector<long double> &b : basis) {
+            const long double along = std::inner_product(v.begin(), v.end(), b.begin(), 0.0L);
+            for (size_t j = 0; j < k; ++j)
+                v[j] -= along * b[j];
+        }
+        const long double rest = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0L));
+        if (rest > 1e-9L * length) {
+            for (long double &e : v)
+                e /= rest;
+            basis.push_back(v);
+            if (basis.size() == k)
+                return true;
+        }
+    }
+    return false;
+}
+
 // A set of 12 to 50 cases, 1 to 3 X, whose groups a random combination of
 // the X nearly separates: Y is 1 where the combination is high, but for one
 // or two pairs of cases beside the boundary whose outcomes are swapped. The
@@ -1289,6 +1332,125 @@ RareSet MakeNearlySeparatedSet(std::mt19937_64 &random)
     return set;
 }
 
+// Writes each value of xs with 17 significant digits and reads it back,
+// and the outcomes as texts.
+void SetTexts(RareSet &set)
+{
+    set.xTexts.assign(set.xs.size(), QStringList());
+    for (size_t j = 0; j < set.xs.size(); ++j) {
+        for (double &v : set.xs[j]) {
+            set.xTexts[j].append(QString::number(v, 'g', 17));
+            v = set.xTexts[j].back().toDouble();
+        }
+    }
+    for (double v : set.y)
+        set.yTexts.append(Outcome(v == 1));
+}
+
+// A set of 12 to 40 cases on 2 or 3 X of about 1000 +- 0.02 that are
+// nearly collinear: each is the same grid t plus a small multiple c (2e-3
+// .. 3e-2) of a grid of its own, u(j). Y is 1 where a random combination of
+// the u is above the middle case's, so that a direction that the near
+// collinearity hides separates the groups. Most sets then gain two cases
+// on either side of that boundary, each with the other outcome, at 1e-9 ..
+// 1e-2 of the spread of an X from it: the groups overlap by that much and
+// no more. The others stay separated.
+RareSet MakeCollinearBoundarySet(std::mt19937_64 &random)
+{
+    const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
+    const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
+    const auto grid = [&] { return (below(257) - 128) / 128.0; };
+    const int n = 12 + below(29);
+    const int m = 2 + below(2);
+    const double c = 2e-3 * std::pow(15.0, uniform());
+    std::vector<double> weight(static_cast<size_t>(m));
+    for (double &w : weight)
+        w = (0.2 + uniform()) * (below(2) == 0 ? 1 : -1);
+    std::vector<double> t(static_cast<size_t>(n));
+    std::vector<std::vector<double>> u(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(m)));
+    std::vector<double> score(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        t[size_t(i)] = grid();
+        for (int j = 0; j < m; ++j) {
+            u[size_t(i)][size_t(j)] = grid();
+            score[size_t(i)] += weight[size_t(j)] * u[size_t(i)][size_t(j)];
+        }
+    }
+    std::vector<double> sorted = score;
+    std::sort(sorted.begin(), sorted.end());
+    const double boundary = (sorted[size_t(n / 2 - 1)] + sorted[size_t(n / 2)]) / 2;
+    std::vector<double> y(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        y[size_t(i)] = score[size_t(i)] > boundary ? 1.0 : 0.0;
+    if (below(4) != 0) {
+        const double gap = std::pow(10.0, -2 - below(8));
+        for (int side : {1, -1}) {
+            std::vector<double> row(static_cast<size_t>(m));
+            double rest = 0.0;
+            for (int j = 1; j < m; ++j) {
+                row[size_t(j)] = grid();
+                rest += weight[size_t(j)] * row[size_t(j)];
+            }
+            // u(1) puts the case at `gap` of the spread beyond the boundary.
+            row[0] = (boundary - rest) / weight[0] + side * gap / c * (weight[0] > 0 ? 1 : -1);
+            t.push_back(grid());
+            u.push_back(row);
+            y.push_back(side > 0 ? 0.0 : 1.0);
+        }
+    }
+    RareSet set;
+    set.y = y;
+    for (int j = 0; j < m; ++j) {
+        std::vector<double> x;
+        for (size_t i = 0; i < y.size(); ++i)
+            x.push_back(1000 + 0.02 * (t[i] + c * u[i][size_t(j)]));
+        set.xs.push_back(x);
+    }
+    SetTexts(set);
+    return set;
+}
+
+// A set of 2,001 to 3,000 cases, more than the default data limit, whose
+// fit is ordinary but needs more digits than double keeps: an X about 1e6 ..
+// 1e10 with a spread of 1 .. 10; a year and its square; or an X of values
+// about 1e-24, whose coefficient and standard error print with 15
+// significant digits. Y is drawn from a logistic model of a moderate slope.
+RareSet MakeLargeSet(std::mt19937_64 &random, int kind)
+{
+    const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
+    const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
+    const int n = 2001 + below(1000);
+    const double slope = (0.5 + uniform()) * (below(2) == 0 ? 1 : -1);
+    const double offset = std::pow(10.0, 6 + below(5)) * (below(2) == 0 ? 1 : -1);
+    const double spread = 1 + below(10);
+    RareSet set;
+    set.xs.assign(kind == 1 ? 2 : 1, std::vector<double>());
+    for (int i = 0; i < n; ++i) {
+        double g = 0.0;  // about -1.7 .. 1.7
+        switch (kind) {
+        case 0:
+            g = (below(601) - 300) / 173.0;
+            set.xs[0].push_back(offset + spread * (below(601) - 300) / 100.0);
+            g = (set.xs[0].back() - offset) / spread / 1.73;
+            break;
+        case 1: {
+            const double year = 2000 + below(21);
+            set.xs[0].push_back(year);
+            set.xs[1].push_back(year * year);
+            g = (year - 2010) / 6.0;
+            break;
+        }
+        default:
+            g = (below(601) - 300) / 173.0;
+            set.xs[0].push_back(g * 1e-24);
+            break;
+        }
+        set.y.push_back(uniform() < 1 / (1 + std::exp(-slope * g)) ? 1.0 : 0.0);
+    }
+    SetTexts(set);
+    return set;
+}
+
 // Runs of random sets checked against the independent fit.
 class LogisticReferenceTest : public LogisticRegressionTest
 {
@@ -1300,7 +1462,8 @@ protected:
     // be refused as nearly separated.
     Verdict RunAgainst(const RareSet &set, bool separated, const ReferenceFit<Real> &reference)
     {
-        RunHarness grid;
+        Shared().RowLimit = std::max(Shared().RowLimit, int(set.y.size()) + 2);
+        RunHarness grid(Shared().RowLimit);
         SetNames({"Y", "X1", "X2", "X3"});
         SetCases(set.yTexts, set.xTexts);
         Shared().OutputText = QString();
@@ -1389,7 +1552,7 @@ protected:
     {
         if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
             return Verdict::Skipped;
-        const bool separated = SeparatedByEnumeration(set.y, set.xs);
+        const bool separated = !OverlapAtSharedPoints(set.y, set.xs) && SeparatedByEnumeration(set.y, set.xs);
         if (!separated) {
             reference = Reference(set);
             if (!reference.solved)
@@ -1459,6 +1622,43 @@ TEST_F(LogisticReferenceTest, Nearly_separated_sets_print_the_maximum_or_are_ref
     EXPECT_GT(printedFarOut, 0);
     EXPECT_GT(separatedSets, 0);
     EXPECT_GT(printed, 10 * refusedNearly);
+}
+
+// Sets on nearly collinear X whose groups a direction that the collinearity
+// hides separates, or overlap along it by as little as 1e-9 of the spread:
+// the separated ones are refused as such, and no set whose groups overlap
+// is: it prints the independent fit's figures or is refused as nearly
+// separated.
+TEST_F(LogisticReferenceTest, Groups_that_overlap_on_nearly_collinear_X_are_never_refused_as_separated)
+{
+    std::mt19937_64 random(20261214);
+    int separatedSets = 0;
+    int overlapping = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        const RareSet set = MakeCollinearBoundarySet(random);
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        ReferenceFit<Real> reference;
+        const Verdict outcome = Judge(set, reference);
+        separatedSets += outcome == Verdict::RefusedAsSeparated;
+        overlapping += outcome == Verdict::Printed || outcome == Verdict::RefusedAsNearlySeparated;
+    }
+    EXPECT_GT(separatedSets, 0);
+    EXPECT_GT(overlapping, 0);
+}
+
+// Past the default data limit of 2,000 cases a fit is fitted as below it,
+// and every figure it prints is right at its printed decimals: X far from
+// 0, a year beside its square, and X so small that their coefficients
+// print with 15 significant digits.
+TEST_F(LogisticReferenceTest, Sets_past_2000_cases_print_the_maximum)
+{
+    std::mt19937_64 random(2001);
+    for (int trial = 0; trial < 9; ++trial) {
+        const RareSet set = MakeLargeSet(random, trial % 3);
+        SCOPED_TRACE(::testing::Message() << "set " << trial);
+        ReferenceFit<Real> reference;
+        EXPECT_EQ(Judge(set, reference), Verdict::Printed);
+    }
 }
 
 TEST(NoEstimatesMessageTest, A_fit_that_did_not_converge_says_how)
