@@ -161,7 +161,8 @@ DecisionToolRun ConstantDollarsRun(const DecisionFieldTexts &fields, const QStri
 void RunConstantDollars(DecisionToolWindow &window)
 {
     ApplyDecisionToolRun(ToolConstantDollars,
-                         ConstantDollarsRun(ReadFieldTexts(window), *PendingProblemText(ToolConstantDollars)), window);
+                         ConstantDollarsRun(ReadFieldTexts(window), ProblemTextForRun(ToolConstantDollars, window)),
+                         window);
 }
 
 void LoadConstantDollarsExample(DecisionToolWindow &window)
@@ -169,10 +170,10 @@ void LoadConstantDollarsExample(DecisionToolWindow &window)
     window.SetFieldText(AmountField, QStringLiteral("80000"));
     window.SetFieldText(BaseYearField, QStringLiteral("1998"));
     window.SetFieldText(ComparisonYearField, QStringLiteral("2008"));
-    *PendingProblemText(ToolConstantDollars) = ConstantDollarsExampleProblem();
     // The example's indexes keep all the table's decimals.
     window.SetFieldText(BaseCpiField, FormatGeneral(CpiForYear(YearOf(window.FieldText(BaseYearField)))));
     window.SetFieldText(ComparisonCpiField, FormatGeneral(CpiForYear(YearOf(window.FieldText(ComparisonYearField)))));
+    SetPendingProblem(ToolConstantDollars, ConstantDollarsExampleProblem(), window);
 }
 
 QString ConstantDollarsExampleProblem()

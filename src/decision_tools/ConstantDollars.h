@@ -60,7 +60,8 @@ CpiLock ToggleCpiLock(bool fieldsEnabled);
 // required field is empty or an index is not a number above 0.
 DecisionToolRun ConstantDollarsRun(const DecisionFieldTexts &fields, const QString &problemText);
 
-// Calculate on the constant-dollars tool, with its pending problem text.
+// Calculate on the constant-dollars tool, with its problem text while the
+// example's inputs are unchanged (ProblemTextForRun).
 void RunConstantDollars(DecisionToolWindow &window);
 
 // The example: $80,000 of 1998 in 2008, the two indexes in full, and its

@@ -112,8 +112,8 @@ void RunDecisionTable(DecisionToolWindow &window)
         cells << row;
     }
 
-    QString &pending = DecisionTools().DecisionTableProblemText;
-    const DecisionTableResult result = CalculateDecisionTable(cells, decimals, pending);
+    const DecisionTableResult result =
+        CalculateDecisionTable(cells, decimals, ProblemTextForRun(ToolDecisionTable, window));
     if (!result.accepted) {
         window.ShowMessage(result.message);
         ShowLastReport(window);
@@ -162,7 +162,7 @@ void LoadDecisionTableExample(DecisionToolWindow &window)
     DecisionTools().DecisionStateCount = states;
     DecisionTools().DecisionAlternativeCount = alternatives;
     window.BuildGrid(ExampleTablePlan(states, alternatives, window.GridRoom()));
-    DecisionTools().DecisionTableProblemText = DecisionTableExampleProblem();
+    SetPendingProblem(ToolDecisionTable, DecisionTableExampleProblem(), window);
 }
 
 QString DecisionTableExampleProblem()

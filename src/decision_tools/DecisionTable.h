@@ -40,8 +40,9 @@ DecisionTableResult CalculateDecisionTable(const DecisionTableCells &cells, int 
                                            const QString &problemText);
 
 // Calculate on the decision table: the table last built, the decimals field,
-// the pending problem text; a report and a log entry, or the refusal's
-// message. Either way ToolOut1 shows the last report and ToolOut2 is hidden.
+// the problem text while the example's inputs are unchanged
+// (ProblemTextForRun); a report and a log entry, or the refusal's message.
+// Either way ToolOut1 shows the last report and ToolOut2 is hidden.
 void RunDecisionTable(DecisionToolWindow &window);
 
 // Create Table: the counts from the first two fields (whole numbers, 0 to

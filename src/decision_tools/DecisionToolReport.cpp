@@ -88,8 +88,7 @@ void DecisionToolReport(int tool, const DecisionToolTexts &texts, DecisionToolSi
             AddProcedureLogEntry(info->logTitle.toString(), QStringLiteral("NA"));
             break;
         case ClosingStep::ClearProblemText:
-            if (QString *pending = PendingProblemText(tool))
-                pending->clear();
+            ClearPendingProblem(tool);
             break;
         case ClosingStep::ShowDisplayText:
             sink.SetDisplayText(texts.displayText);

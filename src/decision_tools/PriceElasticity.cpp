@@ -214,7 +214,8 @@ DecisionToolRun PriceElasticityRun(const DecisionFieldTexts &fields, const QStri
 void RunPriceElasticity(DecisionToolWindow &window)
 {
     ApplyDecisionToolRun(ToolPriceElasticity,
-                         PriceElasticityRun(ReadFieldTexts(window), *PendingProblemText(ToolPriceElasticity)), window);
+                         PriceElasticityRun(ReadFieldTexts(window), ProblemTextForRun(ToolPriceElasticity, window)),
+                         window);
 }
 
 void LoadPriceElasticityExample(DecisionToolWindow &window)
@@ -222,7 +223,7 @@ void LoadPriceElasticityExample(DecisionToolWindow &window)
     const char *const example[] = {"0.35", "0.50", "0.75", "1262080", "1088000", "816000", "0"};
     for (int i = 0; i < int(std::size(example)); ++i)
         window.SetFieldText(i, QString::fromLatin1(example[i]));
-    *PendingProblemText(ToolPriceElasticity) = PriceElasticityExampleProblem();
+    SetPendingProblem(ToolPriceElasticity, PriceElasticityExampleProblem(), window);
 }
 
 QString PriceElasticityExampleProblem()

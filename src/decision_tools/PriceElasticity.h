@@ -45,7 +45,8 @@ BreakevenSearch SearchBreakeven(double currentPrice, double currentDemand, doubl
 // when a required field is empty.
 DecisionToolRun PriceElasticityRun(const DecisionFieldTexts &fields, const QString &problemText);
 
-// Calculate on the price-elasticity tool, with its pending problem text.
+// Calculate on the price-elasticity tool, with its problem text while the
+// example's inputs are unchanged (ProblemTextForRun).
 void RunPriceElasticity(DecisionToolWindow &window);
 
 // The example: the transit fares of 35, 50 and 75 cents, and its problem

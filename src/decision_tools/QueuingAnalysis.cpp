@@ -253,7 +253,8 @@ DecisionToolRun QueuingRun(const DecisionFieldTexts &fields, const QString &prob
 
 void RunQueuingAnalysis(DecisionToolWindow &window)
 {
-    ApplyDecisionToolRun(ToolQueuing, QueuingRun(ReadFieldTexts(window), *PendingProblemText(ToolQueuing)), window);
+    ApplyDecisionToolRun(ToolQueuing, QueuingRun(ReadFieldTexts(window), ProblemTextForRun(ToolQueuing, window)),
+                         window);
 }
 
 void LoadQueuingExample(DecisionToolWindow &window)
@@ -261,7 +262,7 @@ void LoadQueuingExample(DecisionToolWindow &window)
     window.SetFieldText(0, QStringLiteral("10"));
     window.SetFieldText(1, QStringLiteral("12"));
     window.SetFieldText(2, QStringLiteral("1"));
-    *PendingProblemText(ToolQueuing) = QueuingExampleProblem();
+    SetPendingProblem(ToolQueuing, QueuingExampleProblem(), window);
 }
 
 QString QueuingExampleProblem()

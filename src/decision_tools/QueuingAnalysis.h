@@ -56,7 +56,8 @@ QString FormatHoursMinutes(double hours, int indent);
 // problemText goes before the report of a queue that is not explosive.
 DecisionToolRun QueuingRun(const DecisionFieldTexts &fields, const QString &problemText);
 
-// Calculate on the queuing tool, with its pending problem text.
+// Calculate on the queuing tool, with its problem text while the example's
+// inputs are unchanged (ProblemTextForRun).
 void RunQueuingAnalysis(DecisionToolWindow &window);
 
 // The example: 10 arrivals and 12 services an hour at one server, and its

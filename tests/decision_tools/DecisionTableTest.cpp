@@ -107,6 +107,8 @@ TEST(ArrowTarget, moves_within_the_grid_but_never_into_the_label_column)
 class DecisionTableRunTest : public veltrona::testing::DecisionRunTest
 {
 protected:
+    // The decimals as the tab's layout leaves them.
+    DecisionTableRunTest() { tab.fields[2] = QStringLiteral("0"); }
 
     void CreateTable(const char *states, const char *alternatives)
     {
@@ -240,6 +242,8 @@ TEST_F(DecisionTableRunTest, example_with_no_decimals_reports_each_expected_valu
 
 TEST_F(DecisionTableRunTest, second_run_gives_the_same_table_without_the_problem)
 {
+    // Two decimals chosen before the example is loaded.
+    tab.fields[2] = QStringLiteral("2");
     LoadDecisionTableExample(tab);
     Run("2");
     const QString first = Shared().OutputText;
@@ -346,12 +350,13 @@ TEST_F(DecisionTableRunTest, a_run_works_on_the_table_that_was_built)
 {
     LoadDecisionTableExample(tab);
     // The count fields changed after the table was built: the table counts.
+    // The fields are no longer the example's, so its problem text stays out.
     tab.fields[0] = QStringLiteral("7");
     tab.fields[1] = QStringLiteral("9");
     Run("0");
     EXPECT_TRUE(tab.messages.isEmpty());
     EXPECT_TRUE(Shared().OutputText.endsWith(QStringLiteral("134,953\n")));
-    EXPECT_EQ(ReportLines().size(), 11 + 7);
+    EXPECT_EQ(ReportLines().size(), 1 + 7);
 }
 
 TEST_F(DecisionTableRunTest, without_a_table_or_a_count_calculate_only_shows_the_last_report)

@@ -6,6 +6,7 @@
 #include "FakeOutputLogView.h"
 #include "PrintTo.h"
 #include "base/SharedState.h"
+#include "decision_tools/ConstantDollars.h"
 #include "decision_tools/DecisionToolState.h"
 #include "decision_tools/DecisionToolTable.h"
 #include "output/OutputLog.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace veltrona;
@@ -54,7 +56,16 @@ struct ToolCase
     int requiredFields;
     // What reaches the window, in order, with the program state then.
     std::vector<const char *> steps;
+    // The user's change to one input the example loaded, and a figure the
+    // report of the changed data holds.
+    void (*change)(FakeDecisionToolWindow &tab);
+    const char *changedFigure;
 };
+
+void PrintTo(const ToolCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class DecisionToolReportTest : public ::testing::TestWithParam<ToolCase>
 {
@@ -94,6 +105,23 @@ TEST_P(DecisionToolReportTest, closing_steps_add_the_entry_titled_by_the_tool_an
     }
 }
 
+TEST_P(DecisionToolReportTest, an_example_changed_before_calculate_reports_without_its_problem_text)
+{
+    const ToolCase &c = GetParam();
+    FakeDecisionToolWindow tab;
+    LoadDecisionToolExample(c.tool, tab);
+    c.change(tab);
+    RunDecisionTool(c.tool, tab);
+    const QString changed = Shared().OutputText;
+    EXPECT_TRUE(changed.contains(QString::fromLatin1(c.changedFigure))) << changed.toStdString();
+    EXPECT_TRUE(PendingProblemText(c.tool)->isEmpty());
+
+    // The same data again, with nothing pending: the report is the one any
+    // run of that data gives.
+    RunDecisionTool(c.tool, tab);
+    EXPECT_EQ(changed, Shared().OutputText);
+}
+
 TEST_P(DecisionToolReportTest, a_run_stops_at_its_first_empty_required_field)
 {
     const ToolCase &c = GetParam();
@@ -112,28 +140,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {"output report\n [OutputText set, entries 0, problem pending]",
                   "summary hidden [OutputText set, entries 0, problem pending]",
                   "status ready [OutputText set, entries 0, problem pending]",
-                  "display display\n [OutputText set, entries 1, problem used]"}},
+                  "display display\n [OutputText set, entries 1, problem used]"},
+                 // Bonds under growth, 110340 in the example: Bonds' expected
+                 // value passes Stocks' 134,953.
+                 [](FakeDecisionToolWindow &tab) { tab.SetGridCell(2, 1, QStringLiteral("200000")); }, "174,785"},
         // The status first, and the problem text used up before the report.
         ToolCase{"Queuing", ToolQueuing, "Queuing", 3,
                  {"status ready [OutputText empty, entries 0, problem pending]",
                   "output report\n [OutputText set, entries 0, problem used]",
                   "summary summary [OutputText set, entries 0, problem used]",
                   "summary shown [OutputText set, entries 0, problem used]",
-                  "display display\n [OutputText set, entries 1, problem used]"}},
+                  "display display\n [OutputText set, entries 1, problem used]"},
+                 // Half the example's arrivals: a wait of 3 minutes, not 25.
+                 [](FakeDecisionToolWindow &tab) { tab.fields[0] = QStringLiteral("5"); },
+                 "before service (Wq)     0.060   3 Minutes"},
         // The entry before the summary.
         ToolCase{"Constant Dollars", ToolConstantDollars, "Constant Dollars", 3,
                  {"output report\n [OutputText set, entries 0, problem pending]",
                   "summary summary [OutputText set, entries 1, problem used]",
                   "summary shown [OutputText set, entries 1, problem used]",
                   "status ready [OutputText set, entries 1, problem used]",
-                  "display display\n [OutputText set, entries 1, problem used]"}},
+                  "display display\n [OutputText set, entries 1, problem used]"},
+                 // The comparison year's index, unlocked and typed over: the
+                 // last input, past the required fields.
+                 [](FakeDecisionToolWindow &tab) { tab.fields[ComparisonCpiField] = QStringLiteral("200"); },
+                 "from 1998 dollars to 2008 dollars = $98,159.51"},
         // ToolOut1 before ToolOut2, the entry last.
         ToolCase{"Price Elasticity", ToolPriceElasticity, "Price Elasticity", 6,
                  {"output report\n [OutputText set, entries 0, problem pending]",
                   "display display\n [OutputText set, entries 0, problem pending]",
                   "summary summary [OutputText set, entries 0, problem pending]",
                   "summary shown [OutputText set, entries 0, problem pending]",
-                  "status ready [OutputText set, entries 0, problem pending]"}}),
+                  "status ready [OutputText set, entries 0, problem pending]"},
+                 // A unit cost instead of the example's 0: the last input,
+                 // past the required fields.
+                 [](FakeDecisionToolWindow &tab) { tab.fields[6] = QStringLiteral("0.10"); }, "126,208.00"}),
     [](const ::testing::TestParamInfo<ToolCase> &info) { return veltrona::testing::CaseName(info.param.label); });
 
 TEST(DecisionToolDispatch, commands_reach_the_tool_named_and_nothing_outside_0_to_3)

@@ -501,6 +501,9 @@ void DecisionToolsTabTest::calculate_commits_the_cell_still_being_typed_into()
     // 0.5 * 110340 + 0.25 * 130530 + 0.25 * 8609
     QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("89,955"));
     QVERIFY(!OpenEditor(grid));
+    // The committed payoff is no longer the example's: its problem text,
+    // which answers the example's figures, stays out of the report.
+    QVERIFY(window->Output()->toPlainText().startsWith(QStringLiteral("Decision Table\n")));
     // The run wrote the payoff back in its own format; Escape keeps it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("8,609"));

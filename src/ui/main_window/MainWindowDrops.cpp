@@ -7,6 +7,7 @@
 #include "base/Prompts.h"
 #include "base/ResourcePictures.h"
 #include "data/GridImport.h"
+#include "grid/OpenCellEdit.h"
 #include "procedures/catalogue/CatalogueState.h"
 #include "ui/main_window/MainWindow.h"
 #include "ui/main_window/MainWindowHooks.h"
@@ -140,10 +141,12 @@ bool MainWindow::FilterDropEvent(QObject *watched, QEvent *event)
 void MainWindow::SumGrid_DropObject(const QMimeData *data)
 {
     const QString path = FirstDroppedFile(data);
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         ReadDroppedFile(path, WindowHooks().LoadSystemDataFileToGrid, WindowHooks().LoadDelimitedFileToGrid);
-    else if (data && data->hasText())
+    } else if (data && data->hasText()) {
+        CommitOpenCellEdit(sumGrid_);
         LoadTextIntoGrid(data->text());
+    }
     UpdateToolbarState();
 }
 

@@ -4,7 +4,8 @@
 // lead, the current cell is one the user can type into and the grid shows it.
 // Return, Enter, Tab and Shift+Tab keep what was typed, also where they have
 // no cell to go to; so does a command that reads the grid while a cell is
-// still open.
+// still open, and text dropped on the grid ends that edit before it replaces
+// the cells.
 
 #include "FormWindowDriver.h"
 #include "GuiTestMain.h"
@@ -24,7 +25,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -62,7 +65,10 @@ constexpr int Up = Qt::Key_Up;
 constexpr int Type = 0;  // types the step's text into the open cell
 
 // Where a command leaves what it made of the grid.
-enum class Product { Report, Clipboard };
+enum class Product { Report, Clipboard, Grid };
+
+// In place of a toolbar item: the row's text dropped on the grid.
+constexpr int DropOnGrid = -1;
 
 }  // namespace
 
@@ -373,25 +379,35 @@ void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into_data()
     // is clicked first.
     QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("button");  // the toolbar item clicked
+    QTest::addColumn<int>("button");  // the toolbar item clicked, or DropOnGrid
+    QTest::addColumn<QString>("dropped");
     QTest::addColumn<Product>("product");
     QTest::addColumn<QStringList>("shows");  // patterns the product matches
+    // What the last cell holds once the command is done: what was typed,
+    // unless the command replaced the cells.
+    QTest::addColumn<QString>("kept");
 
     const QList<Cell> fiveCases{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
     const QStringList fiveValues{"1", "2", "3", "4", "100"};
     QTest::newRow("Calculate, Descriptive Statistics")
-        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Run << Product::Report
-        << QStringList{R"(Count\s+5\s)", R"(Sum\s+110\.0000\s)"};
+        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Run << QString() << Product::Report
+        << QStringList{R"(Count\s+5\s)", R"(Sum\s+110\.0000\s)"} << QStringLiteral("100");
     // Two Sample T-Test: group labels, means, standard deviations and sizes
     // in rows 2 to 5 of columns 1 and 2.
     QTest::newRow("Calculate, Two Sample T-Test, the last cell")
         << int(ProcTTest2)
         << QList<Cell>{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}
-        << QStringList{"A", "10", "2", "30", "B", "12", "3", "40"} << ToolbarPositions::Run << Product::Report
-        << QStringList{R"(Sample Size \(n\)\s+30\s+40\n)", R"(Equal\s+-?\d+\.\d+\s+68\s)"};
+        << QStringList{"A", "10", "2", "30", "B", "12", "3", "40"} << ToolbarPositions::Run << QString()
+        << Product::Report << QStringList{R"(Sample Size \(n\)\s+30\s+40\n)", R"(Equal\s+-?\d+\.\d+\s+68\s)"}
+        << QStringLiteral("40");
     QTest::newRow("Copy, Descriptive Statistics")
-        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Copy << Product::Clipboard
-        << QStringList{R"(\n1\n2\n3\n4\n100\n$)"};
+        << int(ProcDescriptives) << fiveCases << fiveValues << ToolbarPositions::Copy << QString()
+        << Product::Clipboard << QStringList{R"(\n1\n2\n3\n4\n100\n$)"} << QStringLiteral("100");
+    // Text dropped on the grid replaces its cells, the one still open too.
+    QTest::newRow("Text dropped, Descriptive Statistics")
+        << int(ProcDescriptives) << fiveCases << fiveValues << DropOnGrid
+        << QStringLiteral("Weight\n7\n8\n9\n10\n11\n") << Product::Grid
+        << QStringList{R"(^Weight\n7\n8\n9\n10\n11$)"} << QStringLiteral("11");
 }
 
 void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into()
@@ -400,8 +416,10 @@ void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into()
     QFETCH(QList<Cell>, cells);
     QFETCH(QStringList, texts);
     QFETCH(int, button);
+    QFETCH(QString, dropped);
     QFETCH(Product, product);
     QFETCH(QStringList, shows);
+    QFETCH(QString, kept);
 
     Choose(procedure);
     QGuiApplication::clipboard()->clear();
@@ -414,26 +432,47 @@ void GridKeyboardTest::a_command_commits_the_cell_still_being_typed_into()
             Press(Return, {});
     }
     const Cell last = cells.last();
-    const QString lastText = texts.last();
 
-    QAction *action = window->Toolbar()->Item(button);
-    QVERIFY(action->isEnabled());
-    QTest::mouseClick(window->Toolbar()->widgetForAction(action), Qt::LeftButton);
+    if (button == DropOnGrid) {
+        // Dropped away from the open cell, as a drag from another program
+        // ends over the grid.
+        QMimeData data;
+        data.setText(dropped);
+        const QPoint at = Grid()->visualRect(Grid()->model()->index(1, 2)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid()->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid()->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        QAction *action = window->Toolbar()->Item(button);
+        QVERIFY(action->isEnabled());
+        QTest::mouseClick(window->Toolbar()->widgetForAction(action), Qt::LeftButton);
+    }
 
-    const QString made = product == Product::Report ? window->Output()->toPlainText()
-                                                    : QGuiApplication::clipboard()->text();
+    QString made;
+    switch (product) {
+    case Product::Report: made = window->Output()->toPlainText(); break;
+    case Product::Clipboard: made = QGuiApplication::clipboard()->text(); break;
+    case Product::Grid:
+        for (int row = 0; row <= last.first; ++row)
+            made += (row > 0 ? QStringLiteral("\n") : QString()) + SumGridCells().Text(row, last.second);
+        break;
+    }
     for (const QString &pattern : shows)
         QVERIFY2(QRegularExpression(pattern).match(made).hasMatch(), qPrintable(pattern + u'\n' + made));
-    // The command ended the edit: no editor is left to take an Escape.
+    // The command ended the edit as Return does: no editor is left to take
+    // an Escape, and the keys still reach the grid (Press checks it).
     QVERIFY(!ShowsEditor());
     QCOMPARE(Editing(), Cell(-1, -1));
     Press(Esc, {});
-    QCOMPARE(SumGridCells().Text(last.first, last.second), lastText);
-    QCOMPARE(Grid()->model()->index(last.first, last.second).data().toString(), lastText);
+    QCOMPARE(SumGridCells().Text(last.first, last.second), kept);
+    QCOMPARE(Grid()->model()->index(last.first, last.second).data().toString(), kept);
 
     // Leaving the procedure saves its grid with the cell.
     Choose(procedure == ProcDescriptives ? ProcCorrelation : ProcDescriptives);
-    QCOMPARE(SavedGridStore().Text(procedure, last.first, last.second), lastText);
+    QCOMPARE(SavedGridStore().Text(procedure, last.first, last.second), kept);
 }
 
 VELTRONA_GUI_TEST_MAIN(GridKeyboardTest)
