@@ -739,7 +739,11 @@ struct FinishCase
     {
         eta = gamma[0];
         for (int a = 1; a < k; ++a) {
-            z[a] = (Real(frame.values[a][i]) - frame.centre[a]) / frame.spread[a];
+            z[a] = Real(frame.values[a][i]) - frame.centre[a];
+            // A spread of 1 divides nothing, and in software a division is
+            // dear.
+            if (frame.spread[a] != 1)
+                z[a] /= frame.spread[a];
             eta += z[a] * gamma[a];
         }
         const bool positive = eta > 0;
@@ -1124,6 +1128,15 @@ void RefineFit(const Standardized &frame, const double *spread, const double *sc
     const FinishFrame<Real> where = MakeFinishFrame<Real>(frame, spread, k);
     for (int a = 0; a < k; ++a)
         fit.gamma[a] = from.gamma[a];
+    // The pass sums over the deviations at the coefficients gamma / spread,
+    // which saves a division a value; the score of z follows on division by
+    // the spreads.
+    FinishFrame<Real> deviations = where;
+    Real slopes[MostCoefficients] = {};
+    for (int a = 0; a < k; ++a) {
+        deviations.spread[a] = 1;
+        slopes[a] = fit.gamma[a] / where.spread[a];
+    }
     struct ScoreSums
     {
         Real g[MostCoefficients] = {};
@@ -1135,7 +1148,7 @@ void RefineFit(const Standardized &frame, const double *spread, const double *sc
         [&](int begin, int end, ScoreSums &part) {
             FinishCase<Real> fitted;
             for (int i = begin; i < end; ++i) {
-                fitted.Set(where, y, k, fit.gamma, i);
+                fitted.Set(deviations, y, k, slopes, i);
                 for (int a = 0; a < k; ++a) {
                     const Real term = fitted.residual * fitted.z[a];
                     part.g[a] += term;
@@ -1149,8 +1162,12 @@ void RefineFit(const Standardized &frame, const double *spread, const double *sc
                 total.magnitude[a] += part.magnitude[a];
             }
         });
-    const Real *g = sums.g;
-    const Real *magnitude = sums.magnitude;
+    Real g[MostCoefficients] = {};
+    Real magnitude[MostCoefficients] = {};
+    for (int a = 0; a < k; ++a) {
+        g[a] = sums.g[a] / where.spread[a];
+        magnitude[a] = sums.magnitude[a] / where.spread[a];
+    }
     Real step[MostCoefficients] = {};
     Real decrement = 0;
     // The score's rounding e moves the step by sqrt(e'Ve) standard errors,
@@ -1252,34 +1269,54 @@ bool DoubleFitAssured(const Standardized &frame, const double *spread, const dou
         b[a] = point.gamma[size_t(a) + 1] / spread[a];
     for (int a = 1; a < k; ++a)
         held[a] = std::fabs(frame.x.correction[a]);
-    long double g[MostCoefficients] = {};
-    double error[MostCoefficients] = {};
-    double magnitude[MostCoefficients] = {};
-    double largest[MostCoefficients] = {1.0};
-    double x[MostCoefficients] = {1.0};
-    for (int i = 0; i < n; ++i) {
-        double eta = 0.0;
-        double size = 0.0;
-        for (int a = 0; a < k; ++a) {
-            if (a > 0)
-                x[a] = frame.Deviation(a, i);
-            eta += x[a] * b[a];
-            size += std::fabs(b[a]) * (std::fabs(x[a]) + held[a]);
-        }
-        const double e = std::exp(std::min(eta, PredictorCap));
-        const double q = 1 + e;
-        const double outcome = double(y[i] == 1);
-        const double residual = (outcome - (1 - outcome) * e) / q;
-        const double weight = e / (q * q);
-        const double termError = 8 * unit * std::fabs(residual) + (k + 3) * unit * size * weight;
-        for (int a = 0; a < k; ++a) {
-            const double term = residual * x[a];
-            g[a] += term;
-            magnitude[a] += std::fabs(term);
-            error[a] += termError * (std::fabs(x[a]) + held[a]);
-            largest[a] = std::max(largest[a], std::fabs(x[a]));
-        }
-    }
+    struct CheckSums
+    {
+        long double g[MostCoefficients] = {};
+        double error[MostCoefficients] = {};
+        double magnitude[MostCoefficients] = {};
+        double largest[MostCoefficients] = {1.0};
+    };
+    CheckSums sums;
+    SumByChunks(
+        n, sums,
+        [&](int begin, int end, CheckSums &part) {
+            double x[MostCoefficients] = {1.0};
+            for (int i = begin; i < end; ++i) {
+                double eta = 0.0;
+                double size = 0.0;
+                for (int a = 0; a < k; ++a) {
+                    if (a > 0)
+                        x[a] = frame.Deviation(a, i);
+                    eta += x[a] * b[a];
+                    size += std::fabs(b[a]) * (std::fabs(x[a]) + held[a]);
+                }
+                const double e = std::exp(std::min(eta, PredictorCap));
+                const double q = 1 + e;
+                const double outcome = double(y[i] == 1);
+                const double residual = (outcome - (1 - outcome) * e) / q;
+                const double weight = e / (q * q);
+                const double termError = 8 * unit * std::fabs(residual) + (k + 3) * unit * size * weight;
+                for (int a = 0; a < k; ++a) {
+                    const double term = residual * x[a];
+                    part.g[a] += term;
+                    part.magnitude[a] += std::fabs(term);
+                    part.error[a] += termError * (std::fabs(x[a]) + held[a]);
+                    part.largest[a] = std::max(part.largest[a], std::fabs(x[a]));
+                }
+            }
+        },
+        [k](CheckSums &total, const CheckSums &part) {
+            for (int a = 0; a < k; ++a) {
+                total.g[a] += part.g[a];
+                total.error[a] += part.error[a];
+                total.magnitude[a] += part.magnitude[a];
+                total.largest[a] = std::max(total.largest[a], part.largest[a]);
+            }
+        });
+    const long double *g = sums.g;
+    const double *error = sums.error;
+    const double *magnitude = sums.magnitude;
+    const double *largest = sums.largest;
     // On the information's unit diagonal.
     double score[MostCoefficients] = {};
     double scoreErrorSquared = 0.0;
@@ -1600,10 +1637,10 @@ LogisticFit FitLogisticColumns(int n, int k, const double *y, const double *cons
         if (Separated(fit.separation))
             fit.end = FitEnd::Separated;
     }
-    // Where the groups overlap the maximum exists: a loop that stopped short
-    // of it is finished from where it stopped.
-    if ((fit.end == FitEnd::NoMaximum || fit.end == FitEnd::IterationLimit) && fit.separation == Separation::None
-        && m > 0)
+    // Where no separation was found the groups overlap and the maximum
+    // exists: a loop that stopped short of it is finished from where it
+    // stopped.
+    if ((fit.end == FitEnd::NoMaximum || fit.end == FitEnd::IterationLimit) && !Separated(fit.separation) && m > 0)
         finish();
     return fit;
 }

@@ -19,15 +19,45 @@ constexpr int RefactorEvery = 16;
 // After this many pivots in a row that do not move, Bland's rule takes over
 // the choice of columns, which cannot cycle.
 constexpr int DegenerateStepsBeforeBland = 40;
-constexpr double PriceTolerance = 1e-11;
 // Partial pricing prices at least this many columns a step, or this share
 // of them (1 / PricingSections) when that is more.
 constexpr int PricingSection = 1000;
 constexpr int PricingSections = 64;
-constexpr double PivotTolerance = 1e-9;
-// A sum of artificials at most this times the size of the right-hand side
-// counts as 0: the weights exist.
-constexpr double FeasibleTolerance = 1e-10;
+
+// The tolerances of the simplex method in its arithmetic: a reduced cost
+// below -price prices a column in, a pivot must be above pivot, a sum of
+// artificials at most feasible times the size of the right-hand side counts
+// as 0 (the weights exist), and a basis whose elimination meets a pivot of
+// at most singular is lost to rounding. In quadruple precision they resolve
+// margins that double's hide, on the same columns.
+template <typename Real>
+struct SimplexTolerances;
+
+template <>
+struct SimplexTolerances<double>
+{
+    static constexpr double price = 1e-11;
+    static constexpr double pivot = 1e-9;
+    static constexpr double feasible = 1e-10;
+    static constexpr double singular = 1e-13;
+};
+
+#ifdef VELTRONA_FLOAT128
+template <>
+struct SimplexTolerances<Quadruple>
+{
+    static constexpr double price = 1e-25;
+    static constexpr double pivot = 1e-22;
+    static constexpr double feasible = 1e-24;
+    static constexpr double singular = 1e-27;
+};
+#endif
+
+template <typename Real>
+Real Magnitude(Real v)
+{
+    return v < 0 ? -v : v;
+}
 // A case lies clearly off the boundary of a separating direction d when
 // d·a(i) is above this share of the largest |d·a(i)|: far above the
 // rounding of the sum.
@@ -39,18 +69,18 @@ constexpr int PriceBlock = 256;
 // The reduced costs of `count` columns from `first` on, one at a time from
 // column(i, out): reduced(t) = 0 - the sum over the rows r of prices(r)
 // (a(r) sign(r)), the terms taken in row order.
-template <typename ColumnOf>
+template <typename ColumnOf, typename Real = double>
 struct ColumnByColumn
 {
     ColumnOf column;
     int m;
 
-    void operator()(int first, int count, const double *prices, const double *sign, double *reduced) const
+    void operator()(int first, int count, const Real *prices, const Real *sign, Real *reduced) const
     {
-        double a[MaxRows];
+        Real a[MaxRows];
         for (int t = 0; t < count; ++t) {
             column(first + t, a);
-            double sum = 0.0;
+            Real sum = 0;
             for (int r = 0; r < m; ++r)
                 sum -= prices[r] * (a[r] * sign[r]);
             reduced[t] = sum;
@@ -61,23 +91,24 @@ struct ColumnByColumn
 // The first phase of the simplex method (revised form, dense basis inverse)
 // for M w = b, w >= 0, with M of m rows and `columns` columns given by
 // column(i, out) and priced a block at a time by price(first, count,
-// prices, sign, reduced) as ColumnByColumn prices them. It minimizes the sum of one artificial variable per row
-// and returns that least sum, or -1 when the step limit is reached or the
-// basis is lost to rounding.
-template <typename ColumnOf, typename PriceOf>
+// prices, sign, reduced) as ColumnByColumn prices them, in the arithmetic
+// Real. It minimizes the sum of one artificial variable per row and returns
+// that least sum, or -1 when the step limit is reached or the basis is lost
+// to rounding.
+template <typename ColumnOf, typename PriceOf, typename Real = double>
 class PhaseOne
 {
 public:
-    PhaseOne(int m, int columns, const double *rhs, ColumnOf column, PriceOf price)
+    PhaseOne(int m, int columns, const Real *rhs, ColumnOf column, PriceOf price)
         : m_(m), columns_(columns), column_(column), price_(price), inBasis_(size_t(columns), 0)
     {
         for (int r = 0; r < m_; ++r) {
             sign_[r] = rhs[r] < 0 ? -1.0 : 1.0;
-            b_[r] = std::fabs(rhs[r]);
+            b_[r] = Magnitude(rhs[r]);
         }
     }
 
-    double LeastInfeasibility()
+    Real LeastInfeasibility()
     {
         for (int r = 0; r < m_; ++r) {
             basis_[r] = columns_ + r;
@@ -93,29 +124,29 @@ public:
             if (step > 0 && step % RefactorEvery == 0 && !Refactor())
                 return -1;
 
-            double prices[MaxRows];
+            Real prices[MaxRows];
             Prices(prices);
 
             const int entering = Entering(prices, bland);
             if (entering < 0)
                 break;
 
-            double a[MaxRows];
-            double u[MaxRows];
+            Real a[MaxRows];
+            Real u[MaxRows];
             Column(entering, a);
             for (int r = 0; r < m_; ++r) {
-                double sum = 0.0;
+                Real sum = 0.0;
                 for (int c = 0; c < m_; ++c)
                     sum += inverse_[r][c] * a[c];
                 u[r] = sum;
             }
 
             int leaving = -1;
-            double theta = std::numeric_limits<double>::infinity();
+            Real theta = Real(std::numeric_limits<double>::infinity());
             for (int r = 0; r < m_; ++r) {
-                if (u[r] <= PivotTolerance)
+                if (u[r] <= Real(SimplexTolerances<Real>::pivot))
                     continue;
-                const double ratio = x_[r] / u[r];
+                const Real ratio = x_[r] / u[r];
                 bool better = ratio < theta;
                 if (ratio == theta && leaving >= 0) {
                     // Ties: Bland's rule takes the lowest variable; otherwise
@@ -143,16 +174,16 @@ public:
 
             for (int r = 0; r < m_; ++r) {
                 if (r != leaving)
-                    x_[r] = std::max(0.0, x_[r] - theta * u[r]);
+                    x_[r] = std::max(Real(0), x_[r] - theta * u[r]);
             }
             x_[leaving] = theta;
-            const double pivot = u[leaving];
+            const Real pivot = u[leaving];
             for (int c = 0; c < m_; ++c)
                 inverse_[leaving][c] /= pivot;
             for (int r = 0; r < m_; ++r) {
                 if (r == leaving || u[r] == 0)
                     continue;
-                const double f = u[r];
+                const Real f = u[r];
                 for (int c = 0; c < m_; ++c)
                     inverse_[r][c] -= f * inverse_[leaving][c];
             }
@@ -162,7 +193,7 @@ public:
             inBasis_[size_t(entering)] = 1;
         }
 
-        double sum = 0.0;
+        Real sum = 0.0;
         for (int r = 0; r < m_; ++r) {
             if (basis_[r] >= columns_)
                 sum += x_[r];
@@ -173,18 +204,18 @@ public:
     // After a search with a least sum above 0: a direction d with d·M(i)
     // >= 0 for every column i of M (to the pricing tolerance) and d·b > 0,
     // from the prices of the last basis (Farkas).
-    void Direction(double *d) const
+    void Direction(Real *d) const
     {
-        double prices[MaxRows];
+        Real prices[MaxRows];
         Prices(prices);
         for (int r = 0; r < m_; ++r)
             d[r] = -prices[r] * sign_[r];
     }
 
     // The size of the right-hand side, the scale of the least sum.
-    double RightHandSize() const
+    Real RightHandSize() const
     {
-        double size = 0.0;
+        Real size = 0.0;
         for (int r = 0; r < m_; ++r)
             size += b_[r];
         return size;
@@ -193,10 +224,10 @@ public:
 private:
     // The prices of the basis: for each row, the sum of the basis inverse's
     // rows that belong to artificials.
-    void Prices(double *prices) const
+    void Prices(Real *prices) const
     {
         for (int c = 0; c < m_; ++c) {
-            double sum = 0.0;
+            Real sum = 0.0;
             for (int r = 0; r < m_; ++r) {
                 if (basis_[r] >= columns_)
                     sum += inverse_[r][c];
@@ -206,7 +237,7 @@ private:
     }
 
     // Column i of the sign-adjusted system; artificials are the unit columns.
-    void Column(int i, double *out) const
+    void Column(int i, Real *out) const
     {
         if (i >= columns_) {
             for (int r = 0; r < m_; ++r)
@@ -225,11 +256,11 @@ private:
     // once it has priced a section's worth and found a candidate. With many
     // cases a step then prices a small share of them; a full round without
     // a candidate is what ends the search.
-    int Entering(const double *prices, bool bland)
+    int Entering(const Real *prices, bool bland)
     {
         int entering = -1;
-        double best = -PriceTolerance;
-        double reduced[PriceBlock];
+        Real best = -Real(SimplexTolerances<Real>::price);
+        Real reduced[PriceBlock];
         const int section = bland ? columns_ : std::max(PricingSection, columns_ / PricingSections);
         int i = bland ? 0 : next_;
         int priced = 0;
@@ -259,8 +290,8 @@ private:
     // and recomputes the basic values from it.
     bool Refactor()
     {
-        double work[MaxRows][2 * MaxRows];
-        double a[MaxRows];
+        Real work[MaxRows][2 * MaxRows];
+        Real a[MaxRows];
         for (int c = 0; c < m_; ++c) {
             Column(basis_[c], a);
             for (int r = 0; r < m_; ++r)
@@ -273,33 +304,33 @@ private:
         for (int c = 0; c < m_; ++c) {
             int pivotRow = c;
             for (int r = c + 1; r < m_; ++r) {
-                if (std::fabs(work[r][c]) > std::fabs(work[pivotRow][c]))
+                if (Magnitude(work[r][c]) > Magnitude(work[pivotRow][c]))
                     pivotRow = r;
             }
-            if (!(std::fabs(work[pivotRow][c]) > 1e-13))
+            if (!(Magnitude(work[pivotRow][c]) > Real(SimplexTolerances<Real>::singular)))
                 return false;
             if (pivotRow != c) {
                 for (int j = 0; j < 2 * m_; ++j)
                     std::swap(work[c][j], work[pivotRow][j]);
             }
-            const double pivot = work[c][c];
+            const Real pivot = work[c][c];
             for (int j = 0; j < 2 * m_; ++j)
                 work[c][j] /= pivot;
             for (int r = 0; r < m_; ++r) {
                 if (r == c || work[r][c] == 0)
                     continue;
-                const double f = work[r][c];
+                const Real f = work[r][c];
                 for (int j = 0; j < 2 * m_; ++j)
                     work[r][j] -= f * work[c][j];
             }
         }
         for (int r = 0; r < m_; ++r) {
-            double sum = 0.0;
+            Real sum = 0.0;
             for (int c = 0; c < m_; ++c) {
                 inverse_[r][c] = work[r][m_ + c];
                 sum += inverse_[r][c] * b_[c];
             }
-            x_[r] = std::max(0.0, sum);
+            x_[r] = std::max(Real(0), sum);
         }
         return true;
     }
@@ -310,24 +341,24 @@ private:
     PriceOf price_;
     std::vector<char> inBasis_;
     int next_ = 0;  // where the next partial pricing starts
-    double sign_[MaxRows] = {};
-    double b_[MaxRows] = {};
-    double x_[MaxRows] = {};
+    Real sign_[MaxRows] = {};
+    Real b_[MaxRows] = {};
+    Real x_[MaxRows] = {};
     int basis_[MaxRows] = {};
-    double inverse_[MaxRows][MaxRows] = {};
+    Real inverse_[MaxRows][MaxRows] = {};
 };
 
-// Whether weights exist: true, false, or -1 for a search that did not end.
-// When they do not and direction is given, it receives the direction of
-// PhaseOne::Direction.
-template <typename ColumnOf, typename PriceOf>
-int WeightsExist(int m, int columns, const double *rhs, ColumnOf column, PriceOf price, double *direction = nullptr)
+// Whether weights exist: true, false, or -1 for a search that did not end,
+// by the simplex method in the arithmetic Real. When they do not and
+// direction is given, it receives the direction of PhaseOne::Direction.
+template <typename Real = double, typename ColumnOf, typename PriceOf>
+int WeightsExist(int m, int columns, const Real *rhs, ColumnOf column, PriceOf price, Real *direction = nullptr)
 {
-    PhaseOne<ColumnOf, PriceOf> search(m, columns, rhs, column, price);
-    const double least = search.LeastInfeasibility();
+    PhaseOne<ColumnOf, PriceOf, Real> search(m, columns, rhs, column, price);
+    const Real least = search.LeastInfeasibility();
     if (least < 0)
         return -1;
-    if (least <= FeasibleTolerance * std::max(1.0, search.RightHandSize()))
+    if (least <= Real(SimplexTolerances<Real>::feasible) * std::max(Real(1), search.RightHandSize()))
         return 1;
     if (direction != nullptr)
         search.Direction(direction);
@@ -472,9 +503,21 @@ public:
             direction[j] = d[j];
         if (Separates(direction))
             return true;
-        if (boundary.empty() || !OffBoundary(direction, boundary))
-            return false;
-        return Separates(direction);
+        return !boundary.empty() && OffBoundary(direction, boundary) && Separates(direction);
+    }
+
+    // The same for a direction of the search in quadruple precision, taken
+    // off the boundary of the cases it leaves within the rounding of the
+    // values in double that the search saw.
+    bool SeparatesFine(const Quadruple *fine) const
+    {
+        Quadruple direction[MaxRows];
+        for (int j = 0; j < x_.k; ++j)
+            direction[j] = fine[j];
+        if (Separates(direction))
+            return true;
+        const std::vector<int> touching = Touching(direction);
+        return !touching.empty() && OffBoundary(direction, touching) && Separates(direction);
     }
 
 private:
@@ -519,15 +562,43 @@ private:
         return 0;
     }
 
-    bool Separates(const Quadruple *d) const
+    // w(j) = d(j) scale(j), and the same rounded to double.
+    void ReadDirection(const Quadruple *d, Quadruple *w, double *rounded) const
     {
-        Quadruple w[MaxRows];
-        double rounded[MaxRows];
         w[0] = d[0];
         for (int j = 1; j < x_.k; ++j)
             w[j] = d[j] * scale_[j];
         for (int j = 0; j < x_.k; ++j)
             rounded[j] = double(w[j]);
+    }
+
+    // The cases whose f along d may be within TouchShare of 0, relative to
+    // the magnitudes of its terms on the centred values the search saw.
+    std::vector<int> Touching(const Quadruple *d) const
+    {
+        Quadruple w[MaxRows];
+        double rounded[MaxRows];
+        ReadDirection(d, w, rounded);
+        std::vector<int> touching;
+        for (int i = 0; i < x_.n; ++i) {
+            Quadruple f = w[0];
+            double size = std::fabs(rounded[0]);
+            for (int j = 1; j < x_.k; ++j) {
+                const Quadruple deviation = (Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j];
+                f += w[j] * deviation;
+                size += std::fabs(rounded[j]) * (std::fabs(double(deviation)) + std::fabs(x_.correction[j]));
+            }
+            if ((f < 0 ? -f : f) <= Quadruple(TouchShare * size))
+                touching.push_back(i);
+        }
+        return touching;
+    }
+
+    bool Separates(const Quadruple *d) const
+    {
+        Quadruple w[MaxRows];
+        double rounded[MaxRows];
+        ReadDirection(d, w, rounded);
         bool strictly = false;
         for (int i = 0; i < x_.n; ++i) {
             const int side = Side(w, rounded, i);
@@ -600,6 +671,10 @@ private:
     // share of its length lies in that span: far above the rounding of
     // quadruple precision, far below any difference of values in double.
     static constexpr double DependentRow = 1e-24;
+    // A case this close to the boundary of a direction of the search,
+    // relative to the magnitudes of its terms, lies on it but for the
+    // rounding of the centred values in double that the search saw.
+    static constexpr double TouchShare = 1e-13;
 
     const CentredColumns &x_;
     const double *scale_;
@@ -674,8 +749,36 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         if (!(along[size_t(i)] > BoundaryShare * largest))
             boundary.push_back(i);
     }
-    if (!SeparationCheck(x, scale, y).Separates(d, boundary))
+    // Where the direction does not stand the check, the search is taken
+    // again in quadruple precision, whose tolerances see margins far below
+    // double's; its direction is checked in turn.
+    const SeparationCheck check(x, scale, y);
+    if (!check.Separates(d, boundary)) {
+#ifdef VELTRONA_FLOAT128
+        // The rows formed in quadruple precision too, so that cases that
+        // tie as read still tie.
+        const auto fineRow = [&](int i, Quadruple *out) {
+            const Quadruple s = OutcomeSign(y[size_t(i)]);
+            out[0] = s;
+            for (int j = 1; j < k; ++j)
+                out[j] = s * (((Quadruple(x.values[j][i]) - x.centre[j]) - x.correction[j]) * scale[j]);
+        };
+        Quadruple fineRhs[MaxRows] = {};
+        for (int i = 0; i < n; ++i) {
+            Quadruple a[MaxRows];
+            fineRow(i, a);
+            for (int j = 0; j < k; ++j)
+                fineRhs[j] -= a[j];
+        }
+        Quadruple fine[MaxRows];
+        const int fineOverlap = WeightsExist<Quadruple>(k, n, fineRhs, fineRow,
+                                                        ColumnByColumn<decltype(fineRow), Quadruple>{fineRow, k}, fine);
+        if (fineOverlap != 0 || !check.SeparatesFine(fine))
+            return Separation::None;
+#else
         return Separation::None;
+#endif
+    }
     const auto boundaryRow = [&](int i, double *out) { signedRow(boundary[size_t(i)], out); };
     const int notComplete = GordanWeightsExist(k, int(boundary.size()), boundaryRow);
     if (notComplete < 0)

@@ -1168,34 +1168,37 @@ long double SmallestTolerance(const std::vector<std::vector<double>> &xs)
 // (the X centred and scaled). For a design of full rank these d form a
 // pointed cone, and it holds a d other than 0 exactly when it has an edge:
 // a d orthogonal to k - 1 independent rows. So every set of k - 1 rows is
-// tried, both signs of its d.
-bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std::vector<double>> &xs)
+// tried, both signs of its d, in the arithmetic R; a product within
+// tolerance of the largest counts as 0.
+template <typename R = long double>
+bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std::vector<double>> &xs,
+                             R tolerance = R(1e-12L))
 {
     const size_t n = y.size();
     const int k = int(xs.size()) + 1;
-    std::vector<std::vector<long double>> rows(n, std::vector<long double>(size_t(k), 1));
+    std::vector<std::vector<R>> rows(n, std::vector<R>(size_t(k), 1));
     for (int j = 1; j < k; ++j) {
-        long double mean = 0;
+        R mean = 0;
         for (double v : xs[size_t(j - 1)])
             mean += v;
-        mean /= static_cast<long double>(n);
-        long double largest = 0;
+        mean /= R(n);
+        R largest = 0;
         for (size_t i = 0; i < n; ++i) {
             rows[i][size_t(j)] = xs[size_t(j - 1)][i] - mean;
-            largest = std::max(largest, std::fabs(rows[i][size_t(j)]));
+            largest = std::max(largest, Abs(rows[i][size_t(j)]));
         }
         for (size_t i = 0; i < n; ++i)
             rows[i][size_t(j)] /= largest;
     }
     for (size_t i = 0; i < n; ++i) {
         if (y[i] != 1) {
-            for (long double &v : rows[i])
+            for (R &v : rows[i])
                 v = -v;
         }
     }
     // The determinant of the square matrix of up to 3 rows held in a.
-    using Minor = std::array<std::array<long double, 3>, 3>;
-    const auto determinant = [](const Minor &a, int size) -> long double {
+    using Minor = std::array<std::array<R, 3>, 3>;
+    const auto determinant = [](const Minor &a, int size) -> R {
         switch (size) {
         case 1: return a[0][0];
         case 2: return a[0][0] * a[1][1] - a[0][1] * a[1][0];
@@ -1209,8 +1212,8 @@ bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std:
         if (depth == chosen.size()) {
             // d(j) = (-1)^j times the minor without column j: orthogonal to
             // every chosen row.
-            std::array<long double, 4> d{};
-            long double norm = 0;
+            std::array<R, 4> d{};
+            R norm = 0;
             for (int j = 0; j < k; ++j) {
                 Minor minor{};
                 for (size_t r = 0; r < chosen.size(); ++r) {
@@ -1221,20 +1224,20 @@ bool SeparatedByEnumeration(const std::vector<double> &y, const std::vector<std:
                     }
                 }
                 d[size_t(j)] = (j % 2 == 0 ? 1 : -1) * determinant(minor, k - 1);
-                norm = std::max(norm, std::fabs(d[size_t(j)]));
+                norm = std::max(norm, Abs(d[size_t(j)]));
             }
-            if (norm < 1e-12L)
+            if (norm < tolerance)
                 return false;
             for (int sign : {1, -1}) {
                 bool below = false;
                 bool above = false;
-                for (const std::vector<long double> &row : rows) {
-                    long double product = 0;
+                for (const std::vector<R> &row : rows) {
+                    R product = 0;
                     for (int j = 0; j < k; ++j)
                         product += row[size_t(j)] * d[size_t(j)];
                     product *= sign;
-                    below = below || product < -1e-12L * norm;
-                    above = above || product > 1e-12L * norm;
+                    below = below || product < -tolerance * norm;
+                    above = above || product > tolerance * norm;
                 }
                 if (!below && above)
                     return true;
@@ -1347,64 +1350,33 @@ void SetTexts(RareSet &set)
         set.yTexts.append(Outcome(v == 1));
 }
 
-// A set of 12 to 40 cases on 2 or 3 X of about 1000 +- 0.02 that are
-// nearly collinear: each is the same grid t plus a small multiple c (2e-3
-// .. 3e-2) of a grid of its own, u(j). Y is 1 where a random combination of
-// the u is above the middle case's, so that a direction that the near
-// collinearity hides separates the groups. Most sets then gain two cases
-// on either side of that boundary, each with the other outcome, at 1e-9 ..
-// 1e-2 of the spread of an X from it: the groups overlap by that much and
-// no more. The others stay separated.
+// A set of 12 to 30 cases on three X of about 1000 +- 0.06 that lie, but
+// for one case, on the plane X1 - 2 X2 + X3 = 0 to within a few e (1e-10 ..
+// 1e-6) of the spread: a case's X are a - d, a, a + d + 0.02 t(i), with
+// t(i) = e for Y = 1 and -e for Y = 0. The case off the plane, by 1e-2 of
+// the spread, has Y = 1; Y elsewhere is mixed. The plane's normal then
+// separates the groups completely; but most sets have one or two cases
+// with t(i) = -2e for Y = 1 or 2e for Y = 0, and their groups overlap
+// along it by e and no more. The search in double sees the cases on the
+// plane as on a boundary.
 RareSet MakeCollinearBoundarySet(std::mt19937_64 &random)
 {
     const auto below = [&](int limit) { return int(random() % uint64_t(limit)); };
-    const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
-    const auto grid = [&] { return (below(257) - 128) / 128.0; };
-    const int n = 12 + below(29);
-    const int m = 2 + below(2);
-    const double c = 2e-3 * std::pow(15.0, uniform());
-    std::vector<double> weight(static_cast<size_t>(m));
-    for (double &w : weight)
-        w = (0.2 + uniform()) * (below(2) == 0 ? 1 : -1);
-    std::vector<double> t(static_cast<size_t>(n));
-    std::vector<std::vector<double>> u(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(m)));
-    std::vector<double> score(size_t(n), 0.0);
-    for (int i = 0; i < n; ++i) {
-        t[size_t(i)] = grid();
-        for (int j = 0; j < m; ++j) {
-            u[size_t(i)][size_t(j)] = grid();
-            score[size_t(i)] += weight[size_t(j)] * u[size_t(i)][size_t(j)];
-        }
-    }
-    std::vector<double> sorted = score;
-    std::sort(sorted.begin(), sorted.end());
-    const double boundary = (sorted[size_t(n / 2 - 1)] + sorted[size_t(n / 2)]) / 2;
-    std::vector<double> y(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        y[size_t(i)] = score[size_t(i)] > boundary ? 1.0 : 0.0;
-    if (below(4) != 0) {
-        const double gap = std::pow(10.0, -2 - below(8));
-        for (int side : {1, -1}) {
-            std::vector<double> row(static_cast<size_t>(m));
-            double rest = 0.0;
-            for (int j = 1; j < m; ++j) {
-                row[size_t(j)] = grid();
-                rest += weight[size_t(j)] * row[size_t(j)];
-            }
-            // u(1) puts the case at `gap` of the spread beyond the boundary.
-            row[0] = (boundary - rest) / weight[0] + side * gap / c * (weight[0] > 0 ? 1 : -1);
-            t.push_back(grid());
-            u.push_back(row);
-            y.push_back(side > 0 ? 0.0 : 1.0);
-        }
-    }
+    const int n = 12 + below(19);
+    const double e = std::pow(10.0, -6 - below(5));
+    const int flipped = below(4) == 0 ? 0 : 1 + below(2);
     RareSet set;
-    set.y = y;
-    for (int j = 0; j < m; ++j) {
-        std::vector<double> x;
-        for (size_t i = 0; i < y.size(); ++i)
-            x.push_back(1000 + 0.02 * (t[i] + c * u[i][size_t(j)]));
-        set.xs.push_back(x);
+    set.xs.assign(3, std::vector<double>());
+    for (int i = 0; i < n; ++i) {
+        // Five cases of each outcome at least.
+        const bool one = i < 10 ? i % 2 == 0 : below(2) == 0;
+        const double a = 1000 + 0.02 * (below(769) - 384) / 128.0;
+        const double d = 0.02 * (below(257) - 128) / 1024.0;
+        const double off = i == 0 ? 1e-2 : e * (one ? 1.0 : -1.0) * (i <= flipped ? -2.0 : 1.0);
+        set.y.push_back(one ? 1.0 : 0.0);
+        set.xs[0].push_back(a - d);
+        set.xs[1].push_back(a);
+        set.xs[2].push_back(a + d + 0.02 * off);
     }
     SetTexts(set);
     return set;
@@ -1547,12 +1519,17 @@ protected:
     // Decides the set's separation by enumeration, fits the reference where
     // it is not separated, and runs the set against it. A set with an X
     // nearly a combination of the others, or whose information is singular
-    // to the reference, is skipped.
-    Verdict Judge(const RareSet &set, ReferenceFit<Real> &reference)
+    // to the reference, is skipped. Groups that overlap by less than 1e-12
+    // of the largest product count as separated, unless `fine` asks for the
+    // enumeration in quadruple precision, where they do so by less than
+    // 1e-26.
+    Verdict Judge(const RareSet &set, ReferenceFit<Real> &reference, bool fine = false)
     {
         if (set.xs.size() > 1 && SmallestTolerance(set.xs) < 1e-6L)
             return Verdict::Skipped;
-        const bool separated = !OverlapAtSharedPoints(set.y, set.xs) && SeparatedByEnumeration(set.y, set.xs);
+        const bool separated = !OverlapAtSharedPoints(set.y, set.xs)
+                               && (fine ? SeparatedByEnumeration<Real>(set.y, set.xs, Real(1e-26))
+                                        : SeparatedByEnumeration(set.y, set.xs));
         if (!separated) {
             reference = Reference(set);
             if (!reference.solved)
@@ -1625,7 +1602,7 @@ TEST_F(LogisticReferenceTest, Nearly_separated_sets_print_the_maximum_or_are_ref
 }
 
 // Sets on nearly collinear X whose groups a direction that the collinearity
-// hides separates, or overlap along it by as little as 1e-9 of the spread:
+// hides separates, or overlap along it by as little as 1e-10 of the spread:
 // the separated ones are refused as such, and no set whose groups overlap
 // is: it prints the independent fit's figures or is refused as nearly
 // separated.
@@ -1638,7 +1615,7 @@ TEST_F(LogisticReferenceTest, Groups_that_overlap_on_nearly_collinear_X_are_neve
         const RareSet set = MakeCollinearBoundarySet(random);
         SCOPED_TRACE(::testing::Message() << "set " << trial);
         ReferenceFit<Real> reference;
-        const Verdict outcome = Judge(set, reference);
+        const Verdict outcome = Judge(set, reference, true);
         separatedSets += outcome == Verdict::RefusedAsSeparated;
         overlapping += outcome == Verdict::Printed || outcome == Verdict::RefusedAsNearlySeparated;
     }
