@@ -456,7 +456,8 @@ QString CoefficientRow(const LogisticModel &model, const RegVector &standardErro
     // The constant has no odds ratio.
     if (j >= 2) {
         const RegVector &oddsRatios = model.fit.oddsRatios;
-        row = JoinColumn(row, FormatColumnBare(size_t(j) < oddsRatios.size() ? oddsRatios[size_t(j)] : std::exp(b), 11, 4));
+        const double oddsRatio = size_t(j) < oddsRatios.size() ? oddsRatios[size_t(j)] : std::exp(b);
+        row = JoinColumn(row, FormatColumnBare(oddsRatio, 11, 4));
     }
     return row + u'\n';
 }
@@ -689,12 +690,6 @@ struct Arithmetic<__float128>
 };
 #endif
 
-template <typename Real>
-Real Magnitude(Real v)
-{
-    return v < 0 ? -v : v;
-}
-
 // The sums of one pass over the cases in the finishing arithmetic: the
 // score, the information (on the standardized X, z = d / spread, 0-based
 // with the constant first), the log likelihood, and the sums of the score's
@@ -720,11 +715,11 @@ struct FinishFrame
     Real spread[MostCoefficients] = {};
 };
 
-// The pass of ScoreAndInformation in the finishing arithmetic at the
-// coefficients gamma of z (0-based). Each case's probabilities are formed
-// from e = e^-|eta|, which cannot overflow, and y - p from the smaller of p
-// and 1 - p where that is the one, so that no digit is lost to a case
-// fitted close to 0 or 1.
+// A case of the finish in its arithmetic at the coefficients gamma of z
+// (0-based): z, eta, and the case's probabilities formed from e =
+// e^-|eta|, which cannot overflow, with y - p from the smaller of p and 1 -
+// p where that is the one, so that no digit is lost to a case fitted close
+// to 0 or 1.
 template <typename Real>
 struct FinishCase
 {
@@ -785,21 +780,25 @@ void FinishChunk(const FinishFrame<Real> &frame, const double *y, int begin, int
     }
 }
 
+// The pass of ScoreAndInformation in the finishing arithmetic at the
+// coefficients gamma of z (0-based).
 template <typename Real>
 void FinishPass(const FinishFrame<Real> &frame, const double *y, int n, int k, const Real *gamma,
                 FinishSums<Real> &total)
 {
-    SumByChunks(n, total, [&](int begin, int end, FinishSums<Real> &sums) { FinishChunk(frame, y, begin, end, k, gamma, sums); },
-                [k](FinishSums<Real> &sums, const FinishSums<Real> &part) {
-                    for (int a = 0; a < k; ++a) {
-                        sums.g[a] += part.g[a];
-                        sums.gMagnitude[a] += part.gMagnitude[a];
-                        sums.largestZ[a] = std::max(sums.largestZ[a], part.largestZ[a]);
-                        for (int c = a; c < k; ++c)
-                            sums.h[a][c] += part.h[a][c];
-                    }
-                    sums.logLikelihood += part.logLikelihood;
-                });
+    SumByChunks(
+        n, total,
+        [&](int begin, int end, FinishSums<Real> &sums) { FinishChunk(frame, y, begin, end, k, gamma, sums); },
+        [k](FinishSums<Real> &sums, const FinishSums<Real> &part) {
+            for (int a = 0; a < k; ++a) {
+                sums.g[a] += part.g[a];
+                sums.gMagnitude[a] += part.gMagnitude[a];
+                sums.largestZ[a] = std::max(sums.largestZ[a], part.largestZ[a]);
+                for (int c = a; c < k; ++c)
+                    sums.h[a][c] += part.h[a][c];
+            }
+            sums.logLikelihood += part.logLikelihood;
+        });
     for (int a = 0; a < k; ++a) {
         for (int c = 0; c < a; ++c)
             total.h[a][c] = total.h[c][a];
@@ -980,13 +979,15 @@ void MapCoefficients(const Real (&j)[MostCoefficients][MostCoefficients], const 
         fit.coefficients[r] = sum;
     }
     for (int r = 1; r < k; ++r)
-        fit.oddsRatios[r] = Arithmetic<Real>::Exp(fit.coefficients[r] / (scale != nullptr ? Real(scale[r + 1]) : Real(1)));
+        fit.oddsRatios[r] =
+            Arithmetic<Real>::Exp(fit.coefficients[r] / (scale != nullptr ? Real(scale[r + 1]) : Real(1)));
 }
 
 // Finishes a fit in the arithmetic Real: Newton steps from the point gamma
-// (1 .. k) of the double passes, each halved while it lowers the likelihood
-// beyond its rounding, until the decrement falls below the rounding of the
-// sums or stops falling; then the covariance of the standardized
+// `start` (0-based) of the double passes or of an earlier finish, each
+// halved while it lowers the likelihood beyond its rounding, until the
+// decrement falls below the rounding of the sums or stops falling; then
+// the covariance of the standardized
 // coefficients, inverted from the information there, and both carried to
 // the design's columns x / scale (scale[2 .. k]; 1 when null) with every
 // sum in the same arithmetic: a constant far from the cases is a small

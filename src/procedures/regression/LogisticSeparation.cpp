@@ -52,12 +52,6 @@ struct SimplexTolerances<Quadruple>
     static constexpr double singular = 1e-27;
 };
 #endif
-
-template <typename Real>
-Real Magnitude(Real v)
-{
-    return v < 0 ? -v : v;
-}
 // A case lies clearly off the boundary of a separating direction d when
 // d·a(i) is above this share of the largest |d·a(i)|: far above the
 // rounding of the sum.
@@ -507,8 +501,7 @@ public:
     }
 
     // The same for a direction of the search in quadruple precision, taken
-    // off the boundary of the cases it leaves within the rounding of the
-    // values in double that the search saw.
+    // off the boundary of the cases it leaves within that search's rounding.
     bool SeparatesFine(const Quadruple *fine) const
     {
         Quadruple direction[MaxRows];
@@ -572,8 +565,8 @@ private:
             rounded[j] = double(w[j]);
     }
 
-    // The cases whose f along d may be within TouchShare of 0, relative to
-    // the magnitudes of its terms on the centred values the search saw.
+    // The cases whose f along d is within TouchShare of 0, relative to the
+    // magnitudes of its terms on the centred values the search saw.
     std::vector<int> Touching(const Quadruple *d) const
     {
         Quadruple w[MaxRows];
@@ -671,10 +664,11 @@ private:
     // share of its length lies in that span: far above the rounding of
     // quadruple precision, far below any difference of values in double.
     static constexpr double DependentRow = 1e-24;
-    // A case this close to the boundary of a direction of the search,
-    // relative to the magnitudes of its terms, lies on it but for the
-    // rounding of the centred values in double that the search saw.
-    static constexpr double TouchShare = 1e-13;
+    // A case this close to the boundary of a direction of the search in
+    // quadruple precision, relative to the magnitudes of its terms, lies on
+    // it but for that search's rounding, even through a basis far from
+    // orthogonal; yet far closer than values read as doubles can differ.
+    static constexpr double TouchShare = 1e-20;
 
     const CentredColumns &x_;
     const double *scale_;

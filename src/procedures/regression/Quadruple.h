@@ -18,4 +18,11 @@ using Quadruple = long double;
 inline constexpr double QuadrupleUnit = sizeof(long double) > sizeof(double) ? 0x1p-64 : 0x1p-53;
 #endif
 
+// |v| in any of the arithmetics.
+template <typename Real>
+Real Magnitude(Real v)
+{
+    return v < 0 ? -v : v;
+}
+
 }  // namespace veltrona
