@@ -1383,7 +1383,7 @@ RareSet MakeCollinearBoundarySet(std::mt19937_64 &random)
 }
 
 // A set of 2,001 to 3,000 cases, more than the default data limit, whose
-// fit is ordinary but needs more digits than double keeps: an X about 1e6 ..
+// fit is ordinary but needs more digits than double keeps: an X about 1e9 or
 // 1e10 with a spread of 1 .. 10; a year and its square; or an X of values
 // about 1e-24, whose coefficient and standard error print with 15
 // significant digits. Y is drawn from a logistic model of a moderate slope.
@@ -1393,18 +1393,19 @@ RareSet MakeLargeSet(std::mt19937_64 &random, int kind)
     const auto uniform = [&] { return double(random() >> 11) * 0x1.0p-53; };
     const int n = 2001 + below(1000);
     const double slope = (0.5 + uniform()) * (below(2) == 0 ? 1 : -1);
-    const double offset = std::pow(10.0, 6 + below(5)) * (below(2) == 0 ? 1 : -1);
+    const double offset = std::pow(10.0, 9 + below(2)) * (below(2) == 0 ? 1 : -1);
     const double spread = 1 + below(10);
     RareSet set;
     set.xs.assign(kind == 1 ? 2 : 1, std::vector<double>());
     for (int i = 0; i < n; ++i) {
         double g = 0.0;  // about -1.7 .. 1.7
         switch (kind) {
-        case 0:
-            g = (below(601) - 300) / 173.0;
-            set.xs[0].push_back(offset + spread * (below(601) - 300) / 100.0);
-            g = (set.xs[0].back() - offset) / spread / 1.73;
+        case 0: {
+            const double v = (below(601) - 300) / 100.0;
+            set.xs[0].push_back(offset + spread * v);
+            g = v / 1.73;
             break;
+        }
         case 1: {
             const double year = 2000 + below(21);
             set.xs[0].push_back(year);
@@ -1491,11 +1492,15 @@ protected:
         return Verdict::Printed;
     }
 
-    // A printed figure is the reference rounded to its decimals, give or
-    // take the rounding of the reference itself.
+    // A printed figure is the reference rounded to its decimals, or to 15
+    // significant digits where it has more than that, give or take the
+    // rounding of a double.
     static bool Near(const QString &printed, Real reference, int decimals)
     {
-        const Real allowed = Real(0.5) * std::pow(10.0, -decimals) * (1 + Real(1e-6)) + Real(1e-12) * Abs(reference);
+        const double magnitude = std::fabs(double(reference));
+        const double place = std::max(std::pow(10.0, -decimals),
+                                      magnitude > 0 ? std::pow(10.0, std::floor(std::log10(magnitude)) - 14) : 0.0);
+        const Real allowed = Real(0.5 * place) * (1 + Real(1e-6)) + Real(1e-16) * Abs(reference);
         return Abs(printed.toDouble() - reference) <= allowed;
     }
 
@@ -1630,8 +1635,11 @@ TEST_F(LogisticReferenceTest, Groups_that_overlap_on_nearly_collinear_X_are_neve
 TEST_F(LogisticReferenceTest, Sets_past_2000_cases_print_the_maximum)
 {
     std::mt19937_64 random(2001);
-    for (int trial = 0; trial < 9; ++trial) {
-        const RareSet set = MakeLargeSet(random, trial % 3);
+    // Most far from 0, where about one set in twelve is at the edge of what
+    // double gives.
+    const int kinds[] = {0, 0, 0, 0, 1, 2};
+    for (int trial = 0; trial < 18; ++trial) {
+        const RareSet set = MakeLargeSet(random, kinds[trial % 6]);
         SCOPED_TRACE(::testing::Message() << "set " << trial);
         ReferenceFit<Real> reference;
         EXPECT_EQ(Judge(set, reference), Verdict::Printed);
