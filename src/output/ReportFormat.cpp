@@ -59,6 +59,22 @@ const std::array<NumberMask, 9> &BareMasks()
     return masks;
 }
 
+// Writes value into the empty text by the mask for d decimals from masks:
+// false, the text left empty, when d is outside the table or the fixed form
+// is longer than limit, for the general format to take over.
+template <size_t N>
+bool AppendFixedForm(NumberTextBuffer &text, double value, long long d, const std::array<NumberMask, N> &masks,
+                     qsizetype limit)
+{
+    if (d < 0 || d >= (long long)N)
+        return false;
+    AppendMasked(text, value, masks[size_t(d)]);
+    if (text.Size() <= limit)
+        return true;
+    text.Clear();
+    return false;
+}
+
 // value by the mask for d decimals from masks, or in the general format when d
 // is outside the table or the fixed form is longer than limit; then right-
 // aligned in width, or set off by two blanks when it does not fit.
@@ -67,15 +83,8 @@ void AppendInColumn(ReportLineBuffer &line, double value, int width, long long d
                     const std::array<NumberMask, N> &masks, qsizetype limit)
 {
     NumberTextBuffer text;
-    if (d >= 0 && d < (long long)N) {
-        AppendMasked(text, value, masks[size_t(d)]);
-        if (text.Size() > limit) {
-            text.Clear();
-            AppendGeneral(text, value, FaithfulDigits);
-        }
-    } else {
+    if (!AppendFixedForm(text, value, d, masks, limit))
         AppendGeneral(text, value, FaithfulDigits);
-    }
     line.AppendRepeated(u' ', text.Size() > width ? 2 : width - text.Size());
     line.Append(text.View());
 }
@@ -126,15 +135,9 @@ double PrintedDigitPlace(double value, int decimals, bool bare)
 {
     const long long d = EffectiveDecimals(decimals);
     NumberTextBuffer text;
-    if (bare && d >= 0 && d < (long long)BareMaskTexts.size()) {
-        AppendMasked(text, value, BareMasks()[size_t(d)]);
-        if (text.Size() <= BareFixedLimit)
-            return std::pow(10.0, double(-d));
-    } else if (!bare && d >= 0 && d < (long long)ColumnMaskTexts.size()) {
-        AppendMasked(text, value, ColumnMasks()[size_t(d)]);
-        if (text.Size() <= ColumnFixedLimit)
-            return std::pow(10.0, double(-d));
-    }
+    if (bare ? AppendFixedForm(text, value, d, BareMasks(), BareFixedLimit)
+             : AppendFixedForm(text, value, d, ColumnMasks(), ColumnFixedLimit))
+        return std::pow(10.0, double(-d));
     if (!std::isfinite(value) || value == 0)
         return 0.0;
     return std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (FaithfulDigits - 1));

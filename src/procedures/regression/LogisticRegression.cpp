@@ -205,6 +205,26 @@ struct PassSums
     alignas(32) double h[MostCoefficients][PaddedColumns];
 };
 
+// A case's probabilities at eta, capped at 200: q = 1 + e with e = e^eta,
+// y - p formed as 1 / q for y = 1 and -e / q for y = 0 (y - e / q would
+// lose every digit of a case fitted close to 1), and the weight p (1 - p).
+// Only y = 1 counts as an outcome of 1, without a branch to mispredict.
+struct CaseProbabilities
+{
+    double outcome;  // 1 for y = 1, else 0
+    double q;
+    double residual;
+    double weight;
+};
+
+inline CaseProbabilities ProbabilitiesAt(double eta, double y)
+{
+    const double e = std::exp(std::min(eta, PredictorCap));
+    const double q = 1 + e;
+    const double outcome = double(y == 1);
+    return {outcome, q, (outcome - (1 - outcome) * e) / q, e / (q * q)};
+}
+
 #if defined(__GNUC__)
 // Cases per block: their rows and weights stay in the first-level cache.
 constexpr int BlockCases = 64;
@@ -303,16 +323,13 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
             const int i = begin + j;
             const double *x = block.rows[j];
             const double eta = etas[j];
-            const double e = std::exp(std::min(eta, PredictorCap));
-            const double q = 1 + e;
-            const double outcome = double(y[i] == 1);  // no branch to mispredict
-            // y - p formed as 1 / q for y = 1 and -e / q for y = 0: y - e / q
-            // would lose every digit of a case fitted close to 1.
-            const double residual = (outcome - (1 - outcome) * e) / q;
-            block.weights[j] = e / (q * q);
+            const CaseProbabilities p = ProbabilitiesAt(eta, y[i]);
+            const double q = p.q;
+            const double residual = p.residual;
+            block.weights[j] = p.weight;
             largest = std::max(largest, std::fabs(eta));
             if (logLikelihood != nullptr) {
-                sumOutcomeEta += outcome * eta;
+                sumOutcomeEta += p.outcome * eta;
                 sumLog.Add(j % LogOnePlusExpSum::Turns, eta, q);
             }
             const Quad *xq = reinterpret_cast<const Quad *>(x);
@@ -340,14 +357,13 @@ double ScoreAndInformation(const Standardized &columns, const double *y, int n, 
     for (int i = 0; i < n; ++i) {
         CaseRow(columns, k, i, x);
         const double eta = LinearPredictor(x, b, k);
-        const double e = std::exp(std::min(eta, PredictorCap));
-        const double q = 1 + e;
-        const double outcome = double(y[i] == 1);  // no branch to mispredict
-        const double residual = (outcome - (1 - outcome) * e) / q;
-        const double weight = e / (q * q);
+        const CaseProbabilities p = ProbabilitiesAt(eta, y[i]);
+        const double q = p.q;
+        const double residual = p.residual;
+        const double weight = p.weight;
         largest = std::max(largest, std::fabs(eta));
         if (logLikelihood != nullptr) {
-            sumOutcomeEta += outcome * eta;
+            sumOutcomeEta += p.outcome * eta;
             sumLog.Add(i % LogOnePlusExpSum::Turns, eta, q);
         }
         for (int c = 0; c < k; ++c)
@@ -685,7 +701,7 @@ struct Arithmetic<__float128>
 {
     static __float128 Exp(__float128 v) { return expq(v); }
     static __float128 Log1p(__float128 v) { return log1pq(v); }
-    static __float128 Sqrt(__float128 v) { return sqrtq(v); }
+    static __float128 Sqrt(__float128 v) { return SquareRoot(v); }
     static __float128 Unit() { return std::ldexp(1.0, -113); }
 };
 #endif
@@ -1291,12 +1307,9 @@ bool DoubleFitAssured(const Standardized &frame, const double *spread, const dou
                     eta += x[a] * b[a];
                     size += std::fabs(b[a]) * (std::fabs(x[a]) + held[a]);
                 }
-                const double e = std::exp(std::min(eta, PredictorCap));
-                const double q = 1 + e;
-                const double outcome = double(y[i] == 1);
-                const double residual = (outcome - (1 - outcome) * e) / q;
-                const double weight = e / (q * q);
-                const double termError = 8 * unit * std::fabs(residual) + (k + 3) * unit * size * weight;
+                const CaseProbabilities p = ProbabilitiesAt(eta, y[i]);
+                const double residual = p.residual;
+                const double termError = 8 * unit * std::fabs(residual) + (k + 3) * unit * size * p.weight;
                 for (int a = 0; a < k; ++a) {
                     const double term = residual * x[a];
                     part.g[a] += term;

@@ -479,6 +479,22 @@ void PriceSignedCases(const CentredColumns &x, const double *scale, const double
 // case whose f even that cannot tell from 0 touches the boundary. (The
 // groups can then overlap by no more than a hair far below the rounding of
 // the values themselves.)
+// Case i's deviation in column j, (x(j) - centre(j)) - correction(j), in
+// quadruple precision.
+inline Quadruple FineDeviation(const CentredColumns &x, int j, int i)
+{
+    return (Quadruple(x.values[j][i]) - x.centre[j]) - x.correction[j];
+}
+
+// Case i's row on the columns scaled by scale, the constant's 1 first, in
+// quadruple precision.
+inline void FineRow(const CentredColumns &x, const double *scale, int i, Quadruple *row)
+{
+    row[0] = 1;
+    for (int j = 1; j < x.k; ++j)
+        row[j] = FineDeviation(x, j, i) * scale[j];
+}
+
 class SeparationCheck
 {
 public:
@@ -487,40 +503,53 @@ public:
     {
     }
 
-    // Whether d, on the scaled columns as the search holds them, separates
-    // the groups; if not, whether the d nearest to it that lies on the
-    // boundary of every case in `boundary` does.
-    bool Separates(const double *d, const std::vector<int> &boundary) const
+    // Whether d, on the scaled columns as the search holds them, puts every
+    // case on its side or on the boundary, and one strictly on its side.
+    bool Separates(const Quadruple *d) const
     {
-        Quadruple direction[MaxRows];
-        for (int j = 0; j < x_.k; ++j)
-            direction[j] = d[j];
-        if (Separates(direction))
-            return true;
-        return !boundary.empty() && OffBoundary(direction, boundary) && Separates(direction);
+        Quadruple w[MaxRows];
+        double rounded[MaxRows];
+        ReadDirection(d, w, rounded);
+        bool strictly = false;
+        for (int i = 0; i < x_.n; ++i) {
+            const int side = Side(w, rounded, i);
+            if (side < 0)
+                return false;
+            strictly = strictly || side > 0;
+        }
+        return strictly;
     }
 
-    // The same for a direction of the search in quadruple precision, taken
-    // off the boundary of the cases it leaves within that search's rounding.
-    bool SeparatesFine(const Quadruple *fine) const
+    // Whether the d nearest to d that lies on the boundary of every case in
+    // `boundary` separates the groups; d becomes that one.
+    bool SeparatesOffBoundary(Quadruple *d, const std::vector<int> &boundary) const
     {
-        Quadruple direction[MaxRows];
-        for (int j = 0; j < x_.k; ++j)
-            direction[j] = fine[j];
-        if (Separates(direction))
-            return true;
-        const std::vector<int> touching = Touching(direction);
-        return !touching.empty() && OffBoundary(direction, touching) && Separates(direction);
+        return !boundary.empty() && OffBoundary(d, boundary) && Separates(d);
+    }
+
+    // The cases whose f along d is within TouchShare of 0, relative to the
+    // magnitudes of its terms on the centred values the search saw.
+    std::vector<int> Touching(const Quadruple *d) const
+    {
+        Quadruple w[MaxRows];
+        double rounded[MaxRows];
+        ReadDirection(d, w, rounded);
+        std::vector<int> touching;
+        for (int i = 0; i < x_.n; ++i) {
+            Quadruple f = w[0];
+            double size = std::fabs(rounded[0]);
+            for (int j = 1; j < x_.k; ++j) {
+                const Quadruple deviation = FineDeviation(x_, j, i);
+                f += w[j] * deviation;
+                size += std::fabs(rounded[j]) * (std::fabs(double(deviation)) + std::fabs(x_.correction[j]));
+            }
+            if (Magnitude(f) <= Quadruple(TouchShare * size))
+                touching.push_back(i);
+        }
+        return touching;
     }
 
 private:
-    // The case's row on the scaled columns, in quadruple precision.
-    void Row(int i, Quadruple *row) const
-    {
-        row[0] = 1;
-        for (int j = 1; j < x_.k; ++j)
-            row[j] = ((Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j]) * scale_[j];
-    }
 
     // +1 or -1 for a case on the side of its outcome or the other, 0 for a
     // case on the boundary; w(j) = d(j) scale(j).
@@ -546,7 +575,7 @@ private:
             return -1;
         Quadruple exact = w[0];
         for (int j = 1; j < k; ++j)
-            exact += w[j] * ((Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j]);
+            exact += w[j] * FineDeviation(x_, j, i);
         const Quadruple fine = Quadruple(2 * (k + 5) * QuadrupleUnit) * size + std::numeric_limits<double>::min();
         if (s * exact > fine)
             return 1;
@@ -565,43 +594,6 @@ private:
             rounded[j] = double(w[j]);
     }
 
-    // The cases whose f along d is within TouchShare of 0, relative to the
-    // magnitudes of its terms on the centred values the search saw.
-    std::vector<int> Touching(const Quadruple *d) const
-    {
-        Quadruple w[MaxRows];
-        double rounded[MaxRows];
-        ReadDirection(d, w, rounded);
-        std::vector<int> touching;
-        for (int i = 0; i < x_.n; ++i) {
-            Quadruple f = w[0];
-            double size = std::fabs(rounded[0]);
-            for (int j = 1; j < x_.k; ++j) {
-                const Quadruple deviation = (Quadruple(x_.values[j][i]) - x_.centre[j]) - x_.correction[j];
-                f += w[j] * deviation;
-                size += std::fabs(rounded[j]) * (std::fabs(double(deviation)) + std::fabs(x_.correction[j]));
-            }
-            if ((f < 0 ? -f : f) <= Quadruple(TouchShare * size))
-                touching.push_back(i);
-        }
-        return touching;
-    }
-
-    bool Separates(const Quadruple *d) const
-    {
-        Quadruple w[MaxRows];
-        double rounded[MaxRows];
-        ReadDirection(d, w, rounded);
-        bool strictly = false;
-        for (int i = 0; i < x_.n; ++i) {
-            const int side = Side(w, rounded, i);
-            if (side < 0)
-                return false;
-            strictly = strictly || side > 0;
-        }
-        return strictly;
-    }
-
     // Takes from d its part in the span of the boundary cases' rows, found
     // by Gram-Schmidt in quadruple precision: a row that the rows before it
     // reproduce to the rounding of the arithmetic adds nothing. False when
@@ -613,7 +605,7 @@ private:
         int rank = 0;
         for (int i : boundary) {
             Quadruple row[MaxRows];
-            Row(i, row);
+            FineRow(x_, scale_, i, row);
             const Quadruple length = Norm(row);
             // Twice, so that the rounding of the first leaves no part of
             // the basis behind.
@@ -653,11 +645,7 @@ private:
         Quadruple sum = 0;
         for (int j = 0; j < x_.k; ++j)
             sum += v[j] * v[j];
-#ifdef VELTRONA_FLOAT128
-        return sqrtq(sum);
-#else
-        return std::sqrt(sum);
-#endif
+        return SquareRoot(sum);
     }
 
     // A row whose part outside the span of the rows before it is below this
@@ -747,15 +735,18 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
     // again in quadruple precision, whose tolerances see margins far below
     // double's; its direction is checked in turn.
     const SeparationCheck check(x, scale, y);
-    if (!check.Separates(d, boundary)) {
+    Quadruple direction[MaxRows];
+    for (int j = 0; j < k; ++j)
+        direction[j] = d[j];
+    if (!check.Separates(direction) && !check.SeparatesOffBoundary(direction, boundary)) {
 #ifdef VELTRONA_FLOAT128
         // The rows formed in quadruple precision too, so that cases that
         // tie as read still tie.
         const auto fineRow = [&](int i, Quadruple *out) {
+            FineRow(x, scale, i, out);
             const Quadruple s = OutcomeSign(y[size_t(i)]);
-            out[0] = s;
-            for (int j = 1; j < k; ++j)
-                out[j] = s * (((Quadruple(x.values[j][i]) - x.centre[j]) - x.correction[j]) * scale[j]);
+            for (int j = 0; j < k; ++j)
+                out[j] = s * out[j];
         };
         Quadruple fineRhs[MaxRows] = {};
         for (int i = 0; i < n; ++i) {
@@ -767,7 +758,9 @@ Separation FindSeparation(const CentredColumns &x, const std::vector<double> &y)
         Quadruple fine[MaxRows];
         const int fineOverlap = WeightsExist<Quadruple>(k, n, fineRhs, fineRow,
                                                         ColumnByColumn<decltype(fineRow), Quadruple>{fineRow, k}, fine);
-        if (fineOverlap != 0 || !check.SeparatesFine(fine))
+        // Its direction is taken off the boundary of the cases it leaves
+        // within that search's rounding.
+        if (fineOverlap != 0 || !(check.Separates(fine) || check.SeparatesOffBoundary(fine, check.Touching(fine))))
             return Separation::None;
 #else
         return Separation::None;

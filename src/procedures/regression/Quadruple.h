@@ -7,6 +7,8 @@
 #include <quadmath.h>
 #endif
 
+#include <cmath>
+
 namespace veltrona {
 
 #ifdef VELTRONA_FLOAT128
@@ -17,6 +19,16 @@ inline constexpr double QuadrupleUnit = 0x1p-113;
 using Quadruple = long double;
 inline constexpr double QuadrupleUnit = sizeof(long double) > sizeof(double) ? 0x1p-64 : 0x1p-53;
 #endif
+
+// The square root in Quadruple.
+inline Quadruple SquareRoot(Quadruple v)
+{
+#ifdef VELTRONA_FLOAT128
+    return sqrtq(v);
+#else
+    return std::sqrt(v);
+#endif
+}
 
 // |v| in any of the arithmetics.
 template <typename Real>
